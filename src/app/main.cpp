@@ -1,0 +1,33 @@
+// TAVELIN: a simulator, coach and opponent for the lawn game of croquet.
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <string>
+#include <vector>
+
+#include "app/main_window_widget.h"
+#include "app/options_window_widget.h"
+#include "foundation/startup.h"
+#include "platform/paths.h"
+#include "platform/qt/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavelin"));
+
+    tavelin::qt::qt_platform services(!qEnvironmentVariableIsSet("TAVELIN_NO_INSTANCE_LOCK"));
+    tavelin::platform::install_platform(services);
+    tavelin::platform::set_folders(tavelin::platform::choose_folders(
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
+
+    tavelin::qt::options_window_widget options_window;
+    tavelin::qt::main_window_widget main_window;
+
+    std::vector<std::string> arguments;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i) arguments.push_back(given[i].toStdString());
+
+    if (!tavelin::start_program(arguments) || services.ended()) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one shared game state of the program.  Every subsystem reads and writes its records
+// directly; tests reset it, and a trial stroke can copy it and put it back whole.
+
+#include "foundation/ball_turn_state.h"
+#include "foundation/shared_records.h"
+#include "record/game_record.h"
+
+namespace tavelin {
+
+struct shared_state {
+    ::tavelin::game_options game_options;
+    ::tavelin::player_entry player_entry;
+    ::tavelin::display_settings display_settings;
+    int split_methodology = 0;  // 0 the simple croquet-stroke model, d >= 1 the exponent model
+    ::tavelin::lawn_friction lawn_friction;
+    ::tavelin::physics_constants physics_constants;
+    ::tavelin::toss_result toss_result;
+    ::tavelin::run_control run_control;
+    ::tavelin::word_tables word_tables;
+    ::tavelin::handicap_tables handicap_tables;
+    ::tavelin::ball_state ball_state;
+    ::tavelin::turn_state turn_state;
+    ::tavelin::game_record game_record;
+    ::tavelin::recorded_operation recorded_operation;
+    ::tavelin::game_report game_report;
+};
+
+extern shared_state gs;
+
+}  // namespace tavelin

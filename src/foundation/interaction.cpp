@@ -1,0 +1,75 @@
+#include "foundation/interaction.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "foundation/game_state.h"
+#include "foundation/settings_file.h"
+#include "foundation/texts.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+bool is_digit_key(int key) {
+    return key >= '0' && key <= '9';
+}
+
+void refuse(int& key) {
+    key = 0;
+    beep_if_sound();
+}
+
+bool box_is_full(const ui::text_box& box, int max_length) {
+    return static_cast<int>(box.text.size()) >= max_length;
+}
+
+}  // namespace
+
+void beep_if_sound() {
+    if (gs.display_settings.sound == 1) platform::platform().beep();
+}
+
+void filter_integer_key(int& key, const ui::text_box& box, int max_length) {
+    if (key == key_backspace) return;
+    if (!is_digit_key(key) || box_is_full(box, max_length)) refuse(key);
+}
+
+void filter_decimal_key_limited(int& key, const ui::text_box& box, int max_length) {
+    if (key == key_backspace) return;
+    if (box_is_full(box, max_length)) return refuse(key);
+    filter_decimal_key(key, box);
+}
+
+void filter_decimal_key(int& key, const ui::text_box& box) {
+    if (key == key_backspace) return;
+    if (key == key_point) {
+        if (box.text.find('.') != std::string::npos) refuse(key);
+        return;
+    }
+    if (!is_digit_key(key)) refuse(key);
+}
+
+void wait_seconds(double s) {
+    auto& services = platform::platform();
+    const std::uint32_t start = services.ticks();
+    if (s < 0 || s > 10000) return;
+    const auto wait_ms = static_cast<std::uint32_t>(std::lrint(1000 * s));
+    while (static_cast<std::uint32_t>(services.ticks() - start) < wait_ms) {
+    }
+}
+
+void confirm_exit(int& cancel) {
+    const auto answer =
+        platform::platform().message_box("Exit TAVELIN and return to Windows?", program_title,
+                                         platform::icon::question, platform::buttons::yes_no);
+    if (answer == platform::answer::yes) {
+        write_settings();
+        platform::platform().end_program();
+        return;
+    }
+    cancel = -1;
+}
+
+}  // namespace tavelin

@@ -1,0 +1,28 @@
+#pragma once
+// The small interaction services every window shares: the refusal beep, the key filters of the
+// numeric boxes, the busy wait and the exit confirmation.
+
+#include "platform/controls.h"
+
+namespace tavelin {
+
+inline constexpr int key_backspace = 8;
+inline constexpr int key_point = 46;
+
+// The platform's simple beep, only when the Sound option is on.
+void beep_if_sound();
+
+// Each filter lets the typed character (key code, set to 0 to swallow it) through or swallows it
+// with the refusal beep.  The length is that of the box's whole text.
+void filter_integer_key(int& key, const ui::text_box& box, int max_length);
+void filter_decimal_key_limited(int& key, const ui::text_box& box, int max_length);
+void filter_decimal_key(int& key, const ui::text_box& box);
+
+// Returns after s seconds of the tick counter, without letting window events through; a wait
+// below 0 or above 10000 seconds returns at once.
+void wait_seconds(double s);
+
+// Asks whether to exit.  Yes writes the settings and ends the program; No sets cancel to -1.
+void confirm_exit(int& cancel);
+
+}  // namespace tavelin

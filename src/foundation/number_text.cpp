@@ -1,0 +1,85 @@
+#include "foundation/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace tavelin {
+
+namespace {
+
+// 15 significant digits with the exponent form of the general format ("1e-05"), written with a
+// capital E and at least two exponent digits.
+std::string general_text(double x) {
+    if (x == 0 || std::isnan(x)) return "0";
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                      std::chars_format::general, 15);
+    std::string text(buffer.data(), result.ptr);
+    if (const auto e = text.find('e'); e != std::string::npos) {
+        text[e] = 'E';
+        std::string exponent = text.substr(e + 2);
+        if (exponent.size() < 2) exponent.insert(0, "0");
+        text = text.substr(0, e + 2) + exponent;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string number_text(double x) {
+    std::string text = general_text(x);
+    if (text[0] == '-') {
+        if (text.compare(1, 2, "0.") == 0) text.erase(1, 1);
+        return text;
+    }
+    if (text.compare(0, 2, "0.") == 0) text.erase(0, 1);
+    return " " + text;
+}
+
+std::string plain_number_text(double x) {
+    return general_text(x);
+}
+
+double numeric_value(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t mantissa_start = i;
+    bool any_digit = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, any_digit = true;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, any_digit = true;
+    }
+    if (!any_digit) return 0;
+    std::size_t end = i;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t exponent_digits = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > exponent_digits) end = j;
+    }
+    std::string number(text.substr(mantissa_start, end - mantissa_start));
+    for (auto& c : number) {
+        if (c == 'D' || c == 'd') c = 'e';
+    }
+    if (number[0] == '.') number.insert(0, "0");
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = number.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
+    } else if (result.ec != std::errc()) {
+        return 0;
+    }
+    return text[start] == '-' ? -value : value;
+}
+
+long round_half_even(double x) {
+    return std::lrint(x);
+}
+
+}  // namespace tavelin

@@ -1,0 +1,15 @@
+#include "foundation/program_state.h"
+
+#include "foundation/game_state.h"
+#include "foundation/options_window.h"
+#include "main_window/main_window.h"
+
+namespace tavelin {
+
+void reset_program_state() {
+    gs = shared_state{};
+    tvln_f4 = options_window{};
+    tvln_f1 = main_window{};
+}
+
+}  // namespace tavelin

@@ -1,0 +1,189 @@
+#include "foundation/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace tavelin {
+
+namespace {
+
+bool is_valid_utf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        unsigned minimum = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            length = 2, minimum = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3, minimum = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size()) return false;
+        unsigned code = c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+// Windows-1252 code points of the bytes 0x80..0x9F (0 where the code page has none).
+constexpr unsigned windows_1252_high[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void append_utf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+file_error error_from_errno(int error_number) {
+    switch (error_number) {
+        case ENOENT:
+            return make_file_error(error_file_not_found);
+        case ENOTDIR:
+            return make_file_error(error_path_not_found);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return make_file_error(error_permission_denied);
+        case ENOSPC:
+            return make_file_error(error_disk_full);
+        default:
+            return make_file_error(error_path_file_access);
+    }
+}
+
+}  // namespace
+
+file_error make_file_error(int number) {
+    switch (number) {
+        case error_file_not_found:
+            return {number, "File not found"};
+        case error_disk_full:
+            return {number, "Disk full"};
+        case error_input_past_end:
+            return {number, "Input past end of file"};
+        case error_permission_denied:
+            return {number, "Permission denied"};
+        case error_path_not_found:
+            return {number, "Path not found"};
+        default:
+            return {error_path_file_access, "Path/File access error"};
+    }
+}
+
+std::string decode_text(std::string bytes) {
+    if (is_valid_utf8(bytes)) return bytes;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        unsigned code = c;
+        if (c >= 0x80 && c < 0xA0)
+            code = windows_1252_high[c - 0x80] ? windows_1252_high[c - 0x80] : 0xFFFD;
+        append_utf8(out, code);
+    }
+    return out;
+}
+
+std::optional<std::string> read_text_file(const std::string& path, file_error& error) {
+    std::error_code status;
+    if (std::filesystem::is_directory(path, status)) {
+        error = make_file_error(error_path_file_access);
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = error_from_errno(errno);
+        return std::nullopt;
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        error = make_file_error(error_path_file_access);
+        return std::nullopt;
+    }
+    return decode_text(std::move(bytes));
+}
+
+std::optional<std::string> read_first_line(const std::string& path, file_error& error) {
+    auto text = read_text_file(path, error);
+    if (!text) return std::nullopt;
+    if (text->empty()) {
+        error = make_file_error(error_input_past_end);
+        return std::nullopt;
+    }
+    return split_lines(*text).front();
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+bool write_text_file(const std::string& path, std::string_view text, file_error& error) {
+    const std::string temporary = path + ".new";
+    {
+        errno = 0;
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = error_from_errno(errno);
+            return false;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            error = error_from_errno(errno ? errno : ENOSPC);
+            out.close();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code status;
+    std::filesystem::rename(temporary, path, status);
+    if (status) {
+        error = error_from_errno(status.value());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavelin

@@ -1,0 +1,28 @@
+#pragma once
+// Where the program's files live.  Files that are only read (sounds, help) come from the
+// program's own folder; files the program writes (settings, the temporary record, texture
+// images) go to the data folder: beside the program when that folder is writable, else the
+// user's data folder.  TAVELIN_DATA_DIR overrides the data folder (tests use it).
+
+#include <filesystem>
+#include <string>
+
+namespace tavelin::platform {
+
+struct folders {
+    std::filesystem::path program;
+    std::filesystem::path data;
+};
+
+// Works the folders out from the program's folder and the user's data folder.
+folders choose_folders(const std::filesystem::path& program_folder,
+                       const std::filesystem::path& user_data_folder);
+void set_folders(const folders& chosen);
+const folders& current_folders();
+
+// The full path of a file read from beside the program.
+std::string program_file(const std::string& name);
+// The full path of a file the program writes.
+std::string data_file(const std::string& name);
+
+}  // namespace tavelin::platform

@@ -1,0 +1,264 @@
+#include "platform/qt/model_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "platform/qt/key_filter.h"
+#include "platform/qt/qt_platform.h"
+
+namespace tavelin::qt {
+
+namespace {
+
+Qt::CursorShape cursor_of(int pointer) {
+    switch (pointer) {
+        case ui::cross_pointer:
+            return Qt::CrossCursor;
+        case ui::hourglass_pointer:
+            return Qt::WaitCursor;
+        case ui::no_drop_pointer:
+            return Qt::ForbiddenCursor;
+        default:
+            return Qt::ArrowCursor;
+    }
+}
+
+QString caption_of(const std::string& caption) {
+    return display_text(caption);
+}
+
+}  // namespace
+
+void run_handler(const std::function<void()>& handler) {
+    if (handler) handler();
+    qt_platform::instance().sync_all_windows();
+}
+
+model_window::model_window(ui::window_model& model, QWidget* parent)
+    : QWidget(parent), window(model) {
+    qt_platform::instance().register_window(model, *this);
+}
+
+model_window::~model_window() {
+    qt_platform::instance().unregister_window(window);
+}
+
+void model_window::sync_from_model() {
+    const QString title = caption_of(window.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    if (cursor().shape() != cursor_of(window.mouse_pointer))
+        setCursor(cursor_of(window.mouse_pointer));
+    for (const auto& sync : syncers) sync();
+    for (const auto& [control, widget] : focusable) {
+        if (window.focus == control && !widget->hasFocus() && isVisible()) widget->setFocus();
+    }
+}
+
+void model_window::sync_common(const ui::control& control, QWidget* widget) {
+    if (control.name.empty()) {
+        widget->hide();
+        return;
+    }
+    if (widget->isVisibleTo(this) != control.visible) widget->setVisible(control.visible);
+    if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
+    const QString tip = QString::fromStdString(control.tooltip);
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+void model_window::bind(ui::label& control, QLabel* widget) {
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = caption_of(control.caption);
+        if (widget->text() != text) widget->setText(text);
+    });
+}
+
+void model_window::bind(ui::panel& control, QLabel* widget) {
+    widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = caption_of(control.caption);
+        if (widget->text() != text) widget->setText(text);
+    });
+}
+
+void model_window::bind(ui::frame& control, QGroupBox* widget) {
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = caption_of(control.caption);
+        if (widget->title() != text) widget->setTitle(text);
+    });
+}
+
+void model_window::bind(ui::command_button& control, QPushButton* widget) {
+    connect(widget, &QPushButton::clicked, this, [&control] { run_handler(control.on_click); });
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = caption_of(control.caption);
+        if (widget->text() != text) widget->setText(text);
+    });
+}
+
+void model_window::bind(ui::check_box& control, QCheckBox* widget) {
+    connect(widget, &QCheckBox::clicked, this, [&control](bool checked) {
+        run_handler([&control, checked] { control.set_value(checked ? 1 : 0); });
+    });
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = caption_of(control.caption);
+        if (widget->text() != text) widget->setText(text);
+        if (widget->isChecked() != (control.value != 0)) {
+            const QSignalBlocker blocker(widget);
+            widget->setChecked(control.value != 0);
+        }
+    });
+}
+
+void model_window::bind(std::span<ui::option_button> group, std::size_t index,
+                        QRadioButton* widget) {
+    widget->setAutoExclusive(false);
+    connect(widget, &QRadioButton::clicked, this,
+            [group, index] { run_handler([group, index] { ui::select_option(group, index); }); });
+    syncers.push_back([this, group, index, widget] {
+        const auto& control = group[index];
+        sync_common(control, widget);
+        const QString text = caption_of(control.caption);
+        if (widget->text() != text) widget->setText(text);
+        if (widget->isChecked() != control.value) {
+            const QSignalBlocker blocker(widget);
+            widget->setChecked(control.value);
+        }
+    });
+}
+
+void model_window::bind(ui::text_box& control, QLineEdit* widget) {
+    if (control.on_key_press) install_key_filter(*widget, control);
+    connect(widget, &QLineEdit::textEdited, this, [&control](const QString& text) {
+        run_handler([&control, text] { control.set_text(text.toStdString()); });
+    });
+    connect(widget, &QLineEdit::editingFinished, this, [] {});
+    track_focus(control, widget);
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        widget->setMaxLength(control.max_length > 0 ? control.max_length : 32767);
+        widget->setReadOnly(control.locked);
+        const QString text = QString::fromStdString(control.text);
+        if (widget->text() != text) {
+            const QSignalBlocker blocker(widget);
+            // The limit applies to typing only: the program's own text is shown whole.
+            widget->setMaxLength(std::max(widget->maxLength(), static_cast<int>(text.size())));
+            widget->setText(text);
+        }
+    });
+}
+
+void model_window::bind(ui::text_box& control, QPlainTextEdit* widget) {
+    widget->setReadOnly(true);
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = display_text(control.text);
+        if (widget->toPlainText() != text) {
+            widget->setPlainText(text);
+            widget->verticalScrollBar()->setValue(widget->verticalScrollBar()->maximum());
+        }
+    });
+}
+
+void model_window::bind(ui::list_box& control, QComboBox* widget) {
+    connect(widget, qOverload<int>(&QComboBox::activated), this, [&control](int index) {
+        run_handler([&control, index] { control.set_list_index(index); });
+    });
+    track_focus(control, widget);
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QSignalBlocker blocker(widget);
+        bool same = widget->count() == control.list_count();
+        for (int i = 0; same && i < widget->count(); ++i) {
+            same = widget->itemText(i).toStdString() == control.items[static_cast<std::size_t>(i)];
+        }
+        if (!same) {
+            widget->clear();
+            for (const auto& item : control.items) widget->addItem(QString::fromStdString(item));
+        }
+        if (widget->currentIndex() != control.list_index)
+            widget->setCurrentIndex(control.list_index);
+    });
+}
+
+void model_window::bind(ui::list_box& control, QListWidget* widget) {
+    connect(widget, &QListWidget::itemClicked, this, [&control, widget](QListWidgetItem* item) {
+        const int index = widget->row(item);
+        run_handler([&control, index] { control.set_list_index(index); });
+    });
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QSignalBlocker blocker(widget);
+        bool same = widget->count() == control.list_count();
+        for (int i = 0; same && i < widget->count(); ++i) {
+            same =
+                widget->item(i)->text().toStdString() == control.items[static_cast<std::size_t>(i)];
+        }
+        if (!same) {
+            widget->clear();
+            for (const auto& item : control.items) widget->addItem(QString::fromStdString(item));
+        }
+        if (widget->currentRow() != control.list_index) widget->setCurrentRow(control.list_index);
+    });
+}
+
+void model_window::bind(ui::gauge& control, QProgressBar* widget) {
+    widget->setTextVisible(false);
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        if (widget->minimum() != control.min || widget->maximum() != control.max) {
+            widget->setRange(control.min, control.max);
+        }
+        if (widget->value() != control.value) widget->setValue(control.value);
+    });
+}
+
+void model_window::track_focus(ui::control& control, QWidget* widget) {
+    focusable.emplace_back(&control, widget);
+    widget->installEventFilter(this);
+}
+
+bool model_window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (auto& [control, widget] : focusable) {
+            if (widget == watched && window.focus != control) {
+                run_handler([this, control = control] { window.set_focus(*control); });
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void model_window::closeEvent(QCloseEvent* event) {
+    if (qt_platform::instance().ended()) {
+        event->accept();
+        return;
+    }
+    int cancel = 0;
+    if (window.on_query_unload) {
+        run_handler([this, &cancel] { window.on_query_unload(cancel); });
+    }
+    if (cancel != 0 || qt_platform::instance().ended()) {
+        if (cancel != 0) event->ignore();
+        return;
+    }
+    window.visible = false;
+    event->accept();
+}
+
+}  // namespace tavelin::qt

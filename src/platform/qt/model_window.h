@@ -1,0 +1,67 @@
+#pragma once
+// The base of every Qt window of the program: a widget that mirrors one window model.  The model
+// is the truth; the widget shows it (sync_from_model) and hands the user's actions to the model's
+// handlers, after which every window is brought up to date.
+
+#include <QWidget>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace tavelin::qt {
+
+// Runs a handler of the game for a user action, then shows what it changed.
+void run_handler(const std::function<void()>& handler);
+
+class model_window : public QWidget {
+  public:
+    explicit model_window(ui::window_model& model, QWidget* parent = nullptr);
+    ~model_window() override;
+
+    ui::window_model& model() const { return window; }
+
+    // Shows the model's state: caption, pointer and every bound control.
+    virtual void sync_from_model();
+
+    // Bindings of the model's controls to widgets.
+    void bind(ui::label& control, QLabel* widget);
+    void bind(ui::panel& control, QLabel* widget);
+    void bind(ui::frame& control, QGroupBox* widget);
+    void bind(ui::command_button& control, QPushButton* widget);
+    void bind(ui::check_box& control, QCheckBox* widget);
+    void bind(std::span<ui::option_button> group, std::size_t index, QRadioButton* widget);
+    void bind(ui::text_box& control, QLineEdit* widget);
+    void bind(ui::text_box& control, QPlainTextEdit* widget);
+    void bind(ui::list_box& control, QComboBox* widget);
+    void bind(ui::list_box& control, QListWidget* widget);
+    void bind(ui::gauge& control, QProgressBar* widget);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void sync_common(const ui::control& control, QWidget* widget);
+
+    ui::window_model& window;
+    std::vector<std::function<void()>> syncers;
+    void track_focus(ui::control& control, QWidget* widget);
+
+    std::vector<std::pair<ui::control*, QWidget*>> focusable;
+};
+
+}  // namespace tavelin::qt

@@ -1,0 +1,292 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/qt/model_window.h"
+
+namespace tavelin::qt {
+
+namespace {
+
+qt_platform* current = nullptr;
+
+QMessageBox::Icon to_qt(platform::icon shown_icon) {
+    switch (shown_icon) {
+        case platform::icon::critical:
+            return QMessageBox::Critical;
+        case platform::icon::question:
+            return QMessageBox::Question;
+        case platform::icon::exclamation:
+            return QMessageBox::Warning;
+        case platform::icon::information:
+            return QMessageBox::Information;
+        case platform::icon::none:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons to_qt(platform::buttons shown_buttons) {
+    switch (shown_buttons) {
+        case platform::buttons::ok:
+            return QMessageBox::Ok;
+        case platform::buttons::ok_cancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case platform::buttons::abort_retry_ignore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case platform::buttons::yes_no_cancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case platform::buttons::yes_no:
+            return QMessageBox::Yes | QMessageBox::No;
+        case platform::buttons::retry_cancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+platform::answer from_qt(int button, platform::buttons shown_buttons) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return platform::answer::ok;
+        case QMessageBox::Cancel:
+            return platform::answer::cancel;
+        case QMessageBox::Abort:
+            return platform::answer::abort;
+        case QMessageBox::Retry:
+            return platform::answer::retry;
+        case QMessageBox::Ignore:
+            return platform::answer::ignore;
+        case QMessageBox::Yes:
+            return platform::answer::yes;
+        case QMessageBox::No:
+            return platform::answer::no;
+        default:
+            break;
+    }
+    // Closed from the title bar: the box's escape answer.
+    switch (shown_buttons) {
+        case platform::buttons::ok:
+            return platform::answer::ok;
+        case platform::buttons::yes_no:
+            return platform::answer::no;
+        case platform::buttons::abort_retry_ignore:
+            return platform::answer::abort;
+        default:
+            return platform::answer::cancel;
+    }
+}
+
+QWidget* active_parent() {
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+QString display_text(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+qt_platform::qt_platform(bool check) : check_instance(check), generator(std::random_device{}()) {
+    current = this;
+    clock.start();
+    qApp->installEventFilter(this);
+}
+
+qt_platform::~qt_platform() {
+    if (qApp) qApp->removeEventFilter(this);
+    for (auto& [path, effect] : sound_effects) delete effect;
+    if (current == this) current = nullptr;
+}
+
+qt_platform& qt_platform::instance() {
+    return *current;
+}
+
+platform::answer qt_platform::message_box(const std::string& text, const std::string& caption,
+                                          platform::icon shown_icon,
+                                          platform::buttons shown_buttons) {
+    sync_all_windows();
+    QMessageBox box(to_qt(shown_icon), QString::fromStdString(caption), display_text(text),
+                    to_qt(shown_buttons), active_parent());
+    const int button = box.exec();
+    return from_qt(button, shown_buttons);
+}
+
+std::string qt_platform::input_box(const std::string& prompt, const std::string& title,
+                                   const std::string& default_text) {
+    sync_all_windows();
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(active_parent(), QString::fromStdString(title), display_text(prompt),
+                              QLineEdit::Normal, QString::fromStdString(default_text), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+void qt_platform::beep() {
+    QApplication::beep();
+}
+
+void qt_platform::play_sound(const std::string& path) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) return;
+    auto& effect = sound_effects[path];
+    if (effect == nullptr) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+    effect->play();
+}
+
+std::uint32_t qt_platform::ticks() {
+    return static_cast<std::uint32_t>(clock.elapsed());
+}
+
+platform::date_time qt_platform::now() {
+    const QDateTime moment = QDateTime::currentDateTime();
+    return {moment.date().year(), moment.date().month(),  moment.date().day(),
+            moment.time().hour(), moment.time().minute(), moment.time().second()};
+}
+
+std::string qt_platform::long_date_text(const platform::date_time& when) {
+    return QLocale::system()
+        .toString(QDate(when.year, when.month, when.day), QLocale::LongFormat)
+        .toStdString();
+}
+
+std::string qt_platform::short_time_text(const platform::date_time& when) {
+    return QLocale::system()
+        .toString(QTime(when.hour, when.minute, when.second), QLocale::ShortFormat)
+        .toStdString();
+}
+
+double qt_platform::random() {
+    return std::uniform_real_distribution<double>(0, 1)(generator);
+}
+
+void qt_platform::seed_random(std::uint32_t seed) {
+    generator.seed(seed);
+}
+
+void qt_platform::pump_events() {
+    sync_all_windows();
+    QCoreApplication::processEvents();
+}
+
+bool qt_platform::key_down(platform::key which) {
+    const auto modifiers = QGuiApplication::queryKeyboardModifiers();
+    switch (which) {
+        case platform::key::shift:
+            return modifiers & Qt::ShiftModifier;
+        case platform::key::control:
+            return modifiers & Qt::ControlModifier;
+        case platform::key::alt:
+            return modifiers & Qt::AltModifier;
+        case platform::key::left:
+            return pressed_keys.count(Qt::Key_Left) > 0;
+        case platform::key::right:
+            return pressed_keys.count(Qt::Key_Right) > 0;
+        case platform::key::up:
+            return pressed_keys.count(Qt::Key_Up) > 0;
+        case platform::key::down:
+            return pressed_keys.count(Qt::Key_Down) > 0;
+    }
+    return false;
+}
+
+bool qt_platform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        if (!key_event->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress) {
+                pressed_keys.insert(key_event->key());
+            } else {
+                pressed_keys.erase(key_event->key());
+            }
+        }
+    } else if (event->type() == QEvent::ApplicationDeactivate) {
+        pressed_keys.clear();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+model_window* qt_platform::widget_of(const ui::window_model& model) const {
+    const auto found = windows.find(&model);
+    return found == windows.end() ? nullptr : found->second;
+}
+
+void qt_platform::show_window(ui::window_model& window, bool modal) {
+    model_window* widget = widget_of(window);
+    if (widget == nullptr || program_ended) return;
+    sync_all_windows();
+    if (!modal) {
+        widget->show();
+        widget->raise();
+        widget->activateWindow();
+        return;
+    }
+    QEventLoop loop;
+    modal_loops[&window] = &loop;
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    if (window.visible && !program_ended) loop.exec();
+    modal_loops.erase(&window);
+    widget->hide();
+    widget->setWindowModality(Qt::NonModal);
+}
+
+void qt_platform::hide_window(ui::window_model& window) {
+    if (model_window* widget = widget_of(window)) widget->hide();
+    if (const auto loop = modal_loops.find(&window); loop != modal_loops.end())
+        loop->second->quit();
+}
+
+void qt_platform::refresh_window(ui::window_model& window) {
+    if (model_window* widget = widget_of(window)) {
+        widget->sync_from_model();
+        widget->repaint();
+    }
+}
+
+bool qt_platform::another_instance_running() {
+    if (!check_instance) return false;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    instance_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/tavelin.lock"));
+    return !instance_lock->tryLock(0);
+}
+
+void qt_platform::end_program() {
+    program_ended = true;
+    for (auto& [model, loop] : modal_loops) loop->quit();
+    QCoreApplication::exit(0);
+}
+
+void qt_platform::register_window(ui::window_model& model, model_window& widget) {
+    windows[&model] = &widget;
+}
+
+void qt_platform::unregister_window(ui::window_model& model) {
+    windows.erase(&model);
+}
+
+void qt_platform::sync_all_windows() {
+    for (auto& [model, widget] : windows) widget->sync_from_model();
+}
+
+}  // namespace tavelin::qt

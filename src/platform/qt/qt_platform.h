@@ -1,0 +1,80 @@
+#pragma once
+// The platform services of the real program, on Qt.
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QObject>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "platform/platform.h"
+
+class QEventLoop;
+class QSoundEffect;
+class QWidget;
+
+namespace tavelin::qt {
+
+class model_window;
+
+class qt_platform : public QObject, public platform::services {
+  public:
+    // With check_instance false the single-instance lock is not taken (tests).
+    explicit qt_platform(bool check_instance = true);
+    ~qt_platform() override;
+
+    platform::answer message_box(const std::string& text, const std::string& caption,
+                                 platform::icon shown_icon,
+                                 platform::buttons shown_buttons) override;
+    std::string input_box(const std::string& prompt, const std::string& title,
+                          const std::string& default_text) override;
+    void beep() override;
+    void play_sound(const std::string& path) override;
+    std::uint32_t ticks() override;
+    platform::date_time now() override;
+    std::string long_date_text(const platform::date_time& when) override;
+    std::string short_time_text(const platform::date_time& when) override;
+    double random() override;
+    void seed_random(std::uint32_t seed) override;
+    void pump_events() override;
+    bool key_down(platform::key which) override;
+    void show_window(ui::window_model& window, bool modal) override;
+    void hide_window(ui::window_model& window) override;
+    void refresh_window(ui::window_model& window) override;
+    bool another_instance_running() override;
+    void end_program() override;
+
+    // The program has been told to end.
+    bool ended() const { return program_ended; }
+
+    // The Qt windows register themselves with the model they mirror.
+    void register_window(ui::window_model& model, model_window& widget);
+    void unregister_window(ui::window_model& model);
+    // Brings every window up to date with its model.
+    void sync_all_windows();
+
+    static qt_platform& instance();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    model_window* widget_of(const ui::window_model& model) const;
+
+    bool check_instance;
+    std::unique_ptr<QLockFile> instance_lock;
+    QElapsedTimer clock;
+    std::mt19937 generator;
+    std::map<const ui::window_model*, model_window*> windows;
+    std::map<const ui::window_model*, QEventLoop*> modal_loops;
+    std::map<std::string, QSoundEffect*> sound_effects;
+    std::set<int> pressed_keys;
+    bool program_ended = false;
+};
+
+// A text of the game (CR LF line ends) as Qt shows it.
+QString display_text(const std::string& text);
+
+}  // namespace tavelin::qt

@@ -1,0 +1,36 @@
+#include "platform/windows.h"
+
+#include "platform/platform.h"
+
+namespace tavelin::ui {
+
+namespace {
+
+void load_and_activate(window_model& window, bool modal) {
+    if (!window.loaded) {
+        window.loaded = true;
+        if (window.on_load) window.on_load();
+    }
+    window.visible = true;
+    window.modal = modal;
+    if (window.on_activate) window.on_activate();
+}
+
+}  // namespace
+
+void show_form(window_model& window) {
+    load_and_activate(window, false);
+    platform::platform().show_window(window, false);
+}
+
+void show_form_modal(window_model& window) {
+    load_and_activate(window, true);
+    if (window.visible) platform::platform().show_window(window, true);
+}
+
+void hide_form(window_model& window) {
+    window.visible = false;
+    platform::platform().hide_window(window);
+}
+
+}  // namespace tavelin::ui

@@ -1,0 +1,114 @@
+#include "record/file_version.h"
+
+#include <optional>
+#include <string_view>
+
+#include "foundation/interaction.h"
+#include "foundation/number_text.h"
+#include "foundation/text_file.h"
+#include "foundation/texts.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr std::string_view header_start = "TAVELIN Version ";
+constexpr long long oldest_accepted_version = 200010002;  // 2.1.2
+constexpr int largest_version_part = 9999;
+
+// Why a first line is refused: not a header (A), a malformed version (B), an old version (C) or a
+// failure reading it (D).
+struct refusal {
+    char message = 0;
+    std::string version;
+    file_error error;
+};
+
+// A part of the version that is not a whole number: an empty part, or text that a dot after the
+// version's blank drags into it.
+constexpr int error_type_mismatch = 13;
+constexpr int error_invalid_argument = 5;
+
+bool all_digits(std::string_view text) {
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+std::optional<refusal> examine_first_line(const std::string& line) {
+    if (line.compare(0, header_start.size(), header_start) != 0) return refusal{'A', {}, {}};
+    const std::size_t version_start = header_start.size();
+    const std::size_t blank = line.find(' ', version_start);
+    if (blank == std::string::npos) {
+        return refusal{'D', {}, {error_invalid_argument, "Invalid procedure call or argument"}};
+    }
+    const std::string version = line.substr(version_start, blank - version_start);
+    const std::size_t d1 = line.find('.', version_start);
+    const std::size_t d2 = d1 == std::string::npos ? d1 : line.find('.', d1 + 1);
+    if (d1 == std::string::npos || d2 == std::string::npos) return refusal{'B', version, {}};
+    for (char c : version) {
+        if (c != '.' && (c < '0' || c > '9')) return refusal{'B', version, {}};
+    }
+    if (d2 > blank) {
+        return refusal{
+            'D', version, {error_invalid_argument, "Invalid procedure call or argument"}};
+    }
+    const std::string_view text(line);
+    const std::string_view parts[3] = {text.substr(version_start, d1 - version_start),
+                                       text.substr(d1 + 1, d2 - d1 - 1),
+                                       text.substr(d2 + 1, blank - d2 - 1)};
+    long long numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (parts[i].empty() || !all_digits(parts[i])) {
+            return refusal{'D', version, {error_type_mismatch, "Type mismatch"}};
+        }
+        numbers[i] = static_cast<long long>(numeric_value(parts[i]));
+        if (numbers[i] > largest_version_part) return refusal{'B', version, {}};
+    }
+    const long long major = numbers[0] > 20 ? -1 : numbers[0];
+    const long long value = (major * 10000 + numbers[1]) * 10000 + numbers[2];
+    if (value >= oldest_accepted_version) return std::nullopt;
+    return refusal{'C', version, {}};
+}
+
+std::string refusal_text(const refusal& why, const std::string& path) {
+    switch (why.message) {
+        case 'A':
+            return "File: " + path + crlf + "not recognised as a TAVELIN file." + crlf2 +
+                   "File not opened.";
+        case 'B':
+            return "The version number '" + why.version + "' is not valid." + crlf2 +
+                   "File not opened.";
+        case 'C':
+            return "File: " + path + crlf + "is from Version " + why.version +
+                   " of TAVELIN which is not compatible with the current Version " +
+                   std::to_string(program_version_major) + "." +
+                   std::to_string(program_version_minor) + "." +
+                   std::to_string(program_version_revision) + crlf2 + "File not opened.";
+        default:
+            return "Error whilst opening file: " + path + crlf2 + "Unexpected error #" +
+                   number_text(why.error.number) + " occurred: " + why.error.description + crlf2 +
+                   "File not opened.";
+    }
+}
+
+}  // namespace
+
+bool check_file_version(const std::string& path) {
+    file_error error;
+    std::optional<refusal> why;
+    if (const auto line = read_first_line(path, error)) {
+        why = examine_first_line(*line);
+    } else {
+        why = refusal{'D', {}, error};
+    }
+    if (!why) return true;
+    beep_if_sound();
+    platform::platform().message_box(refusal_text(*why, path), program_title,
+                                     platform::icon::exclamation, platform::buttons::ok);
+    return false;
+}
+
+}  // namespace tavelin

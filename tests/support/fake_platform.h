@@ -1,0 +1,81 @@
+#pragma once
+// A scripted stand-in for the platform: it records what the game showed and answers from queues.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/platform.h"
+
+namespace tavelin::testing {
+
+struct shown_message {
+    std::string text;
+    std::string caption;
+    platform::icon shown_icon;
+    platform::buttons shown_buttons;
+};
+
+class fake_platform : public platform::services {
+  public:
+    // What the game did.
+    std::vector<shown_message> messages;
+    std::vector<std::string> input_prompts;
+    int beeps = 0;
+    std::vector<std::string> sounds;
+    int pumps = 0;
+    std::vector<std::string> shown_windows;  // names, in order of showing
+    std::vector<std::string> refreshed_windows;
+    bool program_ended = false;
+
+    // How it answers.  An empty answer queue gives the first button of the box.
+    std::deque<platform::answer> answers;
+    std::deque<std::string> input_texts;
+    std::deque<double> random_numbers;  // then a seeded generator
+    bool other_instance = false;
+    std::set<platform::key> keys_down;
+    // Acts for the user in a modal window, by the window's name; the window must end hidden.
+    std::map<std::string, std::function<void(ui::window_model&)>> modal_scripts;
+
+    // The tick counter: advances by tick_step at every reading, so busy waits end.
+    std::uint32_t clock_ms = 0;
+    std::uint32_t tick_step = 1;
+    platform::date_time clock_time{2026, 12, 15, 12, 47, 0};
+
+    platform::answer message_box(const std::string& text, const std::string& caption,
+                                 platform::icon shown_icon,
+                                 platform::buttons shown_buttons) override;
+    std::string input_box(const std::string& prompt, const std::string& title,
+                          const std::string& default_text) override;
+    void beep() override { ++beeps; }
+    void play_sound(const std::string& path) override { sounds.push_back(path); }
+    std::uint32_t ticks() override;
+    platform::date_time now() override { return clock_time; }
+    std::string long_date_text(const platform::date_time& when) override;
+    std::string short_time_text(const platform::date_time& when) override;
+    double random() override;
+    void seed_random(std::uint32_t seed) override { generator.seed(seed); }
+    void pump_events() override { ++pumps; }
+    bool key_down(platform::key which) override { return keys_down.count(which) > 0; }
+    void show_window(ui::window_model& window, bool modal) override;
+    void hide_window(ui::window_model& window) override { window.visible = false; }
+    void refresh_window(ui::window_model& window) override {
+        refreshed_windows.push_back(window.name);
+    }
+    bool another_instance_running() override { return other_instance; }
+    void end_program() override { program_ended = true; }
+
+    // The texts of every message shown, in order.
+    std::vector<std::string> message_texts() const;
+
+  private:
+    std::mt19937 generator{12345};
+};
+
+}  // namespace tavelin::testing
