@@ -3,7 +3,9 @@
 // directly; tests reset it, and a trial stroke can copy it and put it back whole.
 
 #include "foundation/ball_turn_state.h"
+#include "foundation/lawn_course.h"
 #include "foundation/shared_records.h"
+#include "foundation/view_records.h"
 #include "record/game_record.h"
 
 namespace tavelin {
@@ -20,10 +22,16 @@ struct shared_state {
     ::tavelin::word_tables word_tables;
     ::tavelin::handicap_tables handicap_tables;
     ::tavelin::ball_state ball_state;
+    ::tavelin::lawn_geometry lawn_geometry;
+    ::tavelin::equipment_dimensions equipment_dimensions;
+    ::tavelin::course course;
     ::tavelin::turn_state turn_state;
     ::tavelin::game_record game_record;
     ::tavelin::recorded_operation recorded_operation;
     ::tavelin::game_report game_report;
+    ::tavelin::view_state view_state;
+    ::tavelin::view3d view3d;
+    ::tavelin::drawing_palette drawing_palette;
 };
 
 extern shared_state gs;
