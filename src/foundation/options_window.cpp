@@ -12,18 +12,6 @@ options_window tvln_f4;
 
 namespace {
 
-template <std::size_t N>
-void name_array(std::array<ui::option_button, N>& buttons, const char* name) {
-    for (std::size_t i = 0; i < N; ++i)
-        buttons[i].name = std::string(name) + "(" + std::to_string(i) + ")";
-}
-
-template <class Control, std::size_t N>
-void name_controls(std::array<Control, N>& controls, const char* name, std::size_t first) {
-    for (std::size_t i = first; i < N; ++i)
-        controls[i].name = std::string(name) + "(" + std::to_string(i) + ")";
-}
-
 // Selects the entry of a handicap list whose value equals the given one; with none equal the list
 // is left with no selection and the value is kept.
 void select_handicap_entry(ui::list_box& list, double value) {
@@ -64,22 +52,22 @@ options_window::options_window() {
     colours_frame.caption = "Colour of Balls";
     singles_doubles_frame.caption = "Singles or Doubles";
 
-    name_controls(Text1, "Text1", 1);
-    name_controls(Combo1, "Combo1", 1);
-    name_controls(Check3D1, "Check3D1", 1);
-    name_controls(Panel3D4, "Panel3D4", 1);
-    name_controls(Panel3D5, "Panel3D5", 1);
-    name_array(han, "han");
-    name_array(Rules, "Rules");
-    name_array(Game, "Game");
-    name_array(lawnsizes, "lawnsizes");
-    name_array(Option3D2, "Option3D2");
-    name_array(laws, "laws");
-    name_array(Option3D1, "Option3D1");
-    name_array(Primsec, "Primsec");
-    name_array(Singdoub, "Singdoub");
-    name_controls(Text2, "Text2", 0);
-    name_controls(Panel3D1, "Panel3D1", 0);
+    ui::name_control_array(Text1, "Text1", 1);
+    ui::name_control_array(Combo1, "Combo1", 1);
+    ui::name_control_array(Check3D1, "Check3D1", 1);
+    ui::name_control_array(Panel3D4, "Panel3D4", 1);
+    ui::name_control_array(Panel3D5, "Panel3D5", 1);
+    ui::name_control_array(han, "han");
+    ui::name_control_array(Rules, "Rules");
+    ui::name_control_array(Game, "Game");
+    ui::name_control_array(lawnsizes, "lawnsizes");
+    ui::name_control_array(Option3D2, "Option3D2");
+    ui::name_control_array(laws, "laws");
+    ui::name_control_array(Option3D1, "Option3D1");
+    ui::name_control_array(Primsec, "Primsec");
+    ui::name_control_array(Singdoub, "Singdoub");
+    ui::name_control_array(Text2, "Text2", 0);
+    ui::name_control_array(Panel3D1, "Panel3D1", 0);
     han[0].name.clear();
     lawnsizes[0].name.clear();
     Option3D2[0].name.clear();

@@ -1,10 +1,19 @@
 #include "platform/controls.h"
 
+#include <algorithm>
+
 namespace tavelin::ui {
 
 void select_option(std::span<option_button> group, std::size_t index) {
     for (std::size_t i = 0; i < group.size(); ++i) group[i].value = (i == index);
     group[index].click();
+}
+
+void list_box::add_item(std::string item) {
+    if (sorted)
+        items.insert(std::upper_bound(items.begin(), items.end(), item), std::move(item));
+    else
+        items.push_back(std::move(item));
 }
 
 void grid::resize(int new_rows, int new_cols) {
@@ -13,6 +22,7 @@ void grid::resize(int new_rows, int new_cols) {
     cells.resize(static_cast<std::size_t>(rows));
     for (auto& cells_of_row : cells) cells_of_row.resize(static_cast<std::size_t>(cols));
     col_widths.resize(static_cast<std::size_t>(cols));
+    col_right_aligned.resize(static_cast<std::size_t>(cols));
 }
 
 std::string& grid::cell(int r, int c) {

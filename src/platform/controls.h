@@ -40,7 +40,8 @@ struct control {
     long fore_colour = default_colour;
     long back_colour = default_colour;
     bool font_bold = false;
-    double font_size = 0;  // 0: the window's font
+    std::string font_name;  // empty: the window's font
+    double font_size = 0;   // 0: the window's font
 
     std::function<void()> on_click;
     std::function<void()> on_double_click;
@@ -107,16 +108,18 @@ struct text_box : control {
     }
 };
 
-// A list box or a combo box: the entries and the selected one (-1 = none).
+// A list box or a combo box: the entries and the selected one (-1 = none).  A sorted list
+// inserts every entry at its place in text order.
 struct list_box : control {
     std::vector<std::string> items;
     int list_index = -1;
     std::string text;  // the edit text of a combo box
+    bool sorted = false;
     void clear() {
         items.clear();
         list_index = -1;
     }
-    void add_item(std::string item) { items.push_back(std::move(item)); }
+    void add_item(std::string item);
     int list_count() const { return static_cast<int>(items.size()); }
     void set_list_index(int index) {
         list_index = index;
@@ -139,6 +142,26 @@ struct spin_button : control {
 
 struct picture_box : control {};
 
+// A drawn rectangle or disc with a solid fill, such as the coloured squares of a board.
+struct shape : control {
+    enum form_code : int { rectangle = 0, square = 1, oval = 2, circle = 3 };
+    int form = rectangle;
+    long fill_colour = default_colour;
+};
+
+// The settings of a file or printer dialog, which the platform shows.
+struct common_dialog : control {
+    std::string dialog_title;
+    std::string default_extension;
+    std::string filter;  // "Description (*.ext)|*.ext"
+    int filter_index = 0;
+    long flags = 0;
+    bool cancel_error = false;  // cancelling is reported as a failure
+    std::string initial_folder;
+    std::string file_name;
+    int copies = 1;
+};
+
 struct timer : control {
     int interval_ms = 0;
     std::function<void()> on_timer;
@@ -154,10 +177,12 @@ struct grid : control {
     int col_sel = 0;
     std::vector<std::vector<std::string>> cells;
     std::vector<double> col_widths;
+    std::vector<bool> col_right_aligned;
     void resize(int new_rows, int new_cols);
     std::string& cell(int r, int c);
 };
 
+// A menu or one of its items; an item captioned "-" is a separator.
 struct menu_item : control {
     std::string caption;
     bool checked = false;
@@ -201,6 +226,15 @@ struct window_model {
   private:
     void assign(const window_model& other);
 };
+
+// Names the elements first..N-1 of a control array after the window's array, "Text1(0)" ...;
+// the elements below first stay unnamed, unused slots.
+template <class Control, std::size_t N>
+void name_control_array(std::array<Control, N>& controls, const std::string& array_name,
+                        std::size_t first = 0) {
+    for (std::size_t i = first; i < N; ++i)
+        controls[i].name = array_name + "(" + std::to_string(i) + ")";
+}
 
 // Twips per logical pixel of the screen.
 inline constexpr double twips_per_pixel = 15.0;
