@@ -4,9 +4,11 @@
 
 #include "foundation/ball_turn_state.h"
 #include "foundation/lawn_course.h"
+#include "foundation/normal_tables.h"
 #include "foundation/shared_records.h"
 #include "foundation/view_records.h"
 #include "record/game_record.h"
+#include "views3d/directx_options.h"
 
 namespace tavelin {
 
@@ -32,6 +34,8 @@ struct shared_state {
     ::tavelin::view_state view_state;
     ::tavelin::view3d view3d;
     ::tavelin::drawing_palette drawing_palette;
+    ::tavelin::normal_tables normal_tables;
+    ::tavelin::directx_options directx_options;
 };
 
 extern shared_state gs;

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/lawn_setup.h"
+#include "foundation/normal_tables.h"
 #include "foundation/options_window.h"
 #include "foundation/settings_file.h"
 #include "foundation/texts.h"
@@ -128,10 +131,6 @@ void set_restitutions_and_impact_friction() {
     constants.friction_ball_object = 0.1;
 }
 
-void set_primary_ball_names() {
-    gs.ball_state.ball_colour_names = {"", "Blue", "Red", "Black", "Yellow"};
-}
-
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -166,13 +165,15 @@ bool start_program(const std::vector<std::string>& arguments) {
     set_up_bases();
     compute_physics_constants();
     fill_word_tables();
+    build_normal_tables();
     fill_hit_distances_and_status_names();
     select_full_bisque_base();
     gs.split_methodology = 0;
     gs.run_control.game_start_ticks = -1;
+    set_true_sizes();
     fill_magnifications();
     set_restitutions_and_impact_friction();
-    set_primary_ball_names();
+    set_ball_names_and_colours(primary_colours);
     auto& display = gs.display_settings;
     display.magnification = display.magnification_factors[display.magnification_index];
     gs.word_tables.direction_names = {"West", "North", "East", "South", "West", "North"};

@@ -27,6 +27,11 @@ struct drawing_palette {
     long lawn_colour = 0;
     long mallet_colour = 0;
     std::array<long, 13> upright_colours{};  // uprights 1..12
+    std::array<long, 5> flag_colours{};      // corner flags 1..4
+    // flag_shape[f][point][coordinate]: flags 1..4 in the plan view, 5..8 in the three-quarter
+    // view; point 0 the foot of the staff, 1 its top and the pennant's first corner, 2 and 3 the
+    // other corners; coordinate 1 x, 2 y.
+    std::array<std::array<std::array<double, 3>, 4>, 9> flag_shape{};
     std::array<long, 5> peg_band_colours{};  // blue, red, black, yellow
 };
 

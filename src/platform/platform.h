@@ -24,6 +24,11 @@ struct date_time {
     int hour = 0, minute = 0, second = 0;
 };
 
+// A size on the screen in logical pixels.
+struct pixel_size {
+    int width = 0, height = 0;
+};
+
 // Keys whose state the core polls (the timer's panning, the rendered view's camera).
 enum class key { shift, control, alt, left, right, up, down };
 
@@ -62,6 +67,9 @@ class services {
     virtual void hide_window(ui::window_model& window) = 0;
     // The window's picture or controls changed: bring the screen up to date now.
     virtual void refresh_window(ui::window_model& window) = 0;
+
+    // The size of the screen the program's windows appear on.
+    virtual pixel_size screen_size_pixels() = 0;
 
     // Another instance of the program is running.
     virtual bool another_instance_running() = 0;

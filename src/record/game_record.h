@@ -2,11 +2,14 @@
 // The record of the game being played: which position is shown, the operation that leads from it
 // to the next, the requests the main window acts on, and the game's report.
 
+#include <array>
 #include <string>
 
 namespace tavelin {
 
 struct game_record {
+    // The position block of each recorded position 1..500.
+    std::array<std::string, 501> position_records{};
     int position_number = 0;  // the position shown; 0 = nothing recorded yet
     int last_position = 0;
     int replaying_stroke = 0;  // 1 while play-back re-plays a recorded stroke

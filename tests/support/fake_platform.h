@@ -39,6 +39,7 @@ class fake_platform : public platform::services {
     std::deque<std::string> input_texts;
     std::deque<double> random_numbers;  // then a seeded generator
     bool other_instance = false;
+    platform::pixel_size screen{1280, 1024};
     std::set<platform::key> keys_down;
     // Acts for the user in a modal window, by the window's name; the window must end hidden.
     std::map<std::string, std::function<void(ui::window_model&)>> modal_scripts;
@@ -68,6 +69,7 @@ class fake_platform : public platform::services {
     void refresh_window(ui::window_model& window) override {
         refreshed_windows.push_back(window.name);
     }
+    platform::pixel_size screen_size_pixels() override { return screen; }
     bool another_instance_running() override { return other_instance; }
     void end_program() override { program_ended = true; }
 

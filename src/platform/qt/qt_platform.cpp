@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
@@ -261,6 +262,13 @@ void qt_platform::refresh_window(ui::window_model& window) {
         widget->sync_from_model();
         widget->repaint();
     }
+}
+
+platform::pixel_size qt_platform::screen_size_pixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QSize size = screen->size();
+    return {size.width(), size.height()};
 }
 
 bool qt_platform::another_instance_running() {

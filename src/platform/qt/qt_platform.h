@@ -43,6 +43,7 @@ class qt_platform : public QObject, public platform::services {
     void show_window(ui::window_model& window, bool modal) override;
     void hide_window(ui::window_model& window) override;
     void refresh_window(ui::window_model& window) override;
+    platform::pixel_size screen_size_pixels() override;
     bool another_instance_running() override;
     void end_program() override;
 

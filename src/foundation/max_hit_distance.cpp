@@ -1,0 +1,32 @@
+#include "foundation/max_hit_distance.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "foundation/game_state.h"
+#include "main_window/main_window.h"
+
+namespace tavelin {
+
+namespace {
+
+// A hand-edited settings file can hold a friction coefficient of 0, which makes the distance
+// infinite; the gauge's whole-number scale must still be a number.
+int gauge_scale(double yards) {
+    if (std::isnan(yards)) return 0;
+    return static_cast<int>(std::clamp(yards, 0.0, static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
+void update_max_distance_gauge() {
+    const double g = gs.physics_constants.gravity;
+    const auto& friction = gs.lawn_friction;
+    const double distance =
+        15.0 * 15.0 / (49 * g) * (12.5 / friction.mu_rolling + 12 / friction.mu_sliding);
+    gs.lawn_friction.max_hit_distance = std::floor(distance + 0.5);
+    tvln_f1.Gauge1[0].max = gauge_scale(gs.lawn_friction.max_hit_distance);
+}
+
+}  // namespace tavelin
