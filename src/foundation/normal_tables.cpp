@@ -28,11 +28,14 @@ void build_distribution(normal_tables& tables) {
     }
 }
 
+}  // namespace
+
 // Each quantile interpolates linearly between the two table values around it.  The walk takes
 // its lower bound as inclusive so that it stops on a probability equal to a table value, and it
 // never leaves the table.
-void build_inverse(normal_tables& tables) {
-    auto& inverse = tables.normal_inverse;
+void build_normal_inverse() {
+    const auto& tables = gs.normal_tables;
+    auto& inverse = gs.normal_tables.normal_inverse;
     int k = 0;
     for (int n = 501; n <= 999; ++n) {
         const double p = n / 1000.0;
@@ -45,11 +48,9 @@ void build_inverse(normal_tables& tables) {
     inverse[500] = 0;
 }
 
-}  // namespace
-
 void build_normal_tables() {
     build_distribution(gs.normal_tables);
-    build_inverse(gs.normal_tables);
+    build_normal_inverse();
 }
 
 double hit_probability(double sigma, double distance, double half_width) {

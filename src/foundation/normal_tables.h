@@ -17,6 +17,8 @@ struct normal_tables {
 
 // Fills both tables of gs.normal_tables.
 void build_normal_tables();
+// Fills the inverse from the distribution already in gs.normal_tables.
+void build_normal_inverse();
 
 // The chance that a stroke aimed at the middle of a target of the given half-width (radians,
 // seen from the ball) at the given distance (yards) hits it, for a player whose direction has

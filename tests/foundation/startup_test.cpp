@@ -63,6 +63,12 @@ TEST_F(startup, fills_the_tables_and_the_defaults) {
     EXPECT_EQ(gs.ball_state.ball_side[3], 1);
     EXPECT_EQ(gs.ball_state.ball_player[4], 4);
     EXPECT_EQ(gs.ball_state.ball_colour_names[4], "Yellow");
+    EXPECT_EQ(gs.ball_state.ball_colours[1], rgb(0, 0, 128));
+    EXPECT_NEAR(gs.normal_tables.cdf(196), 0.975, 1e-4);
+    EXPECT_NEAR(gs.normal_tables.normal_inverse[975], 1.96, 1e-3);
+    EXPECT_EQ(gs.equipment_dimensions.true_ball_radius, 3.625 / 72);
+    EXPECT_EQ(gs.equipment_dimensions.true_peg_height, 0.5);
+    EXPECT_EQ(gs.equipment_dimensions.flag_height, 0.5);
     EXPECT_EQ(gs.run_control.game_start_ticks, -1);
 }
 
