@@ -39,6 +39,7 @@ TEST_F(stroke_controls, golf_under_other_laws_leaves_the_jump_controls_alone) {
     gs.game_options.laws = usca_laws;
     gs.game_options.is_golf_game = -1;
     gs.turn_state.next_shot_state = croquet_stroke;
+    tvln_f1.Gauge1[1].visible = true;
     tvln_f1.Text1[1].text = "12";
     gauges();
     EXPECT_TRUE(tvln_f1.Gauge1[1].visible);
