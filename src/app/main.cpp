@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/about_window_widget.h"
 #include "app/main_window_widget.h"
 #include "app/options_window_widget.h"
 #include "foundation/startup.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
 
     tavelin::qt::options_window_widget options_window;
     tavelin::qt::main_window_widget main_window;
+    tavelin::qt::about_window_widget about_window;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

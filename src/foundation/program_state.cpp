@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
+#include "main_window/about_window.h"
 #include "main_window/main_window.h"
 
 namespace tavelin {
@@ -10,6 +11,7 @@ void reset_program_state() {
     gs = shared_state{};
     tvln_f4 = options_window{};
     tvln_f1 = main_window{};
+    tvln_f7 = about_window{};
 }
 
 }  // namespace tavelin

@@ -70,6 +70,15 @@ class services {
 
     // The size of the screen the program's windows appear on.
     virtual pixel_size screen_size_pixels() = 0;
+    // Bits per pixel of the screen's drawing surface.
+    virtual int screen_colour_bits() = 0;
+
+    // Opens a help file of the program in the help viewer, at its contents.
+    virtual void show_help(const std::string& path) = 0;
+    // The help viewer's own page on how to use it.
+    virtual void show_help_on_help() = 0;
+    // Starts the desktop's system-information tool; false when there is none.
+    virtual bool start_system_information() = 0;
 
     // Another instance of the program is running.
     virtual bool another_instance_running() = 0;

@@ -40,6 +40,10 @@ class fake_platform : public platform::services {
     std::deque<double> random_numbers;  // then a seeded generator
     bool other_instance = false;
     platform::pixel_size screen{1280, 1024};
+    int colour_bits = 24;
+    bool system_information_available = false;
+    std::vector<std::string> help_shown;  // paths, or "help on help"
+    int system_information_starts = 0;
     std::set<platform::key> keys_down;
     // Acts for the user in a modal window, by the window's name; the window must end hidden.
     std::map<std::string, std::function<void(ui::window_model&)>> modal_scripts;
@@ -70,6 +74,13 @@ class fake_platform : public platform::services {
         refreshed_windows.push_back(window.name);
     }
     platform::pixel_size screen_size_pixels() override { return screen; }
+    int screen_colour_bits() override { return colour_bits; }
+    void show_help(const std::string& path) override { help_shown.push_back(path); }
+    void show_help_on_help() override { help_shown.push_back("help on help"); }
+    bool start_system_information() override {
+        ++system_information_starts;
+        return system_information_available;
+    }
     bool another_instance_running() override { return other_instance; }
     void end_program() override { program_ended = true; }
 

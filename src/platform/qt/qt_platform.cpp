@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/model_window.h"
 
 namespace tavelin::qt {
@@ -269,6 +271,38 @@ platform::pixel_size qt_platform::screen_size_pixels() {
     if (screen == nullptr) return {};
     const QSize size = screen->size();
     return {size.width(), size.height()};
+}
+
+int qt_platform::screen_colour_bits() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 0 : screen->depth();
+}
+
+void qt_platform::show_help(const std::string& path) {
+    if (!help) help = std::make_unique<help_viewer>();
+    help->show_file(QString::fromStdString(path));
+}
+
+void qt_platform::show_help_on_help() {
+    if (!help) help = std::make_unique<help_viewer>();
+    help->show_help_on_help();
+}
+
+bool qt_platform::start_system_information() {
+    // The system-information tools of the common desktops, the first one installed is used.
+    const std::pair<const char*, const char*> tools[] = {{"hardinfo2", nullptr},
+                                                         {"hardinfo", nullptr},
+                                                         {"kinfocenter", nullptr},
+                                                         {"gnome-control-center", "about"},
+                                                         {"xfce4-about", nullptr}};
+    for (const auto& [program, argument] : tools) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (path.isEmpty()) continue;
+        QStringList arguments;
+        if (argument != nullptr) arguments << QString::fromLatin1(argument);
+        if (QProcess::startDetached(path, arguments)) return true;
+    }
+    return false;
 }
 
 bool qt_platform::another_instance_running() {

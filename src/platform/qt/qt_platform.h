@@ -17,6 +17,7 @@ class QWidget;
 
 namespace tavelin::qt {
 
+class help_viewer;
 class model_window;
 
 class qt_platform : public QObject, public platform::services {
@@ -44,6 +45,10 @@ class qt_platform : public QObject, public platform::services {
     void hide_window(ui::window_model& window) override;
     void refresh_window(ui::window_model& window) override;
     platform::pixel_size screen_size_pixels() override;
+    int screen_colour_bits() override;
+    void show_help(const std::string& path) override;
+    void show_help_on_help() override;
+    bool start_system_information() override;
     bool another_instance_running() override;
     void end_program() override;
 
@@ -72,6 +77,7 @@ class qt_platform : public QObject, public platform::services {
     std::map<const ui::window_model*, QEventLoop*> modal_loops;
     std::map<std::string, QSoundEffect*> sound_effects;
     std::set<int> pressed_keys;
+    std::unique_ptr<help_viewer> help;
     bool program_ended = false;
 };
 
