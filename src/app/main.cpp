@@ -8,6 +8,7 @@
 #include "app/about_window_widget.h"
 #include "app/main_window_widget.h"
 #include "app/options_window_widget.h"
+#include "app/toss_window_widget.h"
 #include "foundation/startup.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_platform.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
 
     tavelin::qt::options_window_widget options_window;
+    tavelin::qt::toss_window_widget toss_window;
     tavelin::qt::main_window_widget main_window;
     tavelin::qt::about_window_widget about_window;
 

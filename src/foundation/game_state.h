@@ -5,6 +5,7 @@
 #include "foundation/ball_turn_state.h"
 #include "foundation/lawn_course.h"
 #include "foundation/normal_tables.h"
+#include "foundation/settings_file.h"
 #include "foundation/shared_records.h"
 #include "foundation/view_records.h"
 #include "record/game_record.h"
@@ -36,6 +37,7 @@ struct shared_state {
     ::tavelin::drawing_palette drawing_palette;
     ::tavelin::normal_tables normal_tables;
     ::tavelin::directx_options directx_options;
+    ::tavelin::settings_file_state settings_file_state;
 };
 
 extern shared_state gs;

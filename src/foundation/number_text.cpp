@@ -43,6 +43,10 @@ std::string plain_number_text(double x) {
 }
 
 double numeric_value(std::string_view text) {
+    return leading_number(text).value_or(0);
+}
+
+std::optional<double> leading_number(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const std::size_t start = i;
@@ -54,7 +58,7 @@ double numeric_value(std::string_view text) {
         ++i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, any_digit = true;
     }
-    if (!any_digit) return 0;
+    if (!any_digit) return std::nullopt;
     std::size_t end = i;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::size_t j = i + 1;
@@ -73,7 +77,7 @@ double numeric_value(std::string_view text) {
     if (result.ec == std::errc::result_out_of_range) {
         value = number.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
     } else if (result.ec != std::errc()) {
-        return 0;
+        return std::nullopt;
     }
     return text[start] == '-' ? -value : value;
 }

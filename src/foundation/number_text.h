@@ -2,6 +2,7 @@
 // The two forms in which the program writes numbers as text, and its reader of numbers from text.
 // None of them depends on the user's locale: the decimal separator is always ".".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string plain_number_text(double x);
 // The numeric value at the start of a text: blanks and tabs skipped, an optional sign, digits
 // with at most one decimal point and an optional exponent.  A text with no number reads 0.
 double numeric_value(std::string_view text);
+
+// The same reading, with nothing for a text that has no number at its start.
+std::optional<double> leading_number(std::string_view text);
 
 // Rounds to the nearest whole number, halves to even (the rounding of the program's integer
 // conversions).

@@ -3,8 +3,14 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/option_captions.h"
+#include "foundation/toss_window.h"
+#include "main_window/main_window.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "platform/windows.h"
 
 namespace tavelin {
 
@@ -12,22 +18,103 @@ options_window tvln_f4;
 
 namespace {
 
-// Selects the entry of a handicap list whose value equals the given one; with none equal the list
-// is left with no selection and the value is kept.
-void select_handicap_entry(ui::list_box& list, double value) {
-    const auto& tables = gs.handicap_tables;
-    for (int k = 0; k < tables.handicap_value_count; ++k) {
-        if (tables.handicap_values[gs.game_options.handicap_basis][k] == value) {
-            list.set_list_index(k);
-            return;
-        }
-    }
-    list.list_index = -1;
+// Gives every button of a group the handler that the button's own number is passed to.
+template <std::size_t N, class Handler>
+void on_option_click(std::array<ui::option_button, N>& group, std::size_t first, Handler handler) {
+    for (std::size_t i = first; i < N; ++i)
+        group[i].on_click = [handler, i] { handler(static_cast<int>(i)); };
 }
 
 double chosen_value(const ui::list_box& list) {
     if (list.list_index < 0 || list.list_index >= list.list_count()) return 0;
     return numeric_value(list.items[static_cast<std::size_t>(list.list_index)]);
+}
+
+void choose_handicap_format(int format) {
+    gs.game_options.handicap_format = format;
+    tvln_f4.Combo1[5].visible = format == full_bisque;
+    tvln_f4.Panel3D2.visible = format == full_bisque;
+}
+
+void choose_laws(int laws) {
+    auto& options = gs.game_options;
+    options.laws = laws;
+    options.terminology = laws == usca_laws ? wicket_and_stake : hoop_and_peg;
+    tvln_f4.hoop_width_frame.caption = gs.word_tables.hoop_word[options.terminology] + " Width";
+    set_game_type_captions();
+}
+
+void choose_time_limit_mode(int mode) {
+    gs.game_options.time_limit_mode = mode;
+    for (auto& box : tvln_f4.Text2) box.visible = mode == time_limit;
+    for (auto& label : tvln_f4.Panel3D1) label.visible = mode == time_limit;
+}
+
+void choose_singles_or_doubles(int button) {
+    auto& window = tvln_f4;
+    gs.game_options.number_of_players = 2 * button;
+    const bool doubles = button == 2;
+    window.Panel3D4[1].caption = doubles ? "Team A" : "Player A";
+    window.Panel3D4[2].caption = doubles ? "Team B" : "Player B";
+    for (int p = 3; p <= 4; ++p) {
+        window.Text1[p].visible = doubles;
+        window.Combo1[p].visible = doubles;
+        window.Check3D1[p].visible = doubles;
+    }
+}
+
+// Names are kept in files whose fields are separated by commas and quoted.
+void filter_name_key(int& key) {
+    if (key == ',' || key == '"') {
+        key = 0;
+        beep_if_sound();
+    }
+}
+
+// Leaving a time box that is empty or out of range pulls the focus back, without a message.
+void check_time_box(int box) {
+    auto& window = tvln_f4;
+    if (window.Text2[box].text.empty()) {
+        window.set_focus(window.Text2[box]);
+    } else if (numeric_value(window.Text2[0].text) > 23) {
+        window.set_focus(window.Text2[0]);
+    } else if (numeric_value(window.Text2[1].text) > 59) {
+        window.set_focus(window.Text2[1]);
+    }
+}
+
+void toss_coin() {
+    auto& window = tvln_f4;
+    auto& options = gs.game_options;
+    if (validate_game_options() == 0) return;
+    if (options.time_limit_mode == no_time_limit) {
+        options.time_limit_seconds = -1;
+    } else {
+        options.time_limit_seconds = round_half_even(numeric_value(window.Text2[0].text) * 3600 +
+                                                     numeric_value(window.Text2[1].text) * 60);
+        if (options.time_limit_seconds == 0) {
+            beep_if_sound();
+            window.set_focus(window.Text2[1]);
+            return;
+        }
+    }
+    auto& display = gs.display_settings;
+    if (options.lawn_size == quarter_size && display.magnification_index == 5)
+        display.magnification_index = 4;
+    for (int p = 1; p <= 4; ++p) {
+        gs.player_entry.player_names[p] = window.Text1[p].text;
+        gs.player_entry.player_auto[p] = window.Check3D1[p].value != 0 ? -1 : 0;
+    }
+    options.country = window.Combo2.text;
+    if (display.sound == 1) platform::platform().play_sound(platform::program_file("tosscoin.wav"));
+    ui::hide_form(window);
+    ui::show_form(tvln_f5);
+}
+
+void request_load(const char* request) {
+    gs.game_record.start_request = request;
+    ui::hide_form(tvln_f4);
+    ui::show_form(tvln_f1);
 }
 
 }  // namespace
@@ -57,24 +144,17 @@ options_window::options_window() {
     ui::name_control_array(Check3D1, "Check3D1", 1);
     ui::name_control_array(Panel3D4, "Panel3D4", 1);
     ui::name_control_array(Panel3D5, "Panel3D5", 1);
-    ui::name_control_array(han, "han");
-    ui::name_control_array(Rules, "Rules");
-    ui::name_control_array(Game, "Game");
-    ui::name_control_array(lawnsizes, "lawnsizes");
-    ui::name_control_array(Option3D2, "Option3D2");
-    ui::name_control_array(laws, "laws");
-    ui::name_control_array(Option3D1, "Option3D1");
-    ui::name_control_array(Primsec, "Primsec");
-    ui::name_control_array(Singdoub, "Singdoub");
+    ui::name_control_array(han, "han", 1);
+    ui::name_control_array(Rules, "Rules", 0);
+    ui::name_control_array(Game, "Game", 0);
+    ui::name_control_array(lawnsizes, "lawnsizes", 1);
+    ui::name_control_array(Option3D2, "Option3D2", 1);
+    ui::name_control_array(laws, "laws", 1);
+    ui::name_control_array(Option3D1, "Option3D1", 1);
+    ui::name_control_array(Primsec, "Primsec", 1);
+    ui::name_control_array(Singdoub, "Singdoub", 1);
     ui::name_control_array(Text2, "Text2", 0);
     ui::name_control_array(Panel3D1, "Panel3D1", 0);
-    han[0].name.clear();
-    lawnsizes[0].name.clear();
-    Option3D2[0].name.clear();
-    laws[0].name.clear();
-    Option3D1[0].name.clear();
-    Primsec[0].name.clear();
-    Singdoub[0].name.clear();
     Panel3D2.name = "Panel3D2";
     Combo2.name = "Combo2";
     Combo3.name = "Combo3";
@@ -133,7 +213,19 @@ options_window::options_window() {
         Check3D1[p].visible = false;
     }
 
+    on_option_click(han, 1, choose_handicap_format);
+    on_option_click(Rules, 1, [](int rules) { gs.game_options.rules = rules; });
+    on_option_click(Game, 0, [](int type) { gs.game_options.game_type = type; });
+    on_option_click(lawnsizes, 1, [](int size) { gs.game_options.lawn_size = size; });
+    on_option_click(Option3D2, 1,
+                    [](int clearance) { gs.game_options.hoop_clearance = clearance; });
+    on_option_click(laws, 1, choose_laws);
+    on_option_click(Option3D1, 1, choose_time_limit_mode);
+    on_option_click(Primsec, 1, [](int set) { gs.game_options.ball_colour_set = set; });
+    on_option_click(Singdoub, 1, choose_singles_or_doubles);
+
     for (int p = 1; p <= 4; ++p) {
+        Text1[p].on_key_press = filter_name_key;
         Combo1[p].on_click = [p] {
             gs.player_entry.handicaps[p][gs.game_options.handicap_basis] =
                 chosen_value(tvln_f4.Combo1[p]);
@@ -143,12 +235,46 @@ options_window::options_window() {
         gs.game_options.full_bisque_base[gs.game_options.handicap_basis] =
             chosen_value(tvln_f4.Combo1[5]);
     };
+    Combo2.on_click = [] { set_handicap_basis(); };
+    Combo3.on_click = [] { set_handicap_basis(); };
+    for (int box = 0; box <= 1; ++box) {
+        Text2[box].on_key_press = [box](int& key) {
+            filter_integer_key(key, tvln_f4.Text2[box], 2);
+        };
+        Text2[box].on_lost_focus = [box] { check_time_box(box); };
+    }
+    Command3D1.on_click = toss_coin;
+    SSCommand1[0].on_click = [] { request_load("Load Position"); };
+    SSCommand1[1].on_click = [] { request_load("Load Game"); };
+
     on_activate = [] {
         set_game_type_captions();
         gs.run_control.game_start_ticks = -1;
     };
-    Combo2.on_click = [] { set_handicap_basis(); };
-    Combo3.on_click = [] { set_handicap_basis(); };
+    on_query_unload = [](int& cancel) { confirm_exit(cancel); };
+}
+
+std::vector<double> handicap_list(int basis) {
+    std::vector<double> values;
+    if (basis == full_game_basis) {
+        for (int k = 0; k <= 16; ++k) values.push_back(-3 + 0.5 * k);
+        for (int k = 17; k <= 23; ++k) values.push_back(6 + (k - 17));
+        for (int k = 24; k <= 29; ++k) values.push_back(14 + 2 * (k - 24));
+    } else if (basis == golf_basis) {
+        for (int k = 0; k <= 10; ++k) values.push_back(k);
+    }
+    return values;
+}
+
+void select_handicap_entry(ui::list_box& list, double value) {
+    const auto& tables = gs.handicap_tables;
+    for (int k = 0; k < tables.handicap_value_count; ++k) {
+        if (tables.handicap_values[gs.game_options.handicap_basis][k] == value) {
+            list.set_list_index(k);
+            return;
+        }
+    }
+    list.list_index = -1;
 }
 
 void set_handicap_basis() {
@@ -172,20 +298,14 @@ void set_handicap_basis() {
     for (int side = 1; side <= 2; ++side)
         window.Panel3D5[side].caption = country_code + basis_word + " H'cap";
 
+    const std::vector<double> list = handicap_list(options.handicap_basis);
     auto& values = tables.handicap_values[options.handicap_basis];
-    if (options.handicap_basis == full_game_basis) {
-        tables.handicap_value_count = 30;
-        for (int k = 0; k <= 16; ++k) values[k] = -3 + 0.5 * k;
-        for (int k = 17; k <= 23; ++k) values[k] = 6 + (k - 17);
-        for (int k = 24; k <= 29; ++k) values[k] = 14 + 2 * (k - 24);
-    } else {
-        tables.handicap_value_count = 11;
-        for (int k = 0; k <= 10; ++k) values[k] = k;
-    }
-    for (int list = 1; list <= 5; ++list) {
-        window.Combo1[list].clear();
+    tables.handicap_value_count = static_cast<int>(list.size());
+    for (std::size_t k = 0; k < list.size(); ++k) values[k] = list[k];
+    for (int box = 1; box <= 5; ++box) {
+        window.Combo1[box].clear();
         for (int k = 0; k < tables.handicap_value_count; ++k)
-            window.Combo1[list].add_item(number_text(values[k]));
+            window.Combo1[box].add_item(number_text(values[k]));
     }
     for (int p = 1; p <= 4; ++p) {
         select_handicap_entry(window.Combo1[p],
@@ -193,10 +313,6 @@ void set_handicap_basis() {
     }
     select_handicap_entry(window.Combo1[5], options.full_bisque_base[options.handicap_basis]);
 }
-
-}  // namespace tavelin
-
-namespace tavelin {
 
 void set_game_type_captions() {
     const auto& options = gs.game_options;

@@ -4,6 +4,7 @@
 // hoop width and time limit.
 
 #include <array>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -45,7 +46,18 @@ extern options_window tvln_f4;
 // Rebuilds the handicap lists for the selected basis and country.
 void set_handicap_basis();
 
+// The handicaps offered in the lists of a basis, in list order.
+std::vector<double> handicap_list(int basis);
+
+// Selects the entry of a handicap list of the current basis whose value equals the given one;
+// with none equal the list is left with no selection and the value is kept.
+void select_handicap_entry(ui::list_box& list, double value);
+
 // Writes the eleven type-of-game captions with the hoop and peg words of the laws.
 void set_game_type_captions();
+
+// Checks the chosen combination of laws, rules, type and format of game with the user: 1 to
+// start the game, 0 to stay in the window.
+int validate_game_options();
 
 }  // namespace tavelin

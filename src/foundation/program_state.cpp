@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
+#include "foundation/toss_window.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
 
@@ -10,6 +11,7 @@ namespace tavelin {
 void reset_program_state() {
     gs = shared_state{};
     tvln_f4 = options_window{};
+    tvln_f5 = toss_window{};
     tvln_f1 = main_window{};
     tvln_f7 = about_window{};
 }

@@ -1,9 +1,326 @@
 #include "foundation/settings_file.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "foundation/game_state.h"
+#include "foundation/ini_file.h"
+#include "foundation/number_text.h"
+#include "foundation/options_window.h"
+#include "foundation/text_file.h"
+#include "foundation/texts.h"
+#include "platform/paths.h"
+
 namespace tavelin {
 
-void read_settings() {}
+namespace {
 
-void write_settings() {}
+constexpr const char* file_name = "tavelin.ini";
+constexpr const char* section_name = "TAVELIN";
+
+std::string numbered_key(const char* before, int n, const char* after) {
+    return before + std::to_string(n) + after;
+}
+
+// Values are read with the program's number reader; a value with no number, a value out of its
+// range or one that is not in its list keeps the current setting.
+std::optional<double> number_in(const std::string& value) {
+    const auto number = leading_number(value);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
+    return number;
+}
+
+std::optional<int> whole_number_in(const std::string& value, int lowest, int highest) {
+    const auto number = number_in(value);
+    if (!number || *number < lowest - 0.5 || *number > highest + 0.5) return std::nullopt;
+    const long whole = round_half_even(*number);
+    if (whole < lowest || whole > highest) return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+bool in_handicap_list(double value, int basis) {
+    const auto list = handicap_list(basis);
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+std::optional<double> handicap_in(std::optional<double> value, int basis) {
+    if (!value) return std::nullopt;
+    // A negative golf handicap is read as scratch.
+    if (basis == golf_basis && *value < 0) value = 0;
+    if (!in_handicap_list(*value, basis)) return std::nullopt;
+    return value;
+}
+
+void set_whole_number(int& field, const std::string& value, int lowest, int highest) {
+    if (const auto number = whole_number_in(value, lowest, highest)) field = *number;
+}
+
+void set_on_off(int& field, const std::string& value) {
+    set_whole_number(field, value, 0, 1);
+}
+
+void set_positive(double& field, const std::string& value) {
+    if (const auto number = number_in(value); number && *number > 0) field = *number;
+}
+
+// "True", "False", or a number that is true when it is not 0.
+void set_flag(int& field, const std::string& value) {
+    if (value == "True") {
+        field = -1;
+    } else if (value == "False") {
+        field = 0;
+    } else if (const auto number = number_in(value)) {
+        field = *number != 0 ? -1 : 0;
+    }
+}
+
+template <std::size_t N>
+void select_caption(std::array<ui::option_button, N>& group, std::size_t first,
+                    const std::string& value) {
+    for (std::size_t i = first; i < N; ++i) {
+        if (group[i].caption == value) return ui::select_option(group, i);
+    }
+}
+
+void select_entry(ui::list_box& list, const std::string& value) {
+    for (int i = 0; i < list.list_count(); ++i) {
+        if (list.items[static_cast<std::size_t>(i)] == value) return list.set_list_index(i);
+    }
+}
+
+std::string without_leading_blanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// A type of game is known by the start of its caption, which holds no hoop or peg word, so that
+// the American caption of the 14-point game is found under any laws.
+void select_game_type(const std::string& value) {
+    const std::size_t length = value.rfind("14 point game - ", 0) == 0 ? 16 : 19;
+    const std::string start = first_characters(value, length);
+    auto& game = tvln_f4.Game;
+    for (std::size_t i = 0; i < game.size(); ++i) {
+        if (first_characters(without_leading_blanks(game[i].caption), length) == start)
+            return ui::select_option(game, i);
+    }
+}
+
+bool is_whole_number_text(const std::string& text) {
+    const std::string digits = without_leading_blanks(text);
+    const auto last = digits.find_last_not_of(' ');
+    if (last == std::string::npos) return false;
+    return std::all_of(digits.begin(), digits.begin() + static_cast<long>(last) + 1,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "None", or hours and minutes as " 1 hours  5 minutes" (the reader drops the leading blank).
+void select_time_limit(std::string value) {
+    auto& window = tvln_f4;
+    if (value == "None") return ui::select_option(window.Option3D1, no_time_limit);
+    if (value.size() == 18) value.insert(0, " ");
+    if (value.size() < 19 || value.compare(3, 5, "hours") != 0 ||
+        value.compare(12, 7, "minutes") != 0) {
+        return;
+    }
+    const std::string hours = value.substr(0, 2);
+    const std::string minutes = value.substr(9, 2);
+    if (!is_whole_number_text(hours) || !is_whole_number_text(minutes)) return;
+    if (numeric_value(hours) >= 24 || numeric_value(minutes) >= 60) return;
+    ui::select_option(window.Option3D1, time_limit);
+    window.Text2[0].set_text(without_leading_blanks(hours));
+    window.Text2[1].set_text(without_leading_blanks(minutes));
+}
+
+void read_players(const ini_section& keys) {
+    auto& window = tvln_f4;
+    auto& players = gs.player_entry;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = keys.value(numbered_key("Player ", n, " Name"));
+        if (!name.empty()) window.Text1[n].set_text(first_characters(name, 15));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const std::string value = keys.value(numbered_key("Player ", n, " Handicap"));
+        if (value.empty()) continue;
+        if (const auto full = handicap_in(number_in(value), full_game_basis))
+            players.handicaps[n][full_game_basis] = *full;
+        if (const auto blank = value.find(' '); blank != std::string::npos) {
+            if (const auto golf = handicap_in(number_in(value.substr(blank)), golf_basis))
+                players.handicaps[n][golf_basis] = *golf;
+        }
+        select_handicap_entry(window.Combo1[n], players.handicaps[n][full_game_basis]);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const std::string value = keys.value(numbered_key("Auto ", n, ""));
+        if (const auto automatic = whole_number_in(value, -1, 0)) {
+            players.player_auto[n] = *automatic;
+            window.Check3D1[n].set_value(*automatic != 0 ? 1 : 0);
+        }
+    }
+}
+
+void read_game_options(const ini_section& keys) {
+    auto& window = tvln_f4;
+    auto& options = gs.game_options;
+    if (const auto value = keys.value("Type of Game"); !value.empty()) select_game_type(value);
+    select_caption(window.han, 1, keys.value("Level, Handicap or Full Bisque"));
+    if (const auto base = handicap_in(number_in(keys.value("Base for Full Bisque in Full Game")),
+                                      full_game_basis)) {
+        options.full_bisque_base[full_game_basis] = *base;
+    }
+    if (const auto base =
+            handicap_in(number_in(keys.value("Base for Full Bisque in Golf Game")), golf_basis)) {
+        options.full_bisque_base[golf_basis] = *base;
+    }
+    select_handicap_entry(window.Combo1[5], options.full_bisque_base[options.handicap_basis]);
+    select_caption(window.Singdoub, 1, keys.value("Singles or Doubles"));
+    select_caption(window.Rules, 1,
+                   keys.value("Ordinary, Semi-Advanced, Advanced or WCF Golf Rules"));
+    select_caption(window.laws, 1, keys.value("Laws"));
+    select_entry(window.Combo2, keys.value("Country"));
+    std::string basis = keys.value("Basis");
+    if (basis == "WCF Golf handicap") basis = "Golf Handicap";
+    select_entry(window.Combo3, basis);
+    select_caption(window.Primsec, 1, keys.value("Primary Colours or Secondary Colours"));
+    select_caption(window.lawnsizes, 1, keys.value("Lawn Size"));
+    select_caption(window.Option3D2, 1, keys.value("Hoop Width"));
+    if (const auto value = keys.value("Time Limit"); !value.empty()) select_time_limit(value);
+}
+
+void read_friction_and_display(const ini_section& keys) {
+    auto& friction = gs.lawn_friction;
+    set_positive(friction.lawn_speed, keys.value("Lawn speed"));
+    set_positive(friction.friction_ratio, keys.value("Ratio of friction coefficients"));
+    set_positive(friction.mu_sliding, keys.value("Coefficient of sliding friction"));
+    set_positive(friction.mu_rolling, keys.value("Coefficient of rolling friction"));
+
+    auto& display = gs.display_settings;
+    const std::string magnification = keys.value("Magnification");
+    for (int i = 1; i <= 5; ++i) {
+        if (gs.word_tables.magnification_names[i] == magnification) display.magnification_index = i;
+    }
+    set_on_off(display.perfect_shooting, keys.value("Perfect shooting"));
+    set_whole_number(display.speedup_factor, keys.value("Speedup factor"), 0, 9);
+    set_on_off(display.sound, keys.value("Sound"));
+    set_on_off(display.reverse_alignment, keys.value("Reverse alignment"));
+    set_on_off(display.show_trails, keys.value("Show trails"));
+    set_on_off(display.show_yardage_markers, keys.value("Show yardage markers"));
+    set_on_off(display.show_yardage_grid, keys.value("Show yardage grid"));
+    set_on_off(display.show_thinking, keys.value("Show thinking"));
+    set_flag(display.pause_comments_back, keys.value("Pause for commentsFB"));
+    set_flag(display.pause_comments_play, keys.value("Pause for commentsPP"));
+    set_flag(display.pause_comments_forward, keys.value("Pause for commentsFF"));
+    set_on_off(display.print_details, keys.value("Print details"));
+    set_on_off(display.save_settings, keys.value("Save settings"));
+}
+
+// The number form of the file: the sign-reserving text and one blank.
+std::string number_form(double x) {
+    return number_text(x) + " ";
+}
+
+std::string right_aligned(std::string text, std::size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string time_limit_text() {
+    const auto& window = tvln_f4;
+    if (gs.game_options.time_limit_mode == no_time_limit) return "None";
+    return right_aligned(plain_number_text(numeric_value(window.Text2[0].text)), 2) + " hours " +
+           right_aligned(plain_number_text(numeric_value(window.Text2[1].text)), 2) + " minutes";
+}
+
+template <std::size_t N>
+const std::string& caption_of(const std::array<ui::option_button, N>& group, int index) {
+    return group[static_cast<std::size_t>(index)].caption;
+}
+
+std::string flag_text(int flag) {
+    return flag != 0 ? "True" : "False";
+}
+
+}  // namespace
+
+void read_settings() {
+    gs.settings_file_state.read_this_run = -1;
+    file_error error;
+    if (const auto text = read_text_file(platform::data_file(file_name), error))
+        read_settings_text(*text);
+}
+
+void read_settings_text(std::string_view text) {
+    const ini_section keys(text, section_name);
+    read_players(keys);
+    read_game_options(keys);
+    read_friction_and_display(keys);
+}
+
+std::string settings_text() {
+    const auto& window = tvln_f4;
+    const auto& options = gs.game_options;
+    const auto& players = gs.player_entry;
+    const auto& friction = gs.lawn_friction;
+    const auto& display = gs.display_settings;
+    std::string text = "[TAVELIN]" + crlf + "; .ini file for TAVELIN" + crlf;
+    const auto line = [&text](const std::string& key, const std::string& value) {
+        text += key + "=" + value + crlf;
+    };
+    for (int n = 1; n <= 4; ++n) line(numbered_key("Player ", n, " Name"), window.Text1[n].text);
+    for (int n = 1; n <= 4; ++n) {
+        line(numbered_key("Player ", n, " Handicap"),
+             number_form(players.handicaps[n][full_game_basis]) +
+                 number_form(players.handicaps[n][golf_basis]));
+    }
+    for (int n = 1; n <= 4; ++n)
+        line(numbered_key("Auto ", n, " "), number_form(players.player_auto[n]));
+    line("Type of Game", caption_of(window.Game, options.game_type));
+    // The country shown in the list, as the other options are: the one read from the file stays
+    // when no game is started before the exit.
+    line("Country", window.Combo2.text);
+    line("Basis",
+         gs.word_tables.handicap_basis_names[static_cast<std::size_t>(options.handicap_basis)]);
+    line("Level, Handicap or Full Bisque", caption_of(window.han, options.handicap_format));
+    line("Base for Full Bisque in Full Game", number_form(options.full_bisque_base[1]));
+    line("Base for Full Bisque in Golf Game", number_form(options.full_bisque_base[2]));
+    line("Singles or Doubles", caption_of(window.Singdoub, options.number_of_players / 2));
+    line("Ordinary, Semi-Advanced, Advanced or WCF Golf Rules",
+         caption_of(window.Rules, options.rules));
+    line("Laws", caption_of(window.laws, options.laws));
+    line("Primary Colours or Secondary Colours",
+         caption_of(window.Primsec, options.ball_colour_set));
+    line("Lawn Size", caption_of(window.lawnsizes, options.lawn_size));
+    line("Hoop Width", caption_of(window.Option3D2, options.hoop_clearance));
+    line("Time Limit", time_limit_text());
+    line("Magnification",
+         gs.word_tables.magnification_names[static_cast<std::size_t>(display.magnification_index)]);
+    line("Lawn speed", number_form(friction.lawn_speed));
+    line("Ratio of friction coefficients", number_form(friction.friction_ratio));
+    line("Coefficient of sliding friction", number_form(friction.mu_sliding));
+    line("Coefficient of rolling friction", number_form(friction.mu_rolling));
+    line("Speedup factor", number_form(display.speedup_factor));
+    line("Perfect shooting", number_form(display.perfect_shooting));
+    line("Sound", number_form(display.sound));
+    line("Reverse alignment", number_form(display.reverse_alignment));
+    line("Show trails", number_form(display.show_trails));
+    line("Show yardage markers", number_form(display.show_yardage_markers));
+    line("Show yardage grid", number_form(display.show_yardage_grid));
+    line("Show thinking", number_form(display.show_thinking));
+    line("Pause for commentsFB", flag_text(display.pause_comments_back));
+    line("Pause for commentsPP", flag_text(display.pause_comments_play));
+    line("Pause for commentsFF", flag_text(display.pause_comments_forward));
+    line("Print details", number_form(display.print_details));
+    line("Save settings", number_form(display.save_settings));
+    return text;
+}
+
+void write_settings() {
+    if (gs.display_settings.save_settings == 0) return;
+    // A run that never read the file would replace the user's settings with its defaults.
+    if (gs.settings_file_state.read_this_run == 0) return;
+    // A file that cannot be written must not keep the program from ending.
+    file_error error;
+    write_text_file(platform::data_file(file_name), settings_text(), error);
+}
 
 }  // namespace tavelin

@@ -101,17 +101,6 @@ void fill_hit_distances_and_status_names() {
         "Lifted block", "Lifted striker", "Temporarily removed"};
 }
 
-void select_full_bisque_base() {
-    const double base = gs.game_options.full_bisque_base[gs.game_options.handicap_basis];
-    auto& list = tvln_f4.Combo1[5];
-    for (int k = 0; k < gs.handicap_tables.handicap_value_count; ++k) {
-        if (gs.handicap_tables.handicap_values[gs.game_options.handicap_basis][k] == base) {
-            list.set_list_index(k);
-            return;
-        }
-    }
-}
-
 void fill_magnifications() {
     auto& display = gs.display_settings;
     constexpr double factors[] = {0, 1, 2, 3, 5, 8};
@@ -167,7 +156,8 @@ bool start_program(const std::vector<std::string>& arguments) {
     fill_word_tables();
     build_normal_tables();
     fill_hit_distances_and_status_names();
-    select_full_bisque_base();
+    select_handicap_entry(tvln_f4.Combo1[5],
+                          gs.game_options.full_bisque_base[gs.game_options.handicap_basis]);
     gs.split_methodology = 0;
     gs.run_control.game_start_ticks = -1;
     set_true_sizes();

@@ -141,6 +141,15 @@ std::optional<std::string> read_first_line(const std::string& path, file_error& 
     return split_lines(*text).front();
 }
 
+std::string first_characters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; end < text.size(); ++end) {
+        const bool starts_character = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts_character && taken++ == count) break;
+    }
+    return std::string(text.substr(0, end));
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

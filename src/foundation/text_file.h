@@ -34,6 +34,9 @@ std::optional<std::string> read_text_file(const std::string& path, file_error& e
 // The first line of a file (without its line end); a file with no line at all is a failure.
 std::optional<std::string> read_first_line(const std::string& path, file_error& error);
 
+// The first count characters of a UTF-8 text (all of it when it is shorter).
+std::string first_characters(std::string_view text, std::size_t count);
+
 // Splits a text at CR LF (or a lone LF or CR) into its lines; a final line end ends the last line.
 std::vector<std::string> split_lines(std::string_view text);
 

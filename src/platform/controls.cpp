@@ -32,9 +32,14 @@ std::string& grid::cell(int r, int c) {
 void window_model::set_focus(control& target) {
     if (focus == &target) return;
     const control* previous = focus;
+    const bool previous_had_focus = previous != arriving;
     focus = &target;
-    if (previous != nullptr && previous->on_lost_focus) previous->on_lost_focus();
-    if (focus == &target && target.on_got_focus) target.on_got_focus();
+    arriving = &target;
+    if (previous != nullptr && previous_had_focus && previous->on_lost_focus)
+        previous->on_lost_focus();
+    if (focus != &target) return;
+    arriving = nullptr;
+    if (target.on_got_focus) target.on_got_focus();
 }
 
 void window_model::assign(const window_model& other) {
@@ -53,6 +58,7 @@ void window_model::assign(const window_model& other) {
     scale_width = other.scale_width;
     scale_height = other.scale_height;
     focus = nullptr;
+    arriving = nullptr;
     on_load = other.on_load;
     on_activate = other.on_activate;
     on_query_unload = other.on_query_unload;

@@ -220,11 +220,15 @@ struct window_model {
     virtual ~window_model() = default;
 
     // Moves the focus, running the lost-focus handler of the control that had it and the
-    // got-focus handler of the new one.
+    // got-focus handler of the new one.  A lost-focus handler may move the focus on at once (a
+    // box that refuses to be left takes it back); the control that was to receive it then never
+    // had it, so it neither gets nor loses it.
     void set_focus(control& target);
 
   private:
     void assign(const window_model& other);
+
+    const control* arriving = nullptr;  // the control the focus is moving to
 };
 
 // Names the elements first..N-1 of a control array after the window's array, "Text1(0)" ...;

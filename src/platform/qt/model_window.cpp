@@ -103,6 +103,7 @@ void model_window::bind(ui::frame& control, QGroupBox* widget) {
 
 void model_window::bind(ui::command_button& control, QPushButton* widget) {
     connect(widget, &QPushButton::clicked, this, [&control] { run_handler(control.on_click); });
+    track_focus(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         const QString text = caption_of(control.caption);
@@ -114,6 +115,7 @@ void model_window::bind(ui::check_box& control, QCheckBox* widget) {
     connect(widget, &QCheckBox::clicked, this, [&control](bool checked) {
         run_handler([&control, checked] { control.set_value(checked ? 1 : 0); });
     });
+    track_focus(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         const QString text = caption_of(control.caption);
@@ -130,6 +132,7 @@ void model_window::bind(std::span<ui::option_button> group, std::size_t index,
     widget->setAutoExclusive(false);
     connect(widget, &QRadioButton::clicked, this,
             [group, index] { run_handler([group, index] { ui::select_option(group, index); }); });
+    track_focus(group[index], widget);
     syncers.push_back([this, group, index, widget] {
         const auto& control = group[index];
         sync_common(control, widget);
