@@ -8,6 +8,7 @@
 #include "app/about_window_widget.h"
 #include "app/main_window_widget.h"
 #include "app/options_window_widget.h"
+#include "app/speedup_window_widget.h"
 #include "app/toss_window_widget.h"
 #include "foundation/startup.h"
 #include "platform/paths.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     tavelin::qt::toss_window_widget toss_window;
     tavelin::qt::main_window_widget main_window;
     tavelin::qt::about_window_widget about_window;
+    tavelin::qt::speedup_window_widget speedup_window;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

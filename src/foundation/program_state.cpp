@@ -5,6 +5,7 @@
 #include "foundation/toss_window.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
+#include "main_window/speedup_window.h"
 
 namespace tavelin {
 
@@ -14,6 +15,7 @@ void reset_program_state() {
     tvln_f5 = toss_window{};
     tvln_f1 = main_window{};
     tvln_f7 = about_window{};
+    tvln_f12 = speedup_window{};
 }
 
 }  // namespace tavelin

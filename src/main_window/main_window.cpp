@@ -6,6 +6,7 @@
 #include "foundation/texts.h"
 #include "foundation/view_records.h"
 #include "main_window/help_menu.h"
+#include "main_window/options_menu.h"
 
 namespace tavelin {
 
@@ -410,6 +411,7 @@ void main_window::link_menus() {
                           &menu_help_separator[1], &menu_help_about_tavelin,
                           &menu_help_copyright};
     menu_bar = {&menu_file, &menu_view, &menu_options, &menu_computer, &menu_details, &menu_help};
+    connect_options_menu(*this);
     connect_help_menu(*this);
 }
 

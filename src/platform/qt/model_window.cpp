@@ -260,7 +260,9 @@ void model_window::closeEvent(QCloseEvent* event) {
         if (cancel != 0) event->ignore();
         return;
     }
+    // Closed from the title bar: hidden as the game would hide it, ending a modal showing.
     window.visible = false;
+    qt_platform::instance().hide_window(window);
     event->accept();
 }
 
