@@ -111,6 +111,7 @@ options_window_widget::options_window_widget(QWidget* parent) : model_window(tvl
         bind(f4.Text2[i], box);
         time_boxes->addWidget(box);
         auto* unit = new QLabel;
+        unit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         bind(f4.Panel3D1[i], unit);
         time_boxes->addWidget(unit);
     }

@@ -154,6 +154,8 @@ bool start_program(const std::vector<std::string>& arguments) {
     set_up_bases();
     compute_physics_constants();
     fill_word_tables();
+    // The window's type-of-game buttons carry their captions before the settings select one.
+    set_game_type_captions();
     build_normal_tables();
     fill_hit_distances_and_status_names();
     select_handicap_entry(tvln_f4.Combo1[5],

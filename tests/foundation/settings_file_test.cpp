@@ -1,0 +1,321 @@
+#include "foundation/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "foundation/game_state.h"
+#include "foundation/interaction.h"
+#include "foundation/options_window.h"
+#include "foundation/program_state.h"
+#include "foundation/startup.h"
+#include "main_window/main_window.h"
+#include "support/game_fixture.h"
+
+namespace tavelin {
+namespace {
+
+using testing::game_test;
+
+const char* const default_settings =
+    "[TAVELIN]\r\n"
+    "; .ini file for TAVELIN\r\n"
+    "Player 1 Name=Player 1\r\n"
+    "Player 2 Name=Player 2\r\n"
+    "Player 3 Name=Player 3\r\n"
+    "Player 4 Name=Player 4\r\n"
+    "Player 1 Handicap=-1.5  0 \r\n"
+    "Player 2 Handicap=-2.5  0 \r\n"
+    "Player 3 Handicap=-2  0 \r\n"
+    "Player 4 Handicap=-1  0 \r\n"
+    "Auto 1 = 0 \r\n"
+    "Auto 2 = 0 \r\n"
+    "Auto 3 = 0 \r\n"
+    "Auto 4 = 0 \r\n"
+    "Type of Game=26 point game - The standard game\r\n"
+    "Country=United Kingdom (CA)\r\n"
+    "Basis=Full Game Handicap\r\n"
+    "Level, Handicap or Full Bisque=Level Play\r\n"
+    "Base for Full Bisque in Full Game= 6 \r\n"
+    "Base for Full Bisque in Golf Game= 0 \r\n"
+    "Singles or Doubles=Singles\r\n"
+    "Ordinary, Semi-Advanced, Advanced or WCF Golf Rules=Ordinary\r\n"
+    "Laws=Association Croquet (International Laws)\r\n"
+    "Primary Colours or Secondary Colours=Primary Colours\r\n"
+    "Lawn Size=Full size lawn (35 x 28 yards)\r\n"
+    "Hoop Width=Standard (1/8\")\r\n"
+    "Time Limit=None\r\n"
+    "Magnification=x5 Magnification\r\n"
+    "Lawn speed= 10 \r\n"
+    "Ratio of friction coefficients= 7.5 \r\n"
+    "Coefficient of sliding friction= .481337 \r\n"
+    "Coefficient of rolling friction= .064178 \r\n"
+    "Speedup factor= 1 \r\n"
+    "Perfect shooting= 1 \r\n"
+    "Sound= 1 \r\n"
+    "Reverse alignment= 0 \r\n"
+    "Show trails= 1 \r\n"
+    "Show yardage markers= 0 \r\n"
+    "Show yardage grid= 0 \r\n"
+    "Show thinking= 1 \r\n"
+    "Pause for commentsFB=False\r\n"
+    "Pause for commentsPP=False\r\n"
+    "Pause for commentsFF=False\r\n"
+    "Print details= 0 \r\n"
+    "Save settings= 1 \r\n";
+
+class settings_file : public game_test {
+  protected:
+    std::string ini_path() const { return (folder / "tavelin.ini").string(); }
+
+    std::string file_text() const {
+        std::ifstream in(ini_path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Answers Yes to the exit question, which writes the settings.
+    void exit_program() {
+        fake.answers = {platform::answer::yes};
+        int cancel = 0;
+        confirm_exit(cancel);
+    }
+
+    // A new run that starts by reading the given file.
+    void start_with(const std::string& text) {
+        reset_program_state();
+        write_file("tavelin.ini", text);
+        start_program({});
+    }
+};
+
+TEST_F(settings_file, the_defaults_are_written_in_order_at_exit) {
+    start_program({});
+    exit_program();
+    EXPECT_TRUE(fake.program_ended);
+    EXPECT_EQ(file_text(), default_settings);
+}
+
+TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
+    start_program({});
+    auto& window = tvln_f4;
+    window.Text1[1].set_text("Fifteen letters");
+    window.Text1[4].set_text("Zoë");
+    auto& players = gs.player_entry;
+    window.Combo1[1].set_list_index(28);  // 22
+    window.Combo1[2].set_list_index(29);  // 24
+    players.handicaps[3][golf_basis] = 7;
+    window.Check3D1[2].set_value(1);
+    players.player_auto[2] = -1;
+    ui::select_option(window.laws, usca_laws);
+    ui::select_option(window.Game, 7);  // under the American words
+    ui::select_option(window.han, full_bisque);
+    window.Combo1[5].set_list_index(23);  // 12
+    window.Combo2.set_list_index(1);      // New Zealand (NZCC)
+    window.Combo3.set_list_index(1);      // the golf basis
+    window.Combo1[5].set_list_index(5);   // 5 in golf handicaps
+    ui::select_option(window.Singdoub, 2);
+    ui::select_option(window.Rules, advanced);
+    ui::select_option(window.Primsec, secondary_colours);
+    ui::select_option(window.lawnsizes, half_size);
+    ui::select_option(window.Option3D2, 2);
+    ui::select_option(window.Option3D1, time_limit);
+    window.Text2[0].set_text("1");
+    window.Text2[1].set_text("5");
+    auto& friction = gs.lawn_friction;
+    friction = {12.5, 8, 0.5, 0.0625, 0};
+    auto& display = gs.display_settings;
+    display.magnification_index = 3;
+    display.speedup_factor = 7;
+    display.perfect_shooting = 0;
+    display.sound = 0;
+    display.reverse_alignment = 1;
+    display.show_trails = 0;
+    display.show_yardage_markers = 1;
+    display.show_yardage_grid = 1;
+    display.show_thinking = 0;
+    display.pause_comments_back = -1;
+    display.pause_comments_play = -1;
+    display.print_details = 1;
+    const auto written_display = display;
+    exit_program();
+    const std::string written = file_text();
+    EXPECT_NE(written.find("Type of Game=14 point game - Stake point is scored after Wicket 6\r\n"),
+              std::string::npos);
+    EXPECT_NE(written.find("Time Limit= 1 hours  5 minutes\r\n"), std::string::npos);
+
+    reset_program_state();
+    start_program({});
+    EXPECT_EQ(window.Text1[1].text, "Fifteen letters");
+    EXPECT_EQ(window.Text1[4].text, "Zoë");
+    EXPECT_EQ(players.handicaps[1][full_game_basis], 22);
+    EXPECT_EQ(players.handicaps[2][full_game_basis], 24);
+    EXPECT_EQ(players.handicaps[3][golf_basis], 7);
+    EXPECT_EQ(players.player_auto[2], -1);
+    EXPECT_EQ(window.Check3D1[2].value, 1);
+    const auto& options = gs.game_options;
+    EXPECT_EQ(options.laws, usca_laws);
+    EXPECT_EQ(options.terminology, wicket_and_stake);
+    EXPECT_EQ(options.game_type, 7);
+    EXPECT_TRUE(window.Game[7].value);
+    EXPECT_EQ(options.handicap_format, full_bisque);
+    EXPECT_EQ(options.full_bisque_base[full_game_basis], 12);
+    EXPECT_EQ(options.full_bisque_base[golf_basis], 5);
+    EXPECT_EQ(window.Combo2.text, "New Zealand (NZCC)");
+    EXPECT_EQ(options.handicap_basis, golf_basis);
+    EXPECT_EQ(window.Combo1[3].list_index, 7);
+    EXPECT_EQ(window.Combo1[5].list_index, 5);
+    EXPECT_EQ(options.number_of_players, 4);
+    EXPECT_EQ(options.rules, advanced);
+    EXPECT_EQ(options.ball_colour_set, secondary_colours);
+    EXPECT_EQ(options.lawn_size, half_size);
+    EXPECT_EQ(options.hoop_clearance, 2);
+    EXPECT_EQ(options.time_limit_mode, time_limit);
+    EXPECT_EQ(window.Text2[0].text, "1");
+    EXPECT_EQ(window.Text2[1].text, "5");
+    EXPECT_EQ(friction.lawn_speed, 12.5);
+    EXPECT_EQ(friction.friction_ratio, 8);
+    EXPECT_EQ(friction.mu_sliding, 0.5);
+    EXPECT_EQ(friction.mu_rolling, 0.0625);
+    EXPECT_EQ(display.magnification_index, written_display.magnification_index);
+    EXPECT_EQ(display.speedup_factor, written_display.speedup_factor);
+    EXPECT_EQ(display.perfect_shooting, written_display.perfect_shooting);
+    EXPECT_EQ(display.sound, written_display.sound);
+    EXPECT_EQ(display.reverse_alignment, written_display.reverse_alignment);
+    EXPECT_EQ(display.show_trails, written_display.show_trails);
+    EXPECT_EQ(display.show_yardage_markers, written_display.show_yardage_markers);
+    EXPECT_EQ(display.show_yardage_grid, written_display.show_yardage_grid);
+    EXPECT_EQ(display.show_thinking, written_display.show_thinking);
+    EXPECT_EQ(display.pause_comments_back, -1);
+    EXPECT_EQ(display.pause_comments_play, -1);
+    EXPECT_EQ(display.pause_comments_forward, 0);
+    EXPECT_EQ(display.print_details, 1);
+    EXPECT_EQ(display.save_settings, 1);
+    // Written again, the file is the same.
+    std::filesystem::remove(ini_path());
+    exit_program();
+    EXPECT_EQ(file_text(), written);
+}
+
+TEST_F(settings_file, a_bad_value_keeps_its_setting_and_the_rest_of_the_file_applies) {
+    struct bad_value {
+        const char* line;
+        std::function<bool()> kept;
+    };
+    const auto& friction = gs.lawn_friction;
+    const auto& display = gs.display_settings;
+    const auto& players = gs.player_entry;
+    const auto& options = gs.game_options;
+    const bad_value cases[] = {
+        {"Lawn speed= 0 ", [&] { return friction.lawn_speed == 10; }},
+        {"Ratio of friction coefficients=-7.5", [&] { return friction.friction_ratio == 7.5; }},
+        {"Coefficient of sliding friction=fast", [&] { return friction.mu_sliding == 0.481337; }},
+        {"Coefficient of rolling friction= 1E999", [&] { return friction.mu_rolling == 0.064178; }},
+        {"Speedup factor= 10 ", [&] { return display.speedup_factor == 1; }},
+        {"Speedup factor=-1", [&] { return display.speedup_factor == 1; }},
+        {"Sound= 2 ", [&] { return display.sound == 1; }},
+        {"Show trails=yes", [&] { return display.show_trails == 1; }},
+        {"Auto 1 = 5 ", [&] { return players.player_auto[1] == 0; }},
+        {"Player 1 Handicap= 2.25  3 ",
+         [&] { return players.handicaps[1][1] == -1.5 && players.handicaps[1][2] == 3; }},
+        {"Player 2 Handicap= 30  11 ",
+         [&] { return players.handicaps[2][1] == -2.5 && players.handicaps[2][2] == 0; }},
+        {"Player 3 Handicap= 1 2.5", [&] { return players.handicaps[3][2] == 0; }},
+        {"Base for Full Bisque in Full Game= 13 ",
+         [&] { return options.full_bisque_base[1] == 6; }},
+        {"Base for Full Bisque in Golf Game= 0.5",
+         [&] { return options.full_bisque_base[2] == 0; }},
+        {"Time Limit=24 hours  5 minutes", [&] { return options.time_limit_mode == 1; }},
+        {"Time Limit= 1 hours 60 minutes", [&] { return options.time_limit_mode == 1; }},
+        {"Time Limit=-1 hours  5 minutes", [&] { return options.time_limit_mode == 1; }},
+        {"Time Limit= 1 hour   5 minutes", [&] { return options.time_limit_mode == 1; }},
+        {"Time Limit=1:05", [&] { return options.time_limit_mode == 1; }},
+        {"Magnification=x4 Magnification", [&] { return display.magnification_index == 4; }},
+        {"Laws=Croquet", [&] { return options.laws == 1; }},
+        {"Type of Game=27 point game", [&] { return options.game_type == 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        start_with(std::string("[TAVELIN]\r\n") + c.line +
+                   "\r\nLawn Size=1/2 size lawn (17.5 x 14 yards)\r\n"
+                   "Show thinking= 0 \r\n");
+        EXPECT_TRUE(c.kept());
+        EXPECT_EQ(gs.game_options.lawn_size, half_size);
+        EXPECT_EQ(gs.display_settings.show_thinking, 0);
+        EXPECT_TRUE(fake.messages.empty());
+    }
+}
+
+TEST_F(settings_file, old_and_foreign_spellings_are_understood) {
+    start_with(
+        "[TAVELIN]\r\n"
+        "Basis=WCF Golf handicap\r\n"
+        "Type of Game=14 point game - Stake point is scored after Wicket 6\r\n"
+        "Time Limit=12 hours 30 minutes\r\n"
+        "Pause for commentsFB= 1 \r\n"
+        "Pause for commentsPP=True\r\n"
+        "Player 1 Handicap= 3 -2 \r\n");
+    EXPECT_EQ(gs.game_options.handicap_basis, golf_basis);
+    EXPECT_EQ(gs.game_options.game_type, 7);
+    EXPECT_EQ(gs.game_options.terminology, hoop_and_peg);
+    EXPECT_EQ(gs.game_options.time_limit_mode, time_limit);
+    EXPECT_EQ(tvln_f4.Text2[0].text, "12");
+    EXPECT_EQ(tvln_f4.Text2[1].text, "30");
+    EXPECT_EQ(gs.display_settings.pause_comments_back, -1);
+    EXPECT_EQ(gs.display_settings.pause_comments_play, -1);
+    EXPECT_EQ(gs.player_entry.handicaps[1][full_game_basis], 3);
+    EXPECT_EQ(gs.player_entry.handicaps[1][golf_basis], 0);  // a negative golf handicap is 0
+}
+
+TEST_F(settings_file, keys_are_found_as_the_platform_reader_finds_them) {
+    start_with(
+        "; comment\r\n"
+        "[Other]\r\n"
+        "Sound=0\r\n"
+        "[tavelin]\r\n"
+        "  player 1 name  =   Ann Longername Smith  \r\n"
+        "Player 2 Name=\r\n"
+        "LAWS=American Six Wicket Game (USCA Laws)\r\n"
+        "Laws=World Croquet Federation (WCF) Golf Rules\r\n"
+        "no equals sign\r\n"
+        "Show trails=0");
+    EXPECT_EQ(tvln_f4.Text1[1].text, "Ann Longername ");
+    EXPECT_EQ(tvln_f4.Text1[2].text, "Player 2");
+    EXPECT_EQ(gs.game_options.laws, usca_laws);
+    EXPECT_EQ(gs.display_settings.sound, 1);
+    EXPECT_EQ(gs.display_settings.show_trails, 0);
+}
+
+TEST_F(settings_file, with_save_settings_off_the_file_is_left_alone) {
+    std::string text = default_settings;
+    text.replace(text.find("Save settings= 1 "), 17, "Save settings=0");
+    start_with(text);
+    EXPECT_EQ(gs.display_settings.save_settings, 0);
+    gs.display_settings.sound = 0;
+    exit_program();
+    EXPECT_TRUE(fake.program_ended);
+    EXPECT_EQ(file_text(), text);
+}
+
+TEST_F(settings_file, a_run_that_opened_a_file_does_not_overwrite_the_settings) {
+    const std::string settings = "[TAVELIN]\r\nSound=0\r\n";
+    write_file("tavelin.ini", settings);
+    const std::string game = write_file("game.gam", "TAVELIN Version 2.1.7 Entire Game\r\n");
+    start_program({game});
+    ASSERT_TRUE(tvln_f1.visible);
+    EXPECT_EQ(gs.display_settings.sound, 1);
+    exit_program();
+    EXPECT_TRUE(fake.program_ended);
+    EXPECT_EQ(file_text(), settings);
+}
+
+TEST_F(settings_file, a_file_that_cannot_be_written_does_not_stop_the_exit) {
+    start_program({});
+    std::filesystem::create_directory(ini_path());
+    exit_program();
+    EXPECT_TRUE(fake.program_ended);
+    EXPECT_TRUE(fake.messages.size() == 1);
+}
+
+}  // namespace
+}  // namespace tavelin
