@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/ball_parking.h"
+#include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
 #include "main_window/main_window.h"
@@ -39,13 +41,6 @@ double distance(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-void take_striker_in_hand() {
-    const int striker = gs.turn_state.striker;
-    gs.ball_state.ball_x[striker] = -1;
-    gs.ball_state.ball_y[striker] =
-        gs.lawn_geometry.lawn_length / 2 + 2.5 * gs.equipment_dimensions.ball_radius * striker;
-}
-
 // A croquet stroke or a group placement under way would be spoilt by balls of another size; the
 // striker's ball merely waiting to be placed for its croquet stroke is taken back in hand.
 bool pending_stroke_allows_the_change() {
@@ -53,7 +48,7 @@ bool pending_stroke_allows_the_change() {
     const auto& turn = gs.turn_state;
     switch (turn.next_shot_state) {
         case place_for_croquet:
-            take_striker_in_hand();
+            take_ball_in_hand(turn.striker);
             return true;
         case croquet_stroke:
             refuse(cannot + " when about to play a croquet stroke.");
@@ -62,7 +57,7 @@ bool pending_stroke_allows_the_change() {
         case place_group_4: {
             const int group = turn.next_shot_state == place_group_3 ? 3 : 4;
             if (turn.number_in_group == group) {
-                take_striker_in_hand();
+                take_ball_in_hand(turn.striker);
                 return true;
             }
             refuse(cannot + (group == 3 ? " when about to play a three ball contact."
@@ -144,13 +139,11 @@ void change_magnification(int index, double factor) {
     auto& display = gs.display_settings;
     display.magnification_index = index;
     display.magnification = factor;
+    scale_object_dimensions();
     // Balls waiting beside the lawn are spaced by their new size.
-    auto& balls = gs.ball_state;
-    const double ball_radius = gs.equipment_dimensions.true_ball_radius * factor;
     for (int i = 1; i <= 4; ++i) {
-        if (balls.ball_status[i] != not_started && balls.ball_status[i] != pegged_out) continue;
-        balls.ball_x[i] = -1;
-        balls.ball_y[i] = 2 + (9 - 2 * i) * 1.1 * ball_radius;
+        const int status = gs.ball_state.ball_status[i];
+        if (status == not_started || status == pegged_out) park_ball(i);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
 #include "foundation/startup.h"
@@ -22,19 +23,20 @@ class options_menu : public game_test {
   protected:
     options_menu() {
         start_program({});
-        auto& sizes = gs.equipment_dimensions;
-        sizes.true_ball_radius = true_ball_radius;
-        sizes.true_upright_radius = 0.625 / 72;
-        sizes.true_peg_radius = 1.5 / 72;
-        sizes.ball_radius = true_ball_radius * 5;
         // Hoop 1 stands at (7, 7); the other hoops are out of the way in the south-west corner.
-        gs.course.hoop_x[1] = 7;
-        gs.course.upright_y[1] = gs.course.upright_y[2] = 7;
+        gs.course.hoop_x[1] = gs.course.hoop_y[1] = 7;
+        back_to_x5();
         gs.turn_state.next_shot_state = awaiting_ball;
         // Blue, Red and Black in play well apart, Yellow not yet started.
         place(1, 10, 20);
         place(2, 20, 20);
         place(3, 20, 10);
+    }
+
+    static void back_to_x5() {
+        gs.display_settings.magnification_index = 4;
+        gs.display_settings.magnification = 5;
+        scale_object_dimensions();
     }
 
     static void place(int ball, double x, double y, int status = in_play) {
@@ -85,7 +87,7 @@ TEST_F(options_menu, a_striker_waiting_to_be_placed_is_taken_back_in_hand) {
         gs.turn_state.number_in_group = group;
         gs.turn_state.striker = 2;
         place(2, 20, 20);
-        gs.display_settings.magnification_index = 4;
+        back_to_x5();
         EXPECT_TRUE(magnify(3)) << refusal();
         EXPECT_EQ(gs.ball_state.ball_x[2], -1);
         EXPECT_DOUBLE_EQ(gs.ball_state.ball_y[2], 17.5 + 2.5 * true_ball_radius * 5 * 2);
@@ -128,7 +130,7 @@ TEST_F(options_menu, the_change_is_refused_where_the_bigger_balls_would_overlap)
         ui::select_option(tvln_f4.laws, static_cast<std::size_t>(c.laws));
         place(1, c.blue_x, c.blue_y);
         place(2, c.red_x, 20);
-        gs.display_settings.magnification_index = 4;
+        back_to_x5();
         EXPECT_FALSE(magnify(c.refused_index));
         EXPECT_EQ(refusal(), c.message);
         EXPECT_TRUE(magnify(c.allowed_index)) << refusal();
@@ -154,6 +156,7 @@ TEST_F(options_menu, a_change_moves_the_tick_and_parks_the_waiting_balls_by_thei
     const auto& items = tvln_f1.menu_options_magnification;
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(items[static_cast<std::size_t>(i)].checked, i == 5);
     EXPECT_EQ(gs.display_settings.magnification, 8);
+    EXPECT_DOUBLE_EQ(gs.equipment_dimensions.ball_radius, true_ball_radius * 8);
     for (const int b : {3, 4}) {
         EXPECT_EQ(gs.ball_state.ball_x[b], -1);
         EXPECT_DOUBLE_EQ(gs.ball_state.ball_y[b], 2 + (9 - 2 * b) * 1.1 * true_ball_radius * 8);
