@@ -13,43 +13,12 @@
 #include "foundation/settings_file.h"
 #include "foundation/startup.h"
 #include "foundation/text_file.h"
-#include "platform/controls.h"
 #include "platform/paths.h"
-#include "platform/platform.h"
+#include "support/unattended_platform.h"
 
 namespace {
 
 using namespace tavelin;
-
-// A run with nobody at the screen: every box takes its first button, windows are only marked.
-class unattended_platform : public platform::services {
-  public:
-    platform::answer message_box(const std::string&, const std::string&, platform::icon,
-                                 platform::buttons) override {
-        return platform::answer::ok;
-    }
-    std::string input_box(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-    void play_sound(const std::string&) override {}
-    std::uint32_t ticks() override { return ++clock; }
-    platform::date_time now() override { return {}; }
-    std::string long_date_text(const platform::date_time&) override { return {}; }
-    std::string short_time_text(const platform::date_time&) override { return {}; }
-    double random() override { return 0.5; }
-    void seed_random(std::uint32_t) override {}
-    void pump_events() override {}
-    bool key_down(platform::key) override { return false; }
-    void show_window(ui::window_model&, bool) override {}
-    void hide_window(ui::window_model& window) override { window.visible = false; }
-    void refresh_window(ui::window_model&) override {}
-    bool another_instance_running() override { return false; }
-    void end_program() override {}
-
-  private:
-    std::uint32_t clock = 0;
-};
 
 // A fresh run whose data folder holds no settings file, then the given text read as one.
 std::string read_and_write(const std::string& text) {
@@ -63,7 +32,7 @@ std::string read_and_write(const std::string& text) {
 char data_folder[] = "/tmp/tavelin-fuzz-XXXXXX";
 
 void prepare_once() {
-    static unattended_platform services;
+    static fuzzing::unattended_platform services;
     platform::install_platform(services);
     if (mkdtemp(data_folder) == nullptr) std::abort();
     std::atexit([] { std::remove(data_folder); });

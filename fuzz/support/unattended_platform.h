@@ -1,0 +1,47 @@
+#pragma once
+// The platform of the fuzzing programs.  Every fuzz target that runs the game installs it.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/platform.h"
+
+namespace tavelin::fuzzing {
+
+// A run with nobody at the screen: every box takes its first button, windows are only marked.
+class unattended_platform : public platform::services {
+  public:
+    platform::answer message_box(const std::string&, const std::string&, platform::icon,
+                                 platform::buttons) override {
+        return platform::answer::ok;
+    }
+    std::string input_box(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    void beep() override {}
+    void play_sound(const std::string&) override {}
+    std::uint32_t ticks() override { return ++clock; }
+    platform::date_time now() override { return {}; }
+    std::string long_date_text(const platform::date_time&) override { return {}; }
+    std::string short_time_text(const platform::date_time&) override { return {}; }
+    double random() override { return 0.5; }
+    void seed_random(std::uint32_t) override {}
+    void pump_events() override {}
+    bool key_down(platform::key) override { return false; }
+    void show_window(ui::window_model&, bool) override {}
+    void hide_window(ui::window_model& window) override { window.visible = false; }
+    void refresh_window(ui::window_model&) override {}
+    platform::pixel_size screen_size_pixels() override { return {1280, 1024}; }
+    int screen_colour_bits() override { return 24; }
+    void show_help(const std::string&) override {}
+    void show_help_on_help() override {}
+    bool start_system_information() override { return false; }
+    bool another_instance_running() override { return false; }
+    void end_program() override {}
+
+  private:
+    std::uint32_t clock = 0;
+};
+
+}  // namespace tavelin::fuzzing
