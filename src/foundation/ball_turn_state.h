@@ -92,6 +92,10 @@ struct turn_state {
     per_side<int> tpo_peel_count{};
     per_side<int> side_pegged_out{};
     int pegged_out_count = 0;
+    // American faults found in the stroke: the ball hit in a fault (negated for a croqueted ball
+    // that stays where it ended), and a moving ball hit in a croquet stroke that also stays.
+    int usca_fault_ball = 0;
+    int usca_unreplaced_ball = 0;
 };
 
 // The partner of ball b (1 and 3, 2 and 4).

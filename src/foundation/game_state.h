@@ -8,7 +8,11 @@
 #include "foundation/settings_file.h"
 #include "foundation/shared_records.h"
 #include "foundation/view_records.h"
+#include "physics/motion_record.h"
+#include "physics/shooting_errors.h"
+#include "physics/stroke_context.h"
 #include "record/game_record.h"
+#include "tools/user_movements.h"
 #include "views3d/directx_options.h"
 
 namespace tavelin {
@@ -38,6 +42,10 @@ struct shared_state {
     ::tavelin::normal_tables normal_tables;
     ::tavelin::directx_options directx_options;
     ::tavelin::settings_file_state settings_file_state;
+    ::tavelin::motion_record_store motion_record_store;
+    ::tavelin::stroke_context stroke_context;
+    ::tavelin::shooting_errors shooting_errors;
+    ::tavelin::user_movements user_movements;
 };
 
 extern shared_state gs;

@@ -1,0 +1,29 @@
+#pragma once
+// The numeric tools that time the events of a stroke and turn velocities into the frame of an
+// impact.  Times are measured from the start of the interval searched; 1000 s means no event.
+
+namespace tavelin {
+
+inline constexpr double no_event_time = 1000;
+
+struct vector3 {
+    double x = 0, y = 0, z = 0;
+};
+
+// Components of v in the frame whose first axis is (ca cb, sa cb, sb), second (-sa, ca, 0) and
+// third (-ca sb, -sa sb, cb): a horizontal direction a raised by the elevation b.
+vector3 rotate(double sa, double ca, double sb, double cb, vector3 v);
+// The lawn components of a vector given in that frame.
+vector3 rotateback(double sa, double ca, double sb, double cb, vector3 v);
+
+// The earliest positive root of a t^2 + b t + c = 0, or 1000 when there is none or when c = 0
+// (a quantity that starts on its target gives no event).
+double quadratic(double a, double b, double c);
+
+// The first time at which the squared centre distance a4 t^4 + a3 t^3 + a2 t^2 + a1 t + a0 comes
+// down to (R + r)^2, found by steps that cannot pass the contact: acc bounds the second derivative
+// of the centre distance from below.  A result of t1 or more means no contact within t1.
+double quartic(double a4, double a3, double a2, double a1, double a0, double r, double acc,
+               double t1);
+
+}  // namespace tavelin

@@ -1,0 +1,170 @@
+#include "physics/contacts.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "foundation/angles.h"
+#include "foundation/number_text.h"
+#include "foundation/texts.h"
+#include "physics/event_records.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr double screening_speed = 15;       // yd/s: no gap closes faster
+constexpr double upright_margin = 1e-12;     // yd a path must pass inside an upright
+constexpr double reported_overlap = -1e-6;   // yd
+constexpr double pi = std::numbers::pi;
+constexpr int no_centre_hoops_game = 5;
+
+struct round_object {
+    double x, y, radius;
+    int event_type;
+    bool upright;
+};
+
+int object_count() {
+    return gs.game_options.game_type == no_centre_hoops_game ? 9 : 13;
+}
+
+// Object 0 is the peg, object u the upright u.
+round_object object(int k) {
+    const auto& sizes = gs.equipment_dimensions;
+    if (k == 0) {
+        return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2,
+                sizes.peg_radius, peg_contact, false};
+    }
+    return {gs.course.upright_x[k], gs.course.upright_y[k], sizes.upright_radius, peg_contact + k,
+            true};
+}
+
+void show_message(const std::string& text, platform::icon shown_icon) {
+    platform::platform().message_box(text, program_title, shown_icon, platform::buttons::ok);
+}
+
+// A sliding ball follows a parabola: its distance from the object is found by the solver.
+void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best,
+                      int b) {
+    for (int k = 0, n = object_count(); k < n; ++k) {
+        const auto o = object(k);
+        const double dx = r.x - o.x;
+        const double dy = r.y - o.y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (!(d - 2 * p.R < screening_speed * (best.time - r.time))) continue;
+        const double t = quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
+                                 dx * r.ax + dy * r.ay + r.vx * r.vx + r.vy * r.vy,
+                                 2 * (dx * r.vx + dy * r.vy), d * d, o.radius,
+                                 -p.mu_sliding * p.g, best.time - r.time);
+        best.offer(r.time + t, o.event_type, b);
+    }
+}
+
+// A ball in the air or rolling keeps its line: the object is met where the line comes within the
+// contact distance of its centre.
+void straight_line_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best,
+                            int b) {
+    const bool in_air = r.motion_status() == airborne;
+    // A ball with no way across the lawn reaches nothing.
+    if (r.vx == 0 && r.vy == 0) return;
+    const double theta = arctan(r.vx, r.vy);
+    const double m = std::tan(pi / 2 - theta);
+    const double c = r.y - r.x * m;
+    const double v = in_air ? std::sqrt(r.vx * r.vx + r.vy * r.vy) : r.speed;
+    const double deceleration = p.mu_rolling * p.g;
+    const double reach = in_air ? 1000 : v * v / (2 * deceleration);
+    for (int k = 0, n = object_count(); k < n; ++k) {
+        const auto o = object(k);
+        double delta = bearing_angle(r.x, r.y, o.x, o.y) - theta;
+        if (delta > pi) {
+            delta -= 2 * pi;
+        } else if (delta <= -pi) {
+            delta += 2 * pi;
+        }
+        if (!(std::fabs(delta) < pi / 2)) continue;
+        const double e = std::fabs(m * o.x - o.y + c) / std::sqrt(m * m + 1);
+        const double contact = o.radius + p.R;
+        if (!(e < (o.upright ? contact - upright_margin : contact))) continue;
+        double s = std::cos(delta) * std::sqrt((r.x - o.x) * (r.x - o.x) + (r.y - o.y) * (r.y - o.y)) -
+                   std::sqrt(contact * contact - e * e);
+        if (!(s < reach)) continue;
+        // A ball already touching the object and moving into it meets it at once.
+        if (s < 0) s = 0;
+        const double delay =
+            in_air ? s / v : (v - std::sqrt(v * v - 2 * deceleration * s)) / deceleration;
+        best.offer(r.time + delay, o.event_type, b);
+    }
+}
+
+struct ball_motion {
+    double x, y, z, vx, vy, vz, ax, ay, az;
+};
+
+ball_motion motion_at(const motion_record& r, double t) {
+    const double d = t - r.time;
+    return {r.x + r.vx * d + r.ax * d * d / 2,
+            r.y + r.vy * d + r.ay * d * d / 2,
+            r.z + r.vz * d + r.az * d * d / 2,
+            r.vx + r.ax * d,
+            r.vy + r.ay * d,
+            r.vz + r.az * d,
+            r.ax,
+            r.ay,
+            r.az};
+}
+
+}  // namespace
+
+void object_contact_candidates(int b, event_candidate& best) {
+    const auto& r = last_record(b);
+    const auto p = current_lawn_physics();
+    if (r.motion_status() == sliding) {
+        sliding_contacts(r, p, best, b);
+    } else {
+        straight_line_contacts(r, p, best, b);
+    }
+}
+
+void ball_contact_candidate(int i, int j, event_candidate& best) {
+    const auto& ri = last_record(i);
+    const auto& rj = last_record(j);
+    const double te = std::max(ri.time, rj.time);
+    if (te > best.time) {
+        show_message("te>tem", platform::icon::none);
+        return;
+    }
+    const auto mi = motion_at(ri, te);
+    const auto mj = motion_at(rj, te);
+    const double R = gs.equipment_dimensions.ball_radius;
+    const double px = mi.x - mj.x, py = mi.y - mj.y, pz = mi.z - mj.z;
+    const double d = std::sqrt(px * px + py * py + pz * pz);
+    if (d - 2 * R < reported_overlap) {
+        const auto& names = gs.ball_state.ball_colour_names;
+        show_message(names[i] + " and " + names[j] + " overlap by " + number_text(d - 2 * R),
+                     platform::icon::none);
+    }
+    if (!(d - 2 * R < screening_speed * (best.time - te))) return;
+    const double wx = mi.vx - mj.vx, wy = mi.vy - mj.vy, wz = mi.vz - mj.vz;
+    const double ax = mi.ax - mj.ax, ay = mi.ay - mj.ay, az = mi.az - mj.az;
+    const double a2 = ax * ax + ay * ay + az * az;
+    // The relative acceleration is known exactly, and its size bounds how fast the distance can
+    // bend towards contact; a fixed bound of gravity fails when one ball flies and one slides.
+    const double t = quartic(a2 / 4, ax * wx + ay * wy + az * wz,
+                             ax * px + ay * py + az * pz + wx * wx + wy * wy + wz * wz,
+                             2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2),
+                             best.time - te);
+    if (!best.offer(te + t, ball_contact, i, j)) return;
+    if (ri.speed < rj.speed) std::swap(best.ball, best.other_ball);
+    const int striker = gs.turn_state.striker;
+    if (j == striker) {
+        best.ball = j;
+        best.other_ball = i;
+    }
+    if (i == striker) {
+        best.ball = i;
+        best.other_ball = j;
+    }
+}
+
+}  // namespace tavelin

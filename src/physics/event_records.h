@@ -1,0 +1,41 @@
+#pragma once
+// Short ways to the records that the search reads and the handlers change.
+
+#include <string>
+
+#include "foundation/game_state.h"
+#include "physics/motion_record.h"
+
+namespace tavelin {
+
+// The symbols of the equations of motion, read from the shared state.
+struct lawn_physics {
+    double R;  // magnified ball radius
+    double g;
+    double mu_sliding;
+    double mu_rolling;
+};
+
+inline lawn_physics current_lawn_physics() {
+    return {gs.equipment_dimensions.ball_radius, gs.physics_constants.gravity,
+            gs.lawn_friction.mu_sliding, gs.lawn_friction.mu_rolling};
+}
+
+// The record in which ball b is now moving (or lies).
+inline motion_record& last_record(int b) {
+    auto& store = gs.motion_record_store;
+    return store.motion_records[b][store.last_motion_record[b]];
+}
+
+// The record that the event being handled begins for ball b, and its text.
+inline motion_record& own_record(int b) {
+    auto& store = gs.motion_record_store;
+    return store.motion_records[b][store.last_motion_record[b] + 1];
+}
+
+inline std::string& own_text(int b) {
+    auto& store = gs.motion_record_store;
+    return store.motion_texts[b][store.last_motion_record[b] + 1];
+}
+
+}  // namespace tavelin

@@ -1,0 +1,214 @@
+#include "physics/impacts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/number_text.h"
+#include "foundation/texts.h"
+#include "physics/contact_solvers.h"
+#include "physics/event_records.h"
+#include "physics/free_motion.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr double least_impulse = 0.1;      // yd/s
+constexpr double leaves_the_lawn = 0.1;    // yd/s upward
+// Below this closing speed (yd/s) two balls meet as a push rather than a blow.  A ball that keeps
+// pressing on another (a straight cannon, a follow-through into a touching ball) would otherwise
+// strike it again and again in ever shorter intervals, each blow bouncing and kicking with the
+// least friction impulse.  A push parts the pair just fast enough that the pressing brings them
+// together again only after the parting time: in between they move apart by a few thousandths
+// of a yard, and on the whole they go on together as a push would carry them.
+constexpr double pressing_speed = 0.1;
+constexpr double parting_time = 0.05;      // s
+constexpr double least_parting_speed = 0.01;  // yd/s, for a pair that is not pressing
+
+int sign_of(double x) {
+    return (x > 0) - (x < 0);
+}
+
+vector3 velocity_of(const motion_record& r) {
+    return {r.vx, r.vy, r.vz};
+}
+
+vector3 spin_of(const motion_record& r) {
+    return {r.wx, r.wy, r.wz};
+}
+
+vector3 operator+(vector3 a, vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+vector3 operator-(vector3 a, vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+// The ball leaves the impact in the air, or on the lawn sliding or rolling.
+void start_after_impact(motion_record& r, bool was_airborne, vector3 v, vector3 w) {
+    const auto p = current_lawn_physics();
+    r.vx = v.x;
+    r.vy = v.y;
+    r.wx = w.x;
+    r.wy = w.y;
+    r.wz = w.z;
+    if (was_airborne || v.z > leaves_the_lawn) {
+        r.status = airborne;
+        r.vz = v.z;
+        r.ax = 0;
+        r.ay = 0;
+        r.az = -p.g;
+    } else {
+        r.vz = 0;
+        start_on_lawn(r);
+    }
+    r.speed = std::sqrt(r.vx * r.vx + r.vy * r.vy + r.vz * r.vz);
+}
+
+}  // namespace
+
+void object_impact(int b, int event_type) {
+    const bool peg = event_type == peg_contact;
+    const auto& constants = gs.physics_constants;
+    const double R = gs.equipment_dimensions.ball_radius;
+    const double X = peg ? gs.lawn_geometry.lawn_width / 2 : gs.course.upright_x[event_type - 5];
+    const double Y = peg ? gs.lawn_geometry.lawn_length / 2 : gs.course.upright_y[event_type - 5];
+    const double restitution = peg ? constants.restitution_peg : constants.restitution_upright;
+    auto& r = own_record(b);
+
+    const double length = std::sqrt((X - r.x) * (X - r.x) + (Y - r.y) * (Y - r.y));
+    const double ca = (X - r.x) / length;
+    const double sa = (Y - r.y) / length;
+    const vector3 u = rotate(sa, ca, 0, 1, velocity_of(r));
+    const vector3 w = rotate(sa, ca, 0, 1, spin_of(r));
+    double u1 = u.x;
+    if (u1 < 0) {
+        platform::platform().message_box(
+            (peg ? "On hitting peg, ux1p=" : "On hitting hoop, ux1p=") + number_text(u1) + crlf2 +
+                (peg ? "Please inform Evan Tollery." : "Please inform Evan Tollery"),
+            program_title, platform::icon::critical, platform::buttons::ok);
+        u1 = 0;
+    }
+    const double s2 = u.y + R * w.z;
+    const double s3 = u.z - R * w.y;
+    const double slip = std::sqrt(s2 * s2 + s3 * s3);
+    const double new_u1 = -restitution * u1;
+    double impulse = (u1 - new_u1) * constants.friction_ball_object;
+    if (impulse < least_impulse) impulse = least_impulse;
+
+    double u2 = u.y, u3 = u.z, w2 = w.y, w3 = w.z;
+    // With no slip at the contact point friction has no direction and gives no impulse.
+    if (slip > 0) {
+        const double spin_change = 5 * impulse / (2 * R);
+        u2 = u.y - impulse * s2 / slip;
+        u3 = u.z - impulse * s3 / slip;
+        w3 = w.z - spin_change * s2 / slip;
+        w2 = w.y + spin_change * s3 / slip;
+        const double new_s2 = u2 + R * w3;
+        const double new_s3 = u3 - R * w2;
+        if (sign_of(new_s2) != sign_of(s2)) {
+            u2 = u.y - impulse * (s2 / (s2 - new_s2)) * s2 / slip;
+            w3 = -u2 / R;
+        }
+        if (sign_of(new_s3) != sign_of(s3)) {
+            u3 = u.z - impulse * (s3 / (s3 - new_s3)) * s3 / slip;
+            w2 = u3 / R;
+        }
+    }
+    start_after_impact(r, r.motion_status() == airborne,
+                       rotateback(sa, ca, 0, 1, {new_u1, u2, u3}),
+                       rotateback(sa, ca, 0, 1, {w.x, w2, w3}));
+}
+
+void ball_impact(int e, int o) {
+    const auto& constants = gs.physics_constants;
+    const double R = gs.equipment_dimensions.ball_radius;
+    auto& re = own_record(e);
+    auto& ro = own_record(o);
+
+    const double dx = ro.x - re.x, dy = ro.y - re.y, dz = ro.z - re.z;
+    const double h = std::sqrt(dx * dx + dy * dy);
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double ca = dx / h, sa = dy / h, sb = dz / d, cb = h / d;
+
+    const vector3 vo = velocity_of(ro);
+    const vector3 u = rotate(sa, ca, sb, cb, velocity_of(re) - vo);
+    const vector3 we = rotate(sa, ca, sb, cb, spin_of(re));
+    const vector3 wo = rotate(sa, ca, sb, cb, spin_of(ro));
+
+    const double s2 = u.y + R * (we.z + wo.z);
+    const double s3 = u.z - R * (we.y + wo.y);
+    const double slip = std::sqrt(s2 * s2 + s3 * s3);
+
+    double ue1, uo1, impulse;
+    if (u.x < pressing_speed) {
+        const double pressing =
+            rotate(sa, ca, sb, cb, {re.ax - ro.ax, re.ay - ro.ay, re.az - ro.az}).x;
+        const double parting = std::max(least_parting_speed, pressing * parting_time / 2);
+        ue1 = (u.x - parting) / 2;
+        uo1 = (u.x + parting) / 2;
+        impulse = (u.x - ue1) * constants.friction_ball_ball;
+    } else {
+        const double restitution = constants.restitution_ball;
+        ue1 = (1 - restitution) * u.x / 2;
+        uo1 = (1 + restitution) * u.x / 2;
+        impulse = (u.x - ue1) * constants.friction_ball_ball;
+        if (impulse < least_impulse) impulse = least_impulse;
+    }
+
+    double ue2 = u.y, uo2 = 0, ue3 = u.z, uo3 = 0;
+    double w2e = we.y, w3e = we.z, w2o = wo.y, w3o = wo.z;
+    // With no slip between the two surfaces friction has no direction and gives no impulse.
+    if (slip > 0) {
+        const double spin_change = 5 * impulse / (2 * R);
+        ue2 = u.y - impulse * s2 / slip;
+        uo2 = impulse * s2 / slip;
+        ue3 = u.z - impulse * s3 / slip;
+        uo3 = impulse * s3 / slip;
+        w2e = we.y + spin_change * s3 / slip;
+        w3e = we.z - spin_change * s2 / slip;
+        w2o = wo.y + spin_change * s3 / slip;
+        w3o = wo.z - spin_change * s2 / slip;
+        const double new_s2 = ue2 + R * (w3e + w3o);
+        const double new_s3 = ue3 - R * (w2e + w2o);
+        if (sign_of(new_s2) != sign_of(s2)) {
+            const double f = s2 / (s2 - new_s2);
+            ue2 = u.y - impulse * f * s2 / slip;
+            w3e = -ue2 / R;
+            uo2 = impulse * f * s2 / slip;
+            w3o = -uo2 / R;
+        }
+        if (sign_of(new_s3) != sign_of(s3)) {
+            const double f = s3 / (s3 - new_s3);
+            ue3 = u.z - impulse * f * s3 / slip;
+            w2e = ue3 / R;
+            uo3 = impulse * f * s3 / slip;
+            w2o = uo3 / R;
+        }
+    }
+    // The struck ball gets no spin against its travel about the axis across the line of centres.
+    if (w2o < 0) w2o = 0;
+
+    vector3 ve = vo + rotateback(sa, ca, sb, cb, {ue1, ue2, ue3});
+    vector3 vo_after = vo + rotateback(sa, ca, sb, cb, {uo1, uo2, uo3});
+    const vector3 we_after = rotateback(sa, ca, sb, cb, {we.x, w2e, w3e});
+    const vector3 wo_after = rotateback(sa, ca, sb, cb, {wo.x, w2o, w3o});
+
+    // The lawn takes no downward push: it goes back into the other ball.
+    if (re.z == 0 && ve.z < 0) {
+        vo_after.z -= ve.z;
+        ve.z = 0;
+    }
+    if (ro.z == 0 && vo_after.z < 0) {
+        ve.z -= vo_after.z;
+        vo_after.z = 0;
+    }
+    const bool e_was_airborne = re.motion_status() == airborne;
+    const bool o_was_airborne = ro.motion_status() == airborne;
+    start_after_impact(re, e_was_airborne, ve, we_after);
+    start_after_impact(ro, o_was_airborne, vo_after, wo_after);
+}
+
+}  // namespace tavelin

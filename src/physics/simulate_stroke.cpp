@@ -1,0 +1,340 @@
+#include "physics/simulate_stroke.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/texts.h"
+#include "main_window/main_window.h"
+#include "physics/contact_events.h"
+#include "physics/contacts.h"
+#include "physics/end_of_stroke.h"
+#include "physics/event_records.h"
+#include "physics/free_motion.h"
+#include "physics/stroke_log.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr int pairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+constexpr int last_two_record_index = last_record_index - 1;  // 99
+
+const std::string& name_of(int b) {
+    return gs.ball_state.ball_colour_names[b];
+}
+
+void show_message(const std::string& text, platform::icon shown_icon) {
+    platform::platform().message_box(text, program_title, shown_icon, platform::buttons::ok);
+}
+
+bool is_moving(int b) {
+    return last_record(b).moving();
+}
+
+bool needs_two_records(int event_type) {
+    return event_type == landing ||
+           (event_type >= ball_contact && event_type <= last_upright_contact);
+}
+
+void clear_motion_texts() {
+    for (auto& texts : gs.motion_record_store.motion_texts) {
+        for (auto& text : texts) {
+            if (!text.empty()) text.clear();
+        }
+    }
+}
+
+void clear_stroke_values() {
+    auto& context = gs.stroke_context;
+    auto& turn = gs.turn_state;
+    context.event_record = 0;
+    context.roquet_made = 0;
+    turn.hoop_scored = 0;
+    context.hoop_and_roquet_ball = 0;
+    turn.usca_fault_ball = 0;
+    turn.usca_unreplaced_ball = 0;
+    context.rover_hoop = 0;
+    turn.roqueted_ball = 0;
+    context.golf_hoop_scored = 0;
+    context.pending_partner_clip = 0;
+    context.roqueted_pegged_out = 0;
+    tvln_f1.Text2.text.clear();
+    for (int b = 1; b <= 4; ++b) gs.ball_state.deadness[b][0] = 0;
+}
+
+void mark_moved_balls() {
+    auto& balls = gs.ball_state;
+    const auto& turn = gs.turn_state;
+    for (int b = 1; b <= 4; ++b) balls.moved_this_stroke[b] = 0;
+    if (turn.next_shot_state == croquet_stroke) {
+        balls.moved_this_stroke[turn.croqueted_ball] = 1;
+        tvln_f1.Text2.text.append(name_of(turn.striker))
+            .append(" croquets ")
+            .append(name_of(turn.croqueted_ball))
+            .append(crlf);
+    }
+    balls.moved_this_stroke[turn.striker] = 1;
+}
+
+void clear_contacts() {
+    auto& contacts = gs.ball_state.contact_matrix;
+    const int striker = gs.turn_state.striker;
+    switch (gs.game_options.laws) {
+        case association_laws:
+            for (int b = 1; b <= 4; ++b) contacts[striker][b] = contacts[b][striker] = 0;
+            break;
+        case wcf_golf_laws:
+            for (auto& row : contacts) row.fill(0);
+            break;
+        default:
+            break;
+    }
+}
+
+// Which balls lay beyond the striker's hoop before the stroke, for the laws at its end.
+void note_balls_beyond_hoop() {
+    auto& beyond = gs.stroke_context.beyond_hoop_at_start;
+    beyond.fill(0);
+    const auto& balls = gs.ball_state;
+    const int striker = gs.turn_state.striker;
+    const int point = balls.next_point[striker];
+    if (!(point < gs.game_options.points_per_ball)) return;
+    const auto& course = gs.course;
+    const auto& sizes = gs.equipment_dimensions;
+    const int h = course.point_hoop[point];
+    const int s = course.point_direction[point];
+    for (int b = 1; b <= 4; ++b) {
+        if (b == striker || balls.ball_status[b] != in_play) continue;
+        const bool in_line = std::fabs(balls.ball_x[b] - course.hoop_x[h]) < sizes.upright_offset;
+        const double line = in_line ? course.hoop_y[h] + s * (sizes.upright_radius + sizes.ball_radius)
+                                    : course.hoop_y[h];
+        if ((s == 1 && balls.ball_y[b] > line) || (s == -1 && balls.ball_y[b] < line)) beyond[b] = 1;
+    }
+}
+
+void start_of_stroke() {
+    tvln_f1.Label7.caption.clear();
+    platform::platform().refresh_window(tvln_f1);
+    clear_motion_texts();
+    clear_stroke_values();
+    const auto& turn = gs.turn_state;
+    if (gs.display_settings.perfect_shooting == 0 &&
+        (turn.next_shot_state == single_ball_stroke || turn.next_shot_state == croquet_stroke)) {
+        tvln_f1.Text2.text = shooting_error_text(gs.shooting_errors.direction_error,
+                                                 gs.shooting_errors.strength_error);
+    }
+    mark_moved_balls();
+    clear_contacts();
+    note_balls_beyond_hoop();
+    gs.stroke_context.croqueted_at_start =
+        turn.next_shot_state == croquet_stroke ? turn.croqueted_ball : 0;
+    gs.motion_record_store.last_motion_record.fill(0);
+}
+
+// The earliest next event of all balls, examined in a fixed order so that equal times always
+// resolve the same way.
+event_candidate search_next_event() {
+    auto& context = gs.stroke_context;
+    gs.motion_record_store.event_type = no_event;
+    context.event_ball = 0;
+    context.event_other_ball = 0;
+    context.rover_hoop = 0;
+    event_candidate best;
+    for (int b = 1; b <= 4; ++b) {
+        // The ball's off-lines and its hoop are examined after its phase end, in that order.
+        if (is_moving(b)) phase_end_candidate(b, best);
+    }
+    for (int b = 1; b <= 4; ++b) {
+        if (is_moving(b)) object_contact_candidates(b, best);
+    }
+    const auto& status = gs.ball_state.ball_status;
+    for (const auto& pair : pairs) {
+        const int i = pair[0], j = pair[1];
+        if (status[i] == in_play && status[j] == in_play && (is_moving(i) || is_moving(j))) {
+            ball_contact_candidate(i, j, best);
+        }
+    }
+    gs.motion_record_store.event_type = best.event_type;
+    context.event_ball = best.ball;
+    context.event_other_ball = best.other_ball;
+    context.rover_hoop = best.rover_hoop;
+    return best;
+}
+
+// Ball b's state at the event, written as its next record.
+void advance_to_event(int b, double t) {
+    auto& store = gs.motion_record_store;
+    const int k = store.last_motion_record[b];
+    const auto& r = store.motion_records[b][k];
+    if (r.moving()) {
+        gs.ball_state.ball_corner[b] = 0;
+        gs.ball_state.responsible_side[b] = gs.ball_state.ball_side[gs.turn_state.striker];
+    }
+    store.motion_records[b][k + 1] = state_at(r, t);
+}
+
+// The words after "  Before " in the record of a ball's state just before its event.
+void write_before_text(int b, int event_type, int other) {
+    auto& text = gs.motion_record_store.motion_texts[b][gs.motion_record_store.last_motion_record[b] + 1];
+    const int terminology = gs.game_options.terminology;
+    if (event_type == landing) {
+        text = "  Before landing";
+        return;
+    }
+    text = "  Before collision with ";
+    if (event_type == ball_contact) {
+        text.append(name_of(other));
+    } else if (event_type == peg_contact) {
+        text.append(gs.word_tables.peg_word[terminology]);
+    } else {
+        text.append(gs.word_tables.hoop_word[terminology]);
+    }
+}
+
+// The state just before the event stays as a record of its own; the event changes a copy.
+void keep_state_before_event(int b, int event_type, int other) {
+    auto& store = gs.motion_record_store;
+    const int k = store.last_motion_record[b];
+    store.motion_records[b][k + 2] = store.motion_records[b][k + 1];
+    write_before_text(b, event_type, other);
+    store.last_motion_record[b] = k + 1;
+}
+
+void handle_event(const event_candidate& event) {
+    switch (event.event_type) {
+        case landing:
+            handle_landing(event.ball);
+            break;
+        case stops_sliding:
+            handle_stops_sliding(event.ball);
+            break;
+        case comes_to_rest:
+            handle_comes_to_rest(event.ball);
+            break;
+        case ball_contact:
+            handle_ball_contact(event.ball, event.other_ball);
+            break;
+        case peg_contact:
+            handle_peg_contact(event.ball);
+            break;
+        default:
+            if (event.event_type <= last_upright_contact) {
+                handle_upright_contact(event.ball, event.event_type);
+            }
+            break;
+    }
+}
+
+bool is_finite(const motion_record& r) {
+    for (int field = 1; field <= 15; ++field) {
+        if (!std::isfinite(r.field(field))) return false;
+    }
+    return true;
+}
+
+// Records 0..last of ball b are counted; the event's records follow them.
+bool event_records_finite(int b) {
+    const auto& store = gs.motion_record_store;
+    const int last = store.last_motion_record[b];
+    for (int k = last; k <= last + 1; ++k) {
+        if (!is_finite(store.motion_records[b][k])) return false;
+    }
+    return true;
+}
+
+// An event whose outcome cannot be computed is taken back whole: its records, their texts and
+// its log line.
+void withdraw_event(const event_candidate& event, const per_ball<int>& last_before,
+                    std::size_t log_length) {
+    auto& store = gs.motion_record_store;
+    for (const int b : {event.ball, event.other_ball}) {
+        if (b == 0) continue;
+        for (int k = last_before[b] + 1; k <= std::min(last_before[b] + 2, last_record_index); ++k) {
+            store.motion_records[b][k] = motion_record{};
+            store.motion_texts[b][k].clear();
+        }
+        store.last_motion_record[b] = last_before[b];
+    }
+    tvln_f1.Text2.text.resize(log_length);
+}
+
+bool stroke_goes_on() {
+    for (int b = 1; b <= 4; ++b) {
+        if (gs.motion_record_store.last_motion_record[b] < last_two_record_index && is_moving(b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class step_outcome { goes_on, stroke_ends, abandoned };
+
+step_outcome simulate_one_event() {
+    auto& store = gs.motion_record_store;
+    auto& context = gs.stroke_context;
+    const auto event = search_next_event();
+    if (event.time == no_event_time) {
+        show_message("Nothing happened.", platform::icon::critical);
+        return step_outcome::stroke_ends;
+    }
+    for (int b = 1; b <= 4; ++b) {
+        if (store.last_motion_record[b] == last_record_index) {
+            show_message("Over 100 events for " + name_of(b), platform::icon::critical);
+            return step_outcome::abandoned;
+        }
+    }
+    const per_ball<int> last_before = store.last_motion_record;
+    const std::size_t log_length = tvln_f1.Text2.text.size();
+    advance_to_event(event.ball, event.time);
+    if (event.other_ball > 0) advance_to_event(event.other_ball, event.time);
+
+    if (needs_two_records(event.event_type)) {
+        int full = 0;
+        if (store.last_motion_record[event.ball] >= last_two_record_index) full = event.ball;
+        if (event.other_ball > 0 &&
+            store.last_motion_record[event.other_ball] >= last_two_record_index) {
+            full = event.other_ball;
+        }
+        if (full > 0) {
+            show_message("More than 100 events for " + name_of(full), platform::icon::exclamation);
+            return step_outcome::stroke_ends;
+        }
+        keep_state_before_event(event.ball, event.event_type, event.other_ball);
+        if (event.other_ball > 0) {
+            keep_state_before_event(event.other_ball, event.event_type, event.ball);
+        }
+    }
+
+    format_event_time_text(event.time, context.event_time_text);
+    context.event_ball_partner = partner_of(event.ball);
+    context.striker_partner = partner_of(gs.turn_state.striker);
+    context.event_record = store.last_motion_record[event.ball];
+    handle_event(event);
+
+    if (!event_records_finite(event.ball) ||
+        (event.other_ball > 0 && !event_records_finite(event.other_ball))) {
+        withdraw_event(event, last_before, log_length);
+        return step_outcome::stroke_ends;
+    }
+    ++store.last_motion_record[event.ball];
+    if (event.other_ball > 0) ++store.last_motion_record[event.other_ball];
+    return stroke_goes_on() ? step_outcome::goes_on : step_outcome::stroke_ends;
+}
+
+}  // namespace
+
+void simulate_stroke() {
+    if (gs.user_movements.user_movements_exist) {
+        end_of_stroke_step();
+        return;
+    }
+    start_of_stroke();
+    step_outcome outcome;
+    do {
+        outcome = simulate_one_event();
+    } while (outcome == step_outcome::goes_on);
+    if (outcome == step_outcome::stroke_ends) end_of_stroke_step();
+}
+
+}  // namespace tavelin

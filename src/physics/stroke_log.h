@@ -1,0 +1,20 @@
+#pragma once
+// The commentary of a stroke in the main window's log: one line per event, ending with the time
+// of the event.  Built by appending, since thousands of trial strokes write it too.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tavelin {
+
+// " (" & t with at most four decimals and no zero before the point & " secs)" & CR LF.
+void format_event_time_text(double t, std::string& text);
+
+// The first lines of a stroke that was not perfect: its directional and strength errors.
+std::string shooting_error_text(double direction_error, double strength_error);
+
+// Appends the pieces and the event's time text to the log as one line.
+void log_event_line(std::initializer_list<std::string_view> pieces);
+
+}  // namespace tavelin
