@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "stroke_fixture.h"
+
+namespace tavelin {
+namespace {
+
+using testing::place_ball;
+using testing::strike_ball;
+using testing::stroke_test;
+using testing::write_resting_records;
+
+class impacts : public stroke_test {
+  protected:
+    // The index of ball b's first record with the given motion text.
+    static int record_with_text(int b, const std::string& wanted) {
+        for (int k = 0; k <= last(b); ++k) {
+            if (text(b, k) == wanted) return k;
+        }
+        return -1;
+    }
+
+    static motion_record sliding_north(double speed) {
+        motion_record r;
+        r.vy = speed;
+        r.speed = std::fabs(speed);
+        r.ay = -std::copysign(mu_s() * g(), speed);
+        r.status = sliding;
+        return r;
+    }
+};
+
+TEST_F(impacts, a_head_on_roquet_shares_the_closing_speed_by_the_restitution) {
+    const double e = gs.physics_constants.restitution_ball;
+    // A ball struck into one it touches (no spin yet: the contact point does not slip), and a
+    // rolling ball arriving from afar (friction acts only across the line of centres).
+    for (double gap : {0.0, 3.0}) {
+        place_ball(1, 10, 5);
+        place_ball(2, 10, 5 + 2 * R() + gap);
+        write_resting_records();
+        strike_ball(1, 20, 0);
+        fake.messages.clear();
+        simulate_stroke();
+        const int striker = record_with_text(1, "Collides with Red");
+        const int struck = record_with_text(2, "Is hit by Blue");
+        ASSERT_GT(striker, 0) << gap;
+        ASSERT_EQ(struck, 2) << gap;
+        const double closing = record(1, striker - 1).vy;
+        EXPECT_EQ(text(1, striker - 1), "  Before collision with Red");
+        EXPECT_EQ(text(2, 1), "  Before collision with Blue");
+        EXPECT_EQ(record(2, 1).status, at_rest);
+        EXPECT_NEAR(record(1, striker).vy, (1 - e) / 2 * closing, 1e-12) << gap;
+        EXPECT_NEAR(record(2, struck).vy, (1 + e) / 2 * closing, 1e-12) << gap;
+        EXPECT_NEAR(record(1, striker).vx, 0, 1e-15);
+        EXPECT_NEAR(record(2, struck).vx, 0, 1e-15);
+        EXPECT_NE(tvln_f1.Text2.text.find("Blue hits Red ("), std::string::npos);
+        EXPECT_EQ(gs.ball_state.moved_this_stroke[2], 1);
+        EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    }
+}
+
+TEST_F(impacts, a_head_on_hit_on_the_peg_or_an_upright_rebounds_by_its_restitution) {
+    const auto& constants = gs.physics_constants;
+    struct {
+        double x, y;
+        const char* hit_text;
+        double restitution;
+    } const cases[] = {
+        {14, 16, "Hits Peg", constants.restitution_peg},
+        {7 - gs.equipment_dimensions.upright_offset, 6, "Hits Hoop 1 (West upright) ",
+         constants.restitution_upright},
+        {7 + gs.equipment_dimensions.upright_offset, 6, "Hits Hoop 1 (East upright) ",
+         constants.restitution_upright},
+    };
+    for (const auto& c : cases) {
+        for (double yards : {2.0, 12.0}) {
+            place_ball(1, c.x, c.y);
+            write_resting_records();
+            strike_ball(1, yards, 0);
+            fake.messages.clear();
+            simulate_stroke();
+            const int hit = record_with_text(1, c.hit_text);
+            ASSERT_GT(hit, 0) << c.hit_text << " " << yards;
+            EXPECT_EQ(text(1, hit - 1).rfind("  Before collision with ", 0), 0u);
+            EXPECT_NEAR(record(1, hit).vy, -c.restitution * record(1, hit - 1).vy, 1e-12);
+            EXPECT_NEAR(record(1, hit).vx, 0, 1e-12);
+            EXPECT_TRUE(fake.messages.empty());
+        }
+    }
+}
+
+TEST_F(impacts, the_striker_is_the_event_ball_of_its_contacts_even_when_slower) {
+    place_ball(1, 10, 10);
+    place_ball(2, 10, 14);
+    write_resting_records();
+    start_ball(1, sliding_north(1));
+    start_ball(2, sliding_north(-6));
+    simulate_stroke();
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue hits Red"), std::string::npos) << tvln_f1.Text2.text;
+    EXPECT_GT(record_with_text(1, "Collides with Red"), 0);
+}
+
+// A ball in the air falling towards one sliding ahead of it: their relative acceleration is
+// larger than gravity, and the contact must be found exactly, not after the balls overlap.
+TEST_F(impacts, a_flying_ball_meets_a_sliding_one_without_overlapping_it) {
+    const double mu = mu_s();
+    const double size = std::sqrt(1 + mu * mu);
+    const double gap = 0.1;
+    const double d = 2 * R() + gap;
+    place_ball(2, 10, 10);
+    place_ball(1, 10, 10 - d * mu / size);
+    write_resting_records();
+    auto flying = sliding_north(3);
+    flying.ay = 0;
+    flying.az = -g();
+    flying.status = airborne;
+    start_ball(1, flying);
+    record(1, 0).z = d / size;
+    start_ball(2, sliding_north(3));
+    simulate_stroke();
+    ASSERT_GE(last(1), 2);
+    const auto& a = record(1, 1);
+    const auto& b = record(2, 1);
+    EXPECT_EQ(text(1, 1), "  Before collision with Red");
+    EXPECT_NEAR(a.time, std::sqrt(2 * gap / (g() * size)), 1e-9);
+    EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y, a.z - b.z), 2 * R(), 1e-12);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Two balls leaving a croquet stroke side by side or one behind the other at the same speed (a
+// straight full roll) keep their tiny gap: no false contact, no endless search.
+TEST_F(impacts, balls_moving_together_at_a_tiny_gap_do_not_touch) {
+    gs.lawn_friction.mu_sliding /= 4;
+    gs.lawn_friction.mu_rolling /= 4;
+    struct {
+        double dx, dy, extra_speed;
+    } const cases[] = {{0, 1e-9, 0}, {1e-9, 0, 0}, {0, 1e-9, 1e-13}, {0, 1e-7, 1e-12}};
+    for (const auto& c : cases) {
+        place_ball(1, 10, 5);
+        place_ball(2, 10 + c.dx + (c.dx > 0 ? 2 * R() : 0), 5 + c.dy + (c.dy > 0 ? 2 * R() : 0));
+        write_resting_records();
+        start_ball(1, sliding_north(6 + c.extra_speed));
+        start_ball(2, sliding_north(6));
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(tvln_f1.Text2.text.find(" hits "), std::string::npos) << tvln_f1.Text2.text;
+        EXPECT_EQ(last(1), 2);
+        EXPECT_EQ(last(2), 2);
+        EXPECT_TRUE(fake.messages.empty());
+    }
+}
+
+// A ball that follows another into a touching third keeps pushing it; the stroke must still
+// come to a normal end with the balls in line and apart, in the order they were hit.
+TEST_F(impacts, a_straight_cannon_ends_normally) {
+    for (double yards : {5.0, 10.0, 20.0, 40.0, 90.0}) {
+        for (double gap : {0.0, 1e-6, 0.001}) {
+            place_ball(1, 10, 5);
+            place_ball(2, 10, 10);
+            place_ball(3, 10, 10 + 2 * R() + gap);
+            write_resting_records();
+            strike_ball(1, yards, 0);
+            fake.messages.clear();
+            simulate_stroke();
+            EXPECT_TRUE(fake.messages.empty()) << yards << " " << fake.messages[0].text;
+            for (int b = 1; b <= 3; ++b) {
+                EXPECT_LT(last(b), 60) << yards << " " << gap;
+                EXPECT_EQ(record(b, last(b)).status, at_rest) << yards << " " << gap;
+                EXPECT_NEAR(gs.ball_state.ball_x[b], 10, 1e-9);
+            }
+            const auto& y = gs.ball_state.ball_y;
+            EXPECT_GE(y[2] - y[1], 2 * R() - 1e-9) << yards << " " << gap;
+            EXPECT_GE(y[3] - y[2], 2 * R() - 1e-9) << yards << " " << gap;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavelin

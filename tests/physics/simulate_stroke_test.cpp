@@ -1,0 +1,277 @@
+#include "physics/simulate_stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "stroke_fixture.h"
+#include "support/stroke_corpus.h"
+
+namespace tavelin {
+namespace {
+
+using testing::place_ball;
+using testing::strike_ball;
+using testing::stroke_test;
+using testing::write_resting_records;
+
+class stroke_simulation : public stroke_test {
+  protected:
+    // Ball 1 bouncing between two uprights set 0.02 yd wider apart than it fits, both perfectly
+    // elastic, so that it runs through its records; ball 2 optionally rolling slowly elsewhere.
+    void bounce_between_uprights(bool first_event_single, bool other_ball_moving) {
+        gs.physics_constants.restitution_upright = 1;
+        const double width = 2 * (R() + gs.equipment_dimensions.upright_radius) + 0.02;
+        gs.course.upright_x[11] = 20;
+        gs.course.upright_x[12] = 20 + width;
+        gs.course.upright_y[11] = gs.course.upright_y[12] = 5;
+        place_ball(1, 20 + width / 2, 5);
+        if (other_ball_moving) place_ball(2, 5, 30);
+        write_resting_records();
+        motion_record r;
+        r.vx = 4;
+        r.speed = 4;
+        // A spin just short of natural roll ends the sliding at once: one record, not two.
+        r.wy = (first_event_single ? 3.9999 : 0) / R();
+        r.ax = -mu_s() * g();
+        r.status = sliding;
+        start_ball(1, r);
+        if (other_ball_moving) {
+            motion_record q;
+            q.vx = 0.5;
+            q.speed = 0.5;
+            q.wy = 0.5 / R();
+            q.ax = -mu_r() * g();
+            q.status = rolling;
+            start_ball(2, q);
+        }
+        simulate_stroke();
+    }
+
+    // Ball b's position at time t, from its records.
+    static std::array<double, 3> position_at(int b, double t) {
+        int k = 0;
+        while (k < last(b) && record(b, k + 1).time <= t) ++k;
+        const auto& r = record(b, k);
+        const double d = r.moving() ? t - r.time : 0;
+        return {r.x + r.vx * d + r.ax * d * d / 2, r.y + r.vy * d + r.ay * d * d / 2,
+                r.z + r.vz * d + r.az * d * d / 2};
+    }
+};
+
+TEST_F(stroke_simulation, a_ball_that_fills_its_records_alone_ends_the_stroke_normally) {
+    for (bool single_first : {false, true}) {
+        bounce_between_uprights(single_first, false);
+        const int expected_last = single_first ? 99 : 100;
+        EXPECT_EQ(last(1), expected_last) << single_first;
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_EQ(gs.ball_state.ball_x[1], record(1, expected_last).x);
+        EXPECT_NE(gs.ball_state.ball_x[1], record(1, 0).x);
+    }
+}
+
+TEST_F(stroke_simulation, the_101st_record_in_use_stops_the_simulation_at_the_next_event) {
+    bounce_between_uprights(false, true);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Over 100 events for Blue");
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
+    EXPECT_EQ(last(1), 100);
+    // Nothing is settled: the balls keep their places from before the stroke.
+    EXPECT_EQ(gs.ball_state.ball_x[1], record(1, 0).x);
+    EXPECT_EQ(gs.ball_state.ball_x[2], 5);
+}
+
+TEST_F(stroke_simulation, an_impact_without_two_free_records_ends_the_stroke_early) {
+    bounce_between_uprights(true, true);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "More than 100 events for Blue");
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::exclamation);
+    EXPECT_EQ(last(1), 99);
+    // The state before the impact was written but is not counted; the balls are settled where
+    // their counted records begin, the slow ball still in its first.
+    EXPECT_GE(record(1, 100).time, record(1, 99).time);
+    EXPECT_EQ(text(1, 100), "");
+    EXPECT_EQ(gs.ball_state.ball_x[1], record(1, 99).x);
+    EXPECT_NE(gs.ball_state.ball_x[1], record(1, 0).x);
+    EXPECT_EQ(last(2), 0);
+    EXPECT_EQ(gs.ball_state.ball_x[2], 5);
+    EXPECT_FALSE(fake.refreshed_windows.empty());
+}
+
+TEST_F(stroke_simulation, defined_movements_are_only_settled) {
+    gs.user_movements.user_movements_exist = -1;
+    tvln_f1.Text2.text = "Blue roquets Red (1.5 secs)\r\n";
+    place_ball(1, 3, 3);
+    write_resting_records();
+    record(1, 1) = record(1, 0);
+    record(1, 1).x = 8;
+    record(1, 1).y = 9;
+    record(1, 0).vx = 1;
+    record(1, 0).status = rolling;
+    gs.motion_record_store.last_motion_record[1] = 1;
+    simulate_stroke();
+    EXPECT_EQ(tvln_f1.Text2.text, "Blue roquets Red (1.5 secs)\r\n");
+    EXPECT_EQ(last(1), 1);
+    EXPECT_EQ(gs.ball_state.ball_x[1], 8);
+    EXPECT_EQ(gs.ball_state.ball_y[1], 9);
+}
+
+TEST_F(stroke_simulation, a_stroke_that_was_not_perfect_begins_its_log_with_the_errors) {
+    struct {
+        int perfect, shot;
+        double direction, strength;
+        const char* log_start;
+    } const cases[] = {
+        {0, single_ball_stroke, -0.1234, 2.5,
+         "Directional error: -0.123 degrees\r\nStrength error: 2.50% long\r\nBlue stops"},
+        {0, single_ball_stroke, 0.5, -1.234,
+         "Directional error: +0.500 degrees\r\nStrength error: 1.23% short\r\nBlue stops"},
+        {0, croquet_stroke, 0, 0,
+         "Directional error: +0.000 degrees\r\nStrength error: 0.00% short\r\nBlue croquets "
+         "Red\r\n"},
+        {1, croquet_stroke, 0.5, 2, "Blue croquets Red\r\nBlue stops"},
+        {1, single_ball_stroke, 0.5, 2, "Blue stops"},
+    };
+    for (const auto& c : cases) {
+        gs.display_settings.perfect_shooting = c.perfect;
+        gs.turn_state.next_shot_state = c.shot;
+        gs.turn_state.croqueted_ball = 2;
+        gs.shooting_errors = {c.direction, c.strength};
+        place_ball(1, 3, 3);
+        place_ball(2, 3, 3 - 2 * R() - 0.001);
+        write_resting_records();
+        strike_ball(1, 5, std::numbers::pi / 2);
+        simulate_stroke();
+        EXPECT_EQ(tvln_f1.Text2.text.substr(0, std::string(c.log_start).size()), c.log_start);
+        EXPECT_EQ(gs.ball_state.moved_this_stroke[2], c.shot == croquet_stroke ? 1 : 0);
+        EXPECT_EQ(gs.stroke_context.croqueted_at_start, c.shot == croquet_stroke ? 2 : 0);
+    }
+}
+
+TEST_F(stroke_simulation, starting_a_stroke_clears_the_instruction_and_the_contacts_the_laws_say) {
+    struct {
+        int laws;
+        bool striker_pair_kept, other_pair_kept;
+    } const cases[] = {
+        {association_laws, false, true}, {usca_laws, true, true}, {wcf_golf_laws, false, false}};
+    for (const auto& c : cases) {
+        gs.game_options.laws = c.laws;
+        auto& contacts = gs.ball_state.contact_matrix;
+        contacts[1][2] = contacts[2][1] = contacts[3][4] = contacts[4][3] = 1;
+        tvln_f1.Label7.caption = "Blue to play";
+        fake.refreshed_windows.clear();
+        place_ball(1, 3, 3);
+        write_resting_records();
+        strike_ball(1, 5, std::numbers::pi / 2);
+        simulate_stroke();
+        EXPECT_EQ(contacts[1][2] == 1 && contacts[2][1] == 1, c.striker_pair_kept) << c.laws;
+        EXPECT_EQ(contacts[3][4] == 1 && contacts[4][3] == 1, c.other_pair_kept) << c.laws;
+        EXPECT_EQ(tvln_f1.Label7.caption, "");
+        EXPECT_FALSE(fake.refreshed_windows.empty());
+    }
+}
+
+TEST_F(stroke_simulation, notes_the_balls_that_lie_beyond_the_strikers_hoop) {
+    // Hoop 1 at (7, 7) is run northward; its uprights stand 0.30 yd either side.
+    place_ball(1, 7, 3);
+    place_ball(2, 7.1, 7.4);  // in line with the hoop, clear of the uprights' far side
+    place_ball(3, 7.1, 7.2);  // in line, not yet clear of it
+    place_ball(4, 9, 7.1);    // beside the hoop, beyond its line
+    write_resting_records();
+    strike_ball(1, 1, std::numbers::pi);
+    simulate_stroke();
+    const auto& beyond = gs.stroke_context.beyond_hoop_at_start;
+    EXPECT_EQ(beyond[1], 0);
+    EXPECT_EQ(beyond[2], 1);
+    EXPECT_EQ(beyond[3], 0);
+    EXPECT_EQ(beyond[4], 1);
+}
+
+TEST_F(stroke_simulation, equal_times_go_to_the_candidate_examined_first) {
+    place_ball(1, 3, 20);
+    place_ball(2, 3, 3);
+    write_resting_records();
+    strike_ball(1, 8, std::numbers::pi / 2);
+    record(2, 0) = record(1, 0);
+    record(2, 0).y = 3;
+    simulate_stroke();
+    EXPECT_EQ(tvln_f1.Text2.text,
+              "Blue stops sliding and has natural roll (.2421 secs)\r\n"
+              "Red stops sliding and has natural roll (.2421 secs)\r\n"
+              "Blue stops rolling and comes to rest (4.7809 secs)\r\n"
+              "Red stops rolling and comes to rest (4.7809 secs)\r\n");
+}
+
+// A ball dropped exactly onto the top of another has no horizontal line of centres: the impact
+// cannot be worked out, and the stroke ends where the records still hold.
+TEST_F(stroke_simulation, an_event_that_cannot_be_computed_ends_the_stroke_cleanly) {
+    place_ball(1, 10, 10);
+    place_ball(2, 10, 10);
+    write_resting_records();
+    record(1, 0).z = 2 * R() + 0.1;
+    record(1, 0).az = -g();
+    record(1, 0).status = airborne;
+    simulate_stroke();
+    for (int b = 1; b <= 2; ++b) {
+        for (int k = 0; k <= last_record_index; ++k) {
+            for (int field = 1; field <= 15; ++field) {
+                EXPECT_TRUE(std::isfinite(record(b, k).field(field))) << b << " " << k;
+            }
+        }
+    }
+    EXPECT_EQ(last(1), 0);
+    EXPECT_EQ(last(2), 0);
+    EXPECT_EQ(tvln_f1.Text2.text, "");
+    EXPECT_EQ(gs.ball_state.ball_x[1], 10);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Every stroke of the fixed corpus ends normally with sound records: no message, nothing that
+// is not a number, times in order, each record starting where the one before has brought the
+// ball, every ball at rest at the end, and no two balls overlapping at any event.
+TEST_F(stroke_simulation, every_corpus_stroke_ends_normally_and_stays_physical) {
+    for (const auto& s : testing::stroke_corpus()) {
+        testing::set_up_stroke(s);
+        simulate_stroke();
+        ASSERT_TRUE(fake.messages.empty()) << s.name << ": " << fake.messages[0].text;
+        for (int b = 1; b <= 4; ++b) {
+            ASSERT_LT(last(b), 99) << s.name;
+            for (int k = 0; k <= last(b); ++k) {
+                for (int field = 1; field <= 15; ++field) {
+                    ASSERT_TRUE(std::isfinite(record(b, k).field(field))) << s.name;
+                }
+            }
+            for (int k = 1; k <= last(b); ++k) {
+                const auto& before = record(b, k - 1);
+                const auto& r = record(b, k);
+                ASSERT_GE(r.time, before.time) << s.name;
+                const double d = before.moving() ? r.time - before.time : 0;
+                ASSERT_NEAR(r.x, before.x + before.vx * d + before.ax * d * d / 2, 1e-9) << s.name;
+                ASSERT_NEAR(r.y, before.y + before.vy * d + before.ay * d * d / 2, 1e-9) << s.name;
+            }
+            ASSERT_EQ(record(b, last(b)).status, at_rest) << s.name << " ball " << b;
+        }
+        for (int b = 1; b <= 4; ++b) {
+            for (int k = 0; k <= last(b); ++k) {
+                const double t = record(b, k).time;
+                for (int i = 1; i <= 4; ++i) {
+                    for (int j = i + 1; j <= 4; ++j) {
+                        if (gs.ball_state.ball_status[i] != in_play ||
+                            gs.ball_state.ball_status[j] != in_play) {
+                            continue;
+                        }
+                        const auto p = position_at(i, t);
+                        const auto q = position_at(j, t);
+                        ASSERT_GE(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]),
+                                  2 * R() - 1e-9)
+                            << s.name << " balls " << i << " " << j << " at " << t;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
