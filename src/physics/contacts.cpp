@@ -13,9 +13,9 @@ namespace tavelin {
 
 namespace {
 
-constexpr double screening_speed = 15;       // yd/s: no gap closes faster
-constexpr double upright_margin = 1e-12;     // yd a path must pass inside an upright
-constexpr double reported_overlap = -1e-6;   // yd
+constexpr double screening_speed = 15;      // yd/s: no gap closes faster
+constexpr double upright_margin = 1e-12;    // yd a path must pass inside an upright
+constexpr double reported_overlap = -1e-6;  // yd
 constexpr double pi = std::numbers::pi;
 constexpr int no_centre_hoops_game = 5;
 
@@ -33,8 +33,8 @@ int object_count() {
 round_object object(int k) {
     const auto& sizes = gs.equipment_dimensions;
     if (k == 0) {
-        return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2,
-                sizes.peg_radius, peg_contact, false};
+        return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2, sizes.peg_radius,
+                peg_contact, false};
     }
     return {gs.course.upright_x[k], gs.course.upright_y[k], sizes.upright_radius, peg_contact + k,
             true};
@@ -45,18 +45,17 @@ void show_message(const std::string& text, platform::icon shown_icon) {
 }
 
 // A sliding ball follows a parabola: its distance from the object is found by the solver.
-void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best,
-                      int b) {
+void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best, int b) {
     for (int k = 0, n = object_count(); k < n; ++k) {
         const auto o = object(k);
         const double dx = r.x - o.x;
         const double dy = r.y - o.y;
         const double d = std::sqrt(dx * dx + dy * dy);
         if (!(d - 2 * p.R < screening_speed * (best.time - r.time))) continue;
-        const double t = quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
-                                 dx * r.ax + dy * r.ay + r.vx * r.vx + r.vy * r.vy,
-                                 2 * (dx * r.vx + dy * r.vy), d * d, o.radius,
-                                 -p.mu_sliding * p.g, best.time - r.time);
+        const double t =
+            quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
+                    dx * r.ax + dy * r.ay + r.vx * r.vx + r.vy * r.vy, 2 * (dx * r.vx + dy * r.vy),
+                    d * d, o.radius, -p.mu_sliding * p.g, best.time - r.time);
         best.offer(r.time + t, o.event_type, b);
     }
 }
@@ -86,8 +85,9 @@ void straight_line_contacts(const motion_record& r, const lawn_physics& p, event
         const double e = std::fabs(m * o.x - o.y + c) / std::sqrt(m * m + 1);
         const double contact = o.radius + p.R;
         if (!(e < (o.upright ? contact - upright_margin : contact))) continue;
-        double s = std::cos(delta) * std::sqrt((r.x - o.x) * (r.x - o.x) + (r.y - o.y) * (r.y - o.y)) -
-                   std::sqrt(contact * contact - e * e);
+        double s =
+            std::cos(delta) * std::sqrt((r.x - o.x) * (r.x - o.x) + (r.y - o.y) * (r.y - o.y)) -
+            std::sqrt(contact * contact - e * e);
         if (!(s < reach)) continue;
         // A ball already touching the object and moving into it meets it at once.
         if (s < 0) s = 0;
@@ -150,10 +150,10 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     const double a2 = ax * ax + ay * ay + az * az;
     // The relative acceleration is known exactly, and its size bounds how fast the distance can
     // bend towards contact; a fixed bound of gravity fails when one ball flies and one slides.
-    const double t = quartic(a2 / 4, ax * wx + ay * wy + az * wz,
-                             ax * px + ay * py + az * pz + wx * wx + wy * wy + wz * wz,
-                             2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2),
-                             best.time - te);
+    const double t =
+        quartic(a2 / 4, ax * wx + ay * wy + az * wz,
+                ax * px + ay * py + az * pz + wx * wx + wy * wy + wz * wz,
+                2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2), best.time - te);
     if (!best.offer(te + t, ball_contact, i, j)) return;
     if (ri.speed < rj.speed) std::swap(best.ball, best.other_ball);
     const int striker = gs.turn_state.striker;

@@ -14,8 +14,8 @@ namespace tavelin {
 
 namespace {
 
-constexpr double least_impulse = 0.1;      // yd/s
-constexpr double leaves_the_lawn = 0.1;    // yd/s upward
+constexpr double least_impulse = 0.1;    // yd/s
+constexpr double leaves_the_lawn = 0.1;  // yd/s upward
 // Below this closing speed (yd/s) two balls meet as a push rather than a blow.  A ball that keeps
 // pressing on another (a straight cannon, a follow-through into a touching ball) would otherwise
 // strike it again and again in ever shorter intervals, each blow bouncing and kicking with the
@@ -23,7 +23,7 @@ constexpr double leaves_the_lawn = 0.1;    // yd/s upward
 // together again only after the parting time: in between they move apart by a few thousandths
 // of a yard, and on the whole they go on together as a push would carry them.
 constexpr double pressing_speed = 0.1;
-constexpr double parting_time = 0.05;      // s
+constexpr double parting_time = 0.05;         // s
 constexpr double least_parting_speed = 0.01;  // yd/s, for a pair that is not pressing
 
 int sign_of(double x) {
@@ -117,8 +117,7 @@ void object_impact(int b, int event_type) {
             w2 = u3 / R;
         }
     }
-    start_after_impact(r, r.motion_status() == airborne,
-                       rotateback(sa, ca, 0, 1, {new_u1, u2, u3}),
+    start_after_impact(r, r.motion_status() == airborne, rotateback(sa, ca, 0, 1, {new_u1, u2, u3}),
                        rotateback(sa, ca, 0, 1, {w.x, w2, w3}));
 }
 

@@ -107,9 +107,11 @@ void note_balls_beyond_hoop() {
     for (int b = 1; b <= 4; ++b) {
         if (b == striker || balls.ball_status[b] != in_play) continue;
         const bool in_line = std::fabs(balls.ball_x[b] - course.hoop_x[h]) < sizes.upright_offset;
-        const double line = in_line ? course.hoop_y[h] + s * (sizes.upright_radius + sizes.ball_radius)
-                                    : course.hoop_y[h];
-        if ((s == 1 && balls.ball_y[b] > line) || (s == -1 && balls.ball_y[b] < line)) beyond[b] = 1;
+        const double line = in_line
+                                ? course.hoop_y[h] + s * (sizes.upright_radius + sizes.ball_radius)
+                                : course.hoop_y[h];
+        if ((s == 1 && balls.ball_y[b] > line) || (s == -1 && balls.ball_y[b] < line))
+            beyond[b] = 1;
     }
 }
 
@@ -176,7 +178,8 @@ void advance_to_event(int b, double t) {
 
 // The words after "  Before " in the record of a ball's state just before its event.
 void write_before_text(int b, int event_type, int other) {
-    auto& text = gs.motion_record_store.motion_texts[b][gs.motion_record_store.last_motion_record[b] + 1];
+    auto& text =
+        gs.motion_record_store.motion_texts[b][gs.motion_record_store.last_motion_record[b] + 1];
     const int terminology = gs.game_options.terminology;
     if (event_type == landing) {
         text = "  Before landing";
@@ -250,7 +253,8 @@ void withdraw_event(const event_candidate& event, const per_ball<int>& last_befo
     auto& store = gs.motion_record_store;
     for (const int b : {event.ball, event.other_ball}) {
         if (b == 0) continue;
-        for (int k = last_before[b] + 1; k <= std::min(last_before[b] + 2, last_record_index); ++k) {
+        for (int k = last_before[b] + 1; k <= std::min(last_before[b] + 2, last_record_index);
+             ++k) {
             store.motion_records[b][k] = motion_record{};
             store.motion_texts[b][k].clear();
         }

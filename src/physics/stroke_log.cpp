@@ -11,17 +11,19 @@ namespace tavelin {
 
 void format_event_time_text(double t, std::string& text) {
     const long long ten_thousandths = std::llround(t * 10000);
-    const long long whole = ten_thousandths / 10000;
+    long long whole = ten_thousandths / 10000;
     int fraction = static_cast<int>(ten_thousandths % 10000);
     char digits[32];
-    int length = whole > 0 ? std::snprintf(digits, sizeof digits, "%lld", whole) : 0;
-    digits[length++] = '.';
+    char* end = digits + sizeof digits;
+    char* first = end;
+    for (; whole > 0; whole /= 10) *--first = static_cast<char>('0' + whole % 10);
+    text.assign(" (");
+    text.append(first, static_cast<std::size_t>(end - first));
+    text.push_back('.');
     for (int place = 1000; place > 0 && fraction > 0; place /= 10) {
-        digits[length++] = static_cast<char>('0' + fraction / place);
+        text.push_back(static_cast<char>('0' + fraction / place));
         fraction %= place;
     }
-    text.assign(" (");
-    text.append(digits, static_cast<std::size_t>(length));
     text.append(" secs)\r\n");
 }
 
@@ -29,7 +31,8 @@ std::string shooting_error_text(double direction_error, double strength_error) {
     char direction[32];
     char strength[32];
     // A zero error reads "+0.000" whatever the sign of the zero.
-    std::snprintf(direction, sizeof direction, "%+.3f", direction_error == 0 ? 0.0 : direction_error);
+    std::snprintf(direction, sizeof direction, "%+.3f",
+                  direction_error == 0 ? 0.0 : direction_error);
     std::snprintf(strength, sizeof strength, "%.2f", std::fabs(strength_error));
     return "Directional error: " + std::string(direction) + " degrees" + crlf +
            "Strength error: " + strength + "% " + (strength_error > 0 ? "long" : "short") + crlf;

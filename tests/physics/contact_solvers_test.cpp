@@ -16,9 +16,8 @@ TEST(quadratic, gives_the_earliest_positive_root_or_no_event) {
     struct {
         double a, b, c, t;
     } const cases[] = {
-        {0, 0, 5, 1000},  {0, 2, -4, 2},   {0, 2, 4, 1000},  {1, -3, 0, 1000},
-        {1, -3, 2, 1},    {1, 1, -2, 1},   {1, 3, 2, 1000},  {1, 0, 1, 1000},
-        {-1, 0, 4, 2},    {0.5, -1, -1.5, 3},
+        {0, 0, 5, 1000}, {0, 2, -4, 2},   {0, 2, 4, 1000}, {1, -3, 0, 1000}, {1, -3, 2, 1},
+        {1, 1, -2, 1},   {1, 3, 2, 1000}, {1, 0, 1, 1000}, {-1, 0, 4, 2},    {0.5, -1, -1.5, 3},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(quadratic(c.a, c.b, c.c), c.t) << c.a << " " << c.b << " " << c.c;
@@ -29,8 +28,9 @@ TEST(rotate, and_rotateback_return_the_vector_they_started_from) {
     const vector3 v{0.3, -1.7, 2.2};
     for (double a : {0.0, 0.4, 2.5, -1.2}) {
         for (double b : {0.0, 0.3, -0.9}) {
-            const auto u = rotateback(std::sin(a), std::cos(a), std::sin(b), std::cos(b),
-                                      rotate(std::sin(a), std::cos(a), std::sin(b), std::cos(b), v));
+            const auto u =
+                rotateback(std::sin(a), std::cos(a), std::sin(b), std::cos(b),
+                           rotate(std::sin(a), std::cos(a), std::sin(b), std::cos(b), v));
             EXPECT_NEAR(u.x, v.x, 1e-14);
             EXPECT_NEAR(u.y, v.y, 1e-14);
             EXPECT_NEAR(u.z, v.z, 1e-14);

@@ -65,7 +65,7 @@ TEST_F(free_motion, event_times_are_written_with_at_most_four_decimals) {
     struct {
         double t;
         const char* text;
-    } const cases[] = {{0.25, " (.25 secs)\r\n"},       {1.5, " (1.5 secs)\r\n"},
+    } const cases[] = {{0.25, " (.25 secs)\r\n"},         {1.5, " (1.5 secs)\r\n"},
                        {12.34567, " (12.3457 secs)\r\n"}, {2, " (2. secs)\r\n"},
                        {0.00004, " (. secs)\r\n"},        {0.99996, " (1. secs)\r\n"}};
     std::string text;
@@ -80,9 +80,9 @@ TEST_F(free_motion, a_jump_lands_where_the_flight_equations_say) {
         double jump, bearing_degrees;
         const char* landing_text;
     } const cases[] = {
-        {10, 0, "Lands and begins to slide"},   {10, 90, "Lands and begins to slide"},
-        {20, 33, "Lands and begins to roll"},   {40, 0, "Lands and begins to roll"},
-        {40, 180, "Lands and begins to roll"},  {40, 57, "Lands and begins to roll"},
+        {10, 0, "Lands and begins to slide"},  {10, 90, "Lands and begins to slide"},
+        {20, 33, "Lands and begins to roll"},  {40, 0, "Lands and begins to roll"},
+        {40, 180, "Lands and begins to roll"}, {40, 57, "Lands and begins to roll"},
     };
     use_open_lawn();
     for (const auto& c : cases) {

@@ -263,8 +263,7 @@ TEST_F(stroke_simulation, every_corpus_stroke_ends_normally_and_stays_physical) 
                         }
                         const auto p = position_at(i, t);
                         const auto q = position_at(j, t);
-                        ASSERT_GE(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]),
-                                  2 * R() - 1e-9)
+                        ASSERT_GE(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]), 2 * R() - 1e-9)
                             << s.name << " balls " << i << " " << j << " at " << t;
                     }
                 }

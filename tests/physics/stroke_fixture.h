@@ -18,9 +18,13 @@ class stroke_test : public game_test {
         fake.messages.clear();
     }
 
-    static motion_record& record(int b, int k) { return gs.motion_record_store.motion_records[b][k]; }
+    static motion_record& record(int b, int k) {
+        return gs.motion_record_store.motion_records[b][k];
+    }
     static int last(int b) { return gs.motion_record_store.last_motion_record[b]; }
-    static const std::string& text(int b, int k) { return gs.motion_record_store.motion_texts[b][k]; }
+    static const std::string& text(int b, int k) {
+        return gs.motion_record_store.motion_texts[b][k];
+    }
     static double R() { return gs.equipment_dimensions.ball_radius; }
     static double g() { return gs.physics_constants.gravity; }
     static double mu_s() { return gs.lawn_friction.mu_sliding; }

@@ -38,8 +38,8 @@ inline double radius() {
     return 5 * 3.625 / 72;
 }
 
-inline corpus_stroke stroke(std::string kind, std::string name, double x, double y,
-                            double strength, double bearing, double jump = 0) {
+inline corpus_stroke stroke(std::string kind, std::string name, double x, double y, double strength,
+                            double bearing, double jump = 0) {
     corpus_stroke s{std::move(kind), std::move(name), {}, strength, bearing, jump};
     for (auto& ball : s.balls) ball = {off, off};
     s.balls[1] = {x, y};
@@ -58,10 +58,10 @@ inline std::vector<corpus_stroke> single_ball_strokes() {
     std::vector<corpus_stroke> strokes;
     for (int direction = 0; direction < 16; ++direction) {
         for (int yards = 1; yards <= 94; ++yards) {
-            strokes.push_back(stroke("single",
-                                     std::to_string(yards) + " yd at " +
-                                         std::to_string(direction * 22.5) + " deg",
-                                     10, 14, yards, degrees(direction * 22.5)));
+            strokes.push_back(stroke(
+                "single",
+                std::to_string(yards) + " yd at " + std::to_string(direction * 22.5) + " deg", 10,
+                14, yards, degrees(direction * 22.5)));
         }
     }
     return strokes;
@@ -104,9 +104,10 @@ inline std::vector<corpus_stroke> jump_strokes() {
         }
         // Jumping at a ball close ahead: over it, onto it, or into it.
         for (double gap : {0.6, 1.2, 2.5}) {
-            auto s = stroke("jump", std::to_string(jump) + " deg jump at a ball " +
-                                        std::to_string(gap) + " yd ahead",
-                            9, 13, 12, 0, jump);
+            auto s = stroke(
+                "jump",
+                std::to_string(jump) + " deg jump at a ball " + std::to_string(gap) + " yd ahead",
+                9, 13, 12, 0, jump);
             s.balls[2] = {9, 13 + gap};
             strokes.push_back(s);
         }
@@ -124,8 +125,8 @@ inline std::vector<corpus_stroke> object_strokes() {
             for (double yards : {3.0, 12.0, 40.0}) {
                 strokes.push_back(stroke("object",
                                          "peg from " + std::to_string(distance) + " yd, offset " +
-                                             std::to_string(offset) + ", " +
-                                             std::to_string(yards) + " yd",
+                                             std::to_string(offset) + ", " + std::to_string(yards) +
+                                             " yd",
                                          peg_x + offset, peg_y - distance, yards, 0));
             }
         }
@@ -133,10 +134,10 @@ inline std::vector<corpus_stroke> object_strokes() {
     // Hoop 1 stands at (7, 7); its uprights are 0.3 yd either side of its centre.
     for (double x : {7.0, 6.8, 6.7, 6.62, 7.3, 7.45}) {
         for (double yards : {2.0, 8.0, 25.0}) {
-            strokes.push_back(stroke("object",
-                                     "hoop 1 from x " + std::to_string(x) + ", " +
-                                         std::to_string(yards) + " yd",
-                                     x, 4, yards, 0));
+            strokes.push_back(
+                stroke("object",
+                       "hoop 1 from x " + std::to_string(x) + ", " + std::to_string(yards) + " yd",
+                       x, 4, yards, 0));
         }
     }
     for (double bearing : {80.0, 100.0, 260.0}) {

@@ -30,11 +30,15 @@ inline void lay_out_test_lawn() {
     sizes.upright_radius = sizes.true_upright_radius * magnification;
     sizes.peg_radius = sizes.true_peg_radius * magnification;
     sizes.hoop_clearance_width = magnification * 4 / 32.0 / 36;
-    sizes.upright_offset = magnification * 3.625 / 72 + sizes.hoop_clearance_width / 2 +
-                           sizes.upright_radius;
+    sizes.upright_offset =
+        magnification * 3.625 / 72 + sizes.hoop_clearance_width / 2 + sizes.upright_radius;
     auto& course = gs.course;
-    const double hoops[7][2] = {{0, 0},          {W / 4, L / 5},      {W / 4, 4 * L / 5},
-                                {3 * W / 4, 4 * L / 5}, {3 * W / 4, L / 5}, {W / 2, 3 * L / 10},
+    const double hoops[7][2] = {{0, 0},
+                                {W / 4, L / 5},
+                                {W / 4, 4 * L / 5},
+                                {3 * W / 4, 4 * L / 5},
+                                {3 * W / 4, L / 5},
+                                {W / 2, 3 * L / 10},
                                 {W / 2, 7 * L / 10}};
     for (int h = 1; h <= 6; ++h) {
         course.hoop_x[h] = hoops[h][0];

@@ -1,0 +1,167 @@
+// Times the stroke simulation over the fixed corpus of strokes: per stroke and per event for each
+// kind, then the median and the slowest stroke of each kind, and a signature of the outcome of
+// the whole corpus (every final position and record count) that changes whenever behaviour does.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/program_state.h"
+#include "foundation/startup.h"
+#include "physics/simulate_stroke.h"
+#include "platform/controls.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "support/stroke_corpus.h"
+
+namespace {
+
+using namespace tavelin;
+using testing::corpus_stroke;
+
+// The platform of a program without windows: every box is answered with its first button and
+// counted, so that a message in the corpus shows in the report.
+class silent_platform : public platform::services {
+  public:
+    long messages = 0;
+
+    platform::answer message_box(const std::string&, const std::string&, platform::icon,
+                                 platform::buttons) override {
+        ++messages;
+        return platform::answer::ok;
+    }
+    std::string input_box(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    void beep() override {}
+    void play_sound(const std::string&) override {}
+    std::uint32_t ticks() override { return 0; }
+    platform::date_time now() override { return {}; }
+    std::string long_date_text(const platform::date_time&) override { return {}; }
+    std::string short_time_text(const platform::date_time&) override { return {}; }
+    double random() override { return 0.5; }
+    void seed_random(std::uint32_t) override {}
+    void pump_events() override {}
+    bool key_down(platform::key) override { return false; }
+    void show_window(ui::window_model& window, bool) override { window.visible = true; }
+    void hide_window(ui::window_model& window) override { window.visible = false; }
+    void refresh_window(ui::window_model&) override {}
+    bool another_instance_running() override { return false; }
+    void end_program() override {}
+};
+
+silent_platform services;
+
+void prepare_game() {
+    const auto folder = std::filesystem::temp_directory_path() / "tavelin-bench";
+    std::filesystem::create_directories(folder);
+    platform::install_platform(services);
+    platform::set_folders({folder, folder});
+    reset_program_state();
+    start_program({});
+    testing::lay_out_test_lawn();
+}
+
+int play(const corpus_stroke& stroke) {
+    testing::set_up_stroke(stroke);
+    simulate_stroke();
+    return testing::stroke_events();
+}
+
+void time_strokes(benchmark::State& state, const std::vector<corpus_stroke>& strokes) {
+    prepare_game();
+    std::size_t next = 0;
+    double events = 0;
+    for (auto _ : state) {
+        events += play(strokes[next]);
+        if (++next == strokes.size()) next = 0;
+    }
+    state.counters["events/stroke"] =
+        benchmark::Counter(events, benchmark::Counter::kAvgIterations);
+    state.counters["s/event"] =
+        benchmark::Counter(events, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+struct kind_of_stroke {
+    const char* benchmark_name;
+    std::vector<corpus_stroke> strokes;
+};
+
+std::vector<kind_of_stroke> kinds() {
+    return {{"single_ball_stroke", testing::single_ball_strokes()},
+            {"roquet", testing::roquet_strokes()},
+            {"jump_stroke", testing::jump_strokes()},
+            {"peg_and_upright_hit", testing::object_strokes()},
+            {"cannon", testing::cannon_strokes()},
+            {"corpus", testing::stroke_corpus()}};
+}
+
+// One stroke's time: the median of several runs, in microseconds.
+double stroke_microseconds(const corpus_stroke& stroke) {
+    constexpr int runs = 15;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(play(stroke));
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[runs / 2];
+}
+
+void report_corpus() {
+    prepare_game();
+    std::printf("\n%-20s %8s %12s %12s %10s  %s\n", "kind", "strokes", "median us", "slowest us",
+                "events", "slowest stroke");
+    for (const auto& kind : kinds()) {
+        std::vector<double> times;
+        double slowest = 0;
+        std::string slowest_name;
+        long events = 0;
+        for (const auto& stroke : kind.strokes) {
+            const double t = stroke_microseconds(stroke);
+            events += testing::stroke_events();
+            times.push_back(t);
+            if (t > slowest) {
+                slowest = t;
+                slowest_name = stroke.name;
+            }
+        }
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        std::printf("%-20s %8zu %12.3f %12.3f %10ld  %s\n", kind.benchmark_name, times.size(),
+                    times[times.size() / 2], slowest, events, slowest_name.c_str());
+    }
+    std::uint64_t signature = testing::signature_seed;
+    long events = 0;
+    services.messages = 0;
+    for (const auto& stroke : testing::stroke_corpus()) {
+        events += play(stroke);
+        testing::add_to_signature(signature);
+    }
+    std::printf("\ncorpus signature %016" PRIx64 " (%ld events, %ld messages)\n", signature, events,
+                services.messages);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    static const auto all = kinds();
+    for (const auto& kind : all) {
+        benchmark::RegisterBenchmark(kind.benchmark_name, [&kind](benchmark::State& state) {
+            time_strokes(state, kind.strokes);
+        });
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    report_corpus();
+    return 0;
+}
