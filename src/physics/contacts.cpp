@@ -5,9 +5,8 @@
 
 #include "foundation/angles.h"
 #include "foundation/number_text.h"
-#include "foundation/texts.h"
 #include "physics/event_records.h"
-#include "platform/platform.h"
+#include "physics/stroke_log.h"
 
 namespace tavelin {
 
@@ -38,10 +37,6 @@ round_object object(int k) {
     }
     return {gs.course.upright_x[k], gs.course.upright_y[k], sizes.upright_radius, peg_contact + k,
             true};
-}
-
-void show_message(const std::string& text, platform::icon shown_icon) {
-    platform::platform().message_box(text, program_title, shown_icon, platform::buttons::ok);
 }
 
 // A sliding ball follows a parabola: its distance from the object is found by the solver.
@@ -131,7 +126,7 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     const auto& rj = last_record(j);
     const double te = std::max(ri.time, rj.time);
     if (te > best.time) {
-        show_message("te>tem", platform::icon::none);
+        show_stroke_message("te>tem", platform::icon::none);
         return;
     }
     const auto mi = motion_at(ri, te);
@@ -140,9 +135,9 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     const double px = mi.x - mj.x, py = mi.y - mj.y, pz = mi.z - mj.z;
     const double d = std::sqrt(px * px + py * py + pz * pz);
     if (d - 2 * R < reported_overlap) {
-        const auto& names = gs.ball_state.ball_colour_names;
-        show_message(names[i] + " and " + names[j] + " overlap by " + number_text(d - 2 * R),
-                     platform::icon::none);
+        show_stroke_message(
+            ball_name(i) + " and " + ball_name(j) + " overlap by " + number_text(d - 2 * R),
+            platform::icon::none);
     }
     if (!(d - 2 * R < screening_speed * (best.time - te))) return;
     const double wx = mi.vx - mj.vx, wy = mi.vy - mj.vy, wz = mi.vz - mj.vz;

@@ -33,6 +33,15 @@ inline motion_record& own_record(int b) {
     return store.motion_records[b][store.last_motion_record[b] + 1];
 }
 
+inline const std::string& ball_name(int b) {
+    return gs.ball_state.ball_colour_names[b];
+}
+
+// -1, 0 or +1: the cut-back of a friction impulse compares the slip's sign before and after.
+inline int sign_of(double x) {
+    return (x > 0) - (x < 0);
+}
+
 inline std::string& own_text(int b) {
     auto& store = gs.motion_record_store;
     return store.motion_texts[b][store.last_motion_record[b] + 1];

@@ -12,10 +12,6 @@ namespace {
 
 constexpr double least_landing_impulse = 0.1;  // yd/s
 
-int sign_of(double x) {
-    return (x > 0) - (x < 0);
-}
-
 // A deceleration of the given size along the bearing of (a, b) on the lawn.
 void decelerate_along(motion_record& r, double deceleration, double a, double b) {
     const double theta = arctan(a, b);

@@ -8,7 +8,7 @@
 #include "physics/contact_solvers.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
-#include "platform/platform.h"
+#include "physics/stroke_log.h"
 
 namespace tavelin {
 
@@ -25,10 +25,6 @@ constexpr double leaves_the_lawn = 0.1;  // yd/s upward
 constexpr double pressing_speed = 0.1;
 constexpr double parting_time = 0.05;         // s
 constexpr double least_parting_speed = 0.01;  // yd/s, for a pair that is not pressing
-
-int sign_of(double x) {
-    return (x > 0) - (x < 0);
-}
 
 vector3 velocity_of(const motion_record& r) {
     return {r.vx, r.vy, r.vz};
@@ -85,10 +81,10 @@ void object_impact(int b, int event_type) {
     const vector3 w = rotate(sa, ca, 0, 1, spin_of(r));
     double u1 = u.x;
     if (u1 < 0) {
-        platform::platform().message_box(
+        show_stroke_message(
             (peg ? "On hitting peg, ux1p=" : "On hitting hoop, ux1p=") + number_text(u1) + crlf2 +
                 (peg ? "Please inform Evan Tollery." : "Please inform Evan Tollery"),
-            program_title, platform::icon::critical, platform::buttons::ok);
+            platform::icon::critical);
         u1 = 0;
     }
     const double s2 = u.y + R * w.z;

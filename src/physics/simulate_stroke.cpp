@@ -11,7 +11,6 @@
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
 #include "physics/stroke_log.h"
-#include "platform/platform.h"
 
 namespace tavelin {
 
@@ -19,14 +18,6 @@ namespace {
 
 constexpr int pairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
 constexpr int last_two_record_index = last_record_index - 1;  // 99
-
-const std::string& name_of(int b) {
-    return gs.ball_state.ball_colour_names[b];
-}
-
-void show_message(const std::string& text, platform::icon shown_icon) {
-    platform::platform().message_box(text, program_title, shown_icon, platform::buttons::ok);
-}
 
 bool is_moving(int b) {
     return last_record(b).moving();
@@ -69,9 +60,9 @@ void mark_moved_balls() {
     for (int b = 1; b <= 4; ++b) balls.moved_this_stroke[b] = 0;
     if (turn.next_shot_state == croquet_stroke) {
         balls.moved_this_stroke[turn.croqueted_ball] = 1;
-        tvln_f1.Text2.text.append(name_of(turn.striker))
+        tvln_f1.Text2.text.append(ball_name(turn.striker))
             .append(" croquets ")
-            .append(name_of(turn.croqueted_ball))
+            .append(ball_name(turn.croqueted_ball))
             .append(crlf);
     }
     balls.moved_this_stroke[turn.striker] = 1;
@@ -187,7 +178,7 @@ void write_before_text(int b, int event_type, int other) {
     }
     text = "  Before collision with ";
     if (event_type == ball_contact) {
-        text.append(name_of(other));
+        text.append(ball_name(other));
     } else if (event_type == peg_contact) {
         text.append(gs.word_tables.peg_word[terminology]);
     } else {
@@ -279,12 +270,12 @@ step_outcome simulate_one_event() {
     auto& context = gs.stroke_context;
     const auto event = search_next_event();
     if (event.time == no_event_time) {
-        show_message("Nothing happened.", platform::icon::critical);
+        show_stroke_message("Nothing happened.", platform::icon::critical);
         return step_outcome::stroke_ends;
     }
     for (int b = 1; b <= 4; ++b) {
         if (store.last_motion_record[b] == last_record_index) {
-            show_message("Over 100 events for " + name_of(b), platform::icon::critical);
+            show_stroke_message("Over 100 events for " + ball_name(b), platform::icon::critical);
             return step_outcome::abandoned;
         }
     }
@@ -301,7 +292,8 @@ step_outcome simulate_one_event() {
             full = event.other_ball;
         }
         if (full > 0) {
-            show_message("More than 100 events for " + name_of(full), platform::icon::exclamation);
+            show_stroke_message("More than 100 events for " + ball_name(full),
+                                platform::icon::exclamation);
             return step_outcome::stroke_ends;
         }
         keep_state_before_event(event.ball, event.event_type, event.other_ball);

@@ -38,6 +38,10 @@ std::string shooting_error_text(double direction_error, double strength_error) {
            "Strength error: " + strength + "% " + (strength_error > 0 ? "long" : "short") + crlf;
 }
 
+void show_stroke_message(const std::string& text, platform::icon shown_icon) {
+    platform::platform().message_box(text, program_title, shown_icon, platform::buttons::ok);
+}
+
 void log_event_line(std::initializer_list<std::string_view> pieces) {
     auto& log = tvln_f1.Text2.text;
     for (const auto piece : pieces) log.append(piece);
