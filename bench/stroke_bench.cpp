@@ -52,6 +52,11 @@ class silent_platform : public platform::services {
     void show_window(ui::window_model& window, bool) override { window.visible = true; }
     void hide_window(ui::window_model& window) override { window.visible = false; }
     void refresh_window(ui::window_model&) override {}
+    platform::pixel_size screen_size_pixels() override { return {1280, 1024}; }
+    int screen_colour_bits() override { return 24; }
+    void show_help(const std::string&) override {}
+    void show_help_on_help() override {}
+    bool start_system_information() override { return false; }
     bool another_instance_running() override { return false; }
     void end_program() override {}
 };

@@ -27,6 +27,7 @@ void clear_game_records() {
     balls.contact_matrix = {};
     gs.game_record.position_records.fill("");
     balls.ball_status.fill(not_started);
+    gs.motion_record_store = {};
     balls.last_roqueted = {};
     balls.deadness = {};
     balls.responsible_side = {};
@@ -46,6 +47,7 @@ void set_report_defaults() {
 
 void reset_turn_and_clock() {
     auto& turn = gs.turn_state;
+    gs.user_movements.user_movements_exist = 0;
     turn.time_called = not_called;
     turn.half_bisque = no_restriction;
     turn.continuation_bisque = 0;

@@ -107,6 +107,7 @@ void note_balls_beyond_hoop() {
 }
 
 void start_of_stroke() {
+    for (auto& reasoning : tvln_f1.List1) reasoning.visible = false;
     tvln_f1.Label7.caption.clear();
     platform::platform().refresh_window(tvln_f1);
     clear_motion_texts();

@@ -184,6 +184,10 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     gs.view_state.zoom_level = 4;
     gs.run_control.game_start_ticks = 5000;
     gs.player_entry.bisques = {0, 3, 2, 0, 0};
+    gs.motion_record_store.motion_records[2][5].x = 7;
+    gs.motion_record_store.motion_texts[2][5] = "Roqueted by Blue";
+    gs.motion_record_store.last_motion_record[2] = 5;
+    gs.user_movements.user_movements_exist = -1;
     tvln_f1.Panel3D4[1].caption = "9";
     tvln_f1.Text2.text = "Blue roquets Red";
     tvln_f1.Label3.caption = "Blue";
@@ -209,6 +213,10 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     EXPECT_EQ(gs.game_record.last_position, 0);
     EXPECT_EQ(gs.view_state.zoom_level, 1);
     EXPECT_EQ(gs.run_control.game_start_ticks, -1);
+    EXPECT_EQ(gs.motion_record_store.motion_records[2][5].x, 0);
+    EXPECT_EQ(gs.motion_record_store.motion_texts[2][5], "");
+    EXPECT_EQ(gs.motion_record_store.last_motion_record[2], 0);
+    EXPECT_EQ(gs.user_movements.user_movements_exist, 0);
     const double R = gs.equipment_dimensions.ball_radius;
     for (int b = 1; b <= 4; ++b) {
         SCOPED_TRACE(b);

@@ -149,7 +149,7 @@ TEST_F(stroke_simulation, a_stroke_that_was_not_perfect_begins_its_log_with_the_
     }
 }
 
-TEST_F(stroke_simulation, starting_a_stroke_clears_the_instruction_and_the_contacts_the_laws_say) {
+TEST_F(stroke_simulation, starting_a_stroke_clears_the_displays_and_the_contacts_the_laws_say) {
     struct {
         int laws;
         bool striker_pair_kept, other_pair_kept;
@@ -160,6 +160,7 @@ TEST_F(stroke_simulation, starting_a_stroke_clears_the_instruction_and_the_conta
         auto& contacts = gs.ball_state.contact_matrix;
         contacts[1][2] = contacts[2][1] = contacts[3][4] = contacts[4][3] = 1;
         tvln_f1.Label7.caption = "Blue to play";
+        for (auto& reasoning : tvln_f1.List1) reasoning.visible = true;
         fake.refreshed_windows.clear();
         place_ball(1, 3, 3);
         write_resting_records();
@@ -168,6 +169,7 @@ TEST_F(stroke_simulation, starting_a_stroke_clears_the_instruction_and_the_conta
         EXPECT_EQ(contacts[1][2] == 1 && contacts[2][1] == 1, c.striker_pair_kept) << c.laws;
         EXPECT_EQ(contacts[3][4] == 1 && contacts[4][3] == 1, c.other_pair_kept) << c.laws;
         EXPECT_EQ(tvln_f1.Label7.caption, "");
+        for (const auto& reasoning : tvln_f1.List1) EXPECT_FALSE(reasoning.visible);
         EXPECT_FALSE(fake.refreshed_windows.empty());
     }
 }
