@@ -1,5 +1,6 @@
 #include "physics/simulate_stroke.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
