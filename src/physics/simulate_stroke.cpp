@@ -169,7 +169,7 @@ void advance_to_event(int b, double t) {
     store.motion_records[b][k + 1] = state_at(r, t);
 }
 
-// The words after "  Before " in the record of a ball's state just before its event.
+// The text of the record that holds a ball's state just before its event.
 void write_before_text(int b, int event_type, int other) {
     auto& text =
         gs.motion_record_store.motion_texts[b][gs.motion_record_store.last_motion_record[b] + 1];
