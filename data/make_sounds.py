@@ -2,6 +2,8 @@
 """Synthesises the program's sound files into data/files/ (run it again after changing a sound).
 
 tosscoin.wav: the flick of a thumbnail and the ring of a spinning coin, about 0.7 s.
+ballclic.wav: the knock of a mallet on a croquet ball, about 0.12 s.
+timecall.wav: a referee's two-tone whistle calling time, about 1.2 s.
 """
 
 import math
@@ -41,6 +43,43 @@ def tosscoin():
     write_wav("tosscoin.wav", samples)
 
 
+def ballclic():
+    noise = random.Random(2)
+    length = int(0.12 * RATE)
+    # A hard, short knock: a damped low body tone under a burst of wood-like noise.
+    samples = []
+    for n in range(length):
+        t = n / RATE
+        body = math.sin(2 * math.pi * 620 * t) * math.exp(-t * 60)
+        knock = math.sin(2 * math.pi * 1780 * t) * 0.5 * math.exp(-t * 110)
+        burst = noise.uniform(-1, 1) * 0.8 * math.exp(-t * 400)
+        samples.append(body + knock + burst)
+    write_wav("ballclic.wav", samples)
+
+
+def timecall():
+    noise = random.Random(3)
+    length = int(1.2 * RATE)
+    samples = []
+    phase = 0.0
+    for n in range(length):
+        t = n / RATE
+        # Two blasts, the second one lower, with the trill of the whistle's pea.
+        first, second = t < 0.5, 0.65 <= t < 1.2
+        if not (first or second):
+            samples.append(0.0)
+            continue
+        start = 0.0 if first else 0.65
+        pitch = (2900.0 if first else 2500.0) * (1 + 0.02 * math.sin(2 * math.pi * 38 * t))
+        phase += 2 * math.pi * pitch / RATE
+        envelope = min(1.0, (t - start) / 0.02) * min(1.0, ((0.5 if first else 1.2) - t) / 0.05)
+        breath = noise.uniform(-1, 1) * 0.08
+        samples.append(envelope * (math.sin(phase) + 0.3 * math.sin(2 * phase) + breath))
+    write_wav("timecall.wav", samples)
+
+
 if __name__ == "__main__":
     FILES.mkdir(exist_ok=True)
     tosscoin()
+    ballclic()
+    timecall()
