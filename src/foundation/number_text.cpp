@@ -86,4 +86,46 @@ long round_half_even(double x) {
     return std::lrint(x);
 }
 
+std::string fixed_text(double x, int decimals) {
+    if (std::isnan(x) || std::isinf(x)) return plain_number_text(x);
+    // The 15 significant digits of |x| and the place of the decimal point among them.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(x),
+                                      std::chars_format::scientific, 14);
+    const std::string text(buffer.data(), result.ptr);
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    int point = std::stoi(text.substr(e + 1)) + 1;  // digits before the decimal point
+
+    const int kept = point + decimals;
+    if (kept < 0) {
+        digits.clear();
+    } else if (kept < static_cast<int>(digits.size())) {
+        const bool round_up = digits[static_cast<std::size_t>(kept)] >= '5';
+        digits.resize(static_cast<std::size_t>(kept));
+        if (round_up) {
+            int i = kept - 1;
+            for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+                digits[static_cast<std::size_t>(i)] = '0';
+            if (i >= 0) {
+                ++digits[static_cast<std::size_t>(i)];
+            } else {
+                digits.insert(0, "1");
+                ++point;
+            }
+        }
+    }
+    // Zeros before the first digit kept and after the last, up to the places wanted.
+    if (point < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        point = 1;
+    }
+    digits.resize(static_cast<std::size_t>(point + decimals), '0');
+
+    std::string shown = digits.substr(0, static_cast<std::size_t>(point));
+    if (decimals > 0) shown += "." + digits.substr(static_cast<std::size_t>(point));
+    if (x < 0 && shown.find_first_not_of("0.") != std::string::npos) shown.insert(0, "-");
+    return shown;
+}
+
 }  // namespace tavelin

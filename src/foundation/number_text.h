@@ -28,4 +28,9 @@ std::optional<double> leading_number(std::string_view text);
 // conversions).
 long round_half_even(double x);
 
+// Fixed-point text with the given number of decimals, as the format "0.00" writes it: the
+// number taken to 15 significant digits, then rounded with halves away from zero ("3.46" for
+// 3.455 and two decimals).
+std::string fixed_text(double x, int decimals);
+
 }  // namespace tavelin

@@ -68,6 +68,16 @@ void set_up_bases() {
     tvln_f4.Combo3.set_list_index(0);
 }
 
+void set_drawing_colours() {
+    auto& palette = gs.drawing_palette;
+    palette.line_colour = rgb(255, 255, 255);
+    palette.lawn_colour = rgb(0, 128, 0);
+    palette.mallet_colour = rgb(128, 64, 0);
+    // The peg's bands keep the primary colours whatever colours the balls have.
+    palette.peg_band_colours = {0, palette_colour(1), palette_colour(4), palette_colour(0),
+                                palette_colour(14)};
+}
+
 void compute_physics_constants() {
     auto& constants = gs.physics_constants;
     constants.pi = 4 * std::atan(1.0);
@@ -152,6 +162,7 @@ bool start_program(const std::vector<std::string>& arguments) {
     set_up_players();
     set_up_countries();
     set_up_bases();
+    set_drawing_colours();
     compute_physics_constants();
     fill_word_tables();
     // The window's type-of-game buttons carry their captions before the settings select one.

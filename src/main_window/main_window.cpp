@@ -353,16 +353,35 @@ main_window::main_window() {
     make_separators(menu_help_separator, "menu_help_separator");
 
     link_menus();
+    lay_out_controls();
+    connect_handlers();
 }
 
-main_window::main_window(const main_window& other) : main_window_controls(other) {
+main_window::main_window(const main_window& other)
+    : main_window_controls(other), main_window_state(other) {
     link_menus();
 }
 
 main_window& main_window::operator=(const main_window& other) {
     main_window_controls::operator=(other);
+    main_window_state::operator=(other);
     link_menus();
     return *this;
+}
+
+void main_window::attach_canvas(ui::canvas* surface) {
+    attached_canvas = surface;
+    if (surface != nullptr && scale_width != 0)
+        surface->set_user_scale(scale_left, scale_top, scale_width, scale_height);
+}
+
+void main_window::set_user_scale(double user_left, double user_top, double user_width,
+                                 double user_height) {
+    scale_left = user_left;
+    scale_top = user_top;
+    scale_width = user_width;
+    scale_height = user_height;
+    canvas().set_user_scale(user_left, user_top, user_width, user_height);
 }
 
 void main_window::link_menus() {

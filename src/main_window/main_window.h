@@ -1,10 +1,15 @@
 #pragma once
 // The main window tvln_f1: the lawn, the frames of play beside or below it, and the menus.
 // Arrays keep the window's own indices; an element outside them is an unnamed, unused slot.
+// Every control's place is kept in twips, inside its frame or, for a frame, in the window's
+// client area.
 
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "foundation/view_records.h"
+#include "platform/canvas.h"
 #include "platform/controls.h"
 
 namespace tavelin {
@@ -164,7 +169,22 @@ struct main_window_controls : ui::window_model {
     std::array<ui::menu_item, 2> menu_help_separator;
 };
 
-struct main_window : main_window_controls {
+// The main window's own working state, shared by the play logic that lives in it.
+struct main_window_state {
+    ::tavelin::plan_view plan_view;
+    double mallet_angle = -1;  // the aim at which a mallet head is drawn, -1 when none
+    int computer_at_play = 0;  // -1/0: the computer is clicking on the lawn
+    int setup_ball = 0;        // the ball chosen in the Set Up Position frame, 1..4
+    // The client area below the menu bar, in twips; the screen shows the real size.
+    double client_width = 12000;
+    double client_height = 9000;
+
+    // Mouse events on the lawn, in the window's user scale.
+    std::function<void(int button, int shift, double x, double y)> on_form_mouse_down;
+    std::function<void(int button, int shift, double x, double y)> on_form_mouse_move;
+};
+
+struct main_window : main_window_controls, main_window_state {
     main_window();
     main_window(const main_window& other);
     main_window& operator=(const main_window& other);
@@ -172,8 +192,21 @@ struct main_window : main_window_controls {
     // The top-level menus in menu-bar order; each holds its items in `children`.
     std::vector<ui::menu_item*> menu_bar;
 
+    // The surface the lawn is drawn on.  The widget that shows the window attaches its own; the
+    // attachment survives a reset of the window's state, and a window without one draws nowhere.
+    ui::canvas& canvas() { return attached_canvas != nullptr ? *attached_canvas : unseen_canvas; }
+    void attach_canvas(ui::canvas* surface);
+    // The user scale of the client area, upper-left corner and extents, for the window and its
+    // surface alike.
+    void set_user_scale(double user_left, double user_top, double user_width, double user_height);
+
   private:
     void link_menus();
+    void lay_out_controls();
+    void connect_handlers();
+
+    ui::canvas* attached_canvas = nullptr;
+    ui::null_canvas unseen_canvas;
 };
 
 extern main_window tvln_f1;

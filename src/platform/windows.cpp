@@ -20,7 +20,8 @@ void load_and_activate(window_model& window, bool modal) {
 
 void show_form(window_model& window) {
     load_and_activate(window, false);
-    platform::platform().show_window(window, false);
+    // An activation may hide its own window again and hand over to another.
+    if (window.visible) platform::platform().show_window(window, false);
 }
 
 void show_form_modal(window_model& window) {

@@ -121,7 +121,9 @@ TEST_F(startup, a_valid_file_opens_the_main_window_at_once) {
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_FALSE(tvln_f4.visible);
     EXPECT_TRUE(tvln_f1.visible);
-    EXPECT_EQ(gs.game_record.start_request, path);
+    // The main window's activation took the request as the file to open.
+    EXPECT_EQ(gs.game_record.file_name, path);
+    EXPECT_TRUE(gs.game_record.start_request.empty());
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+#include "main_window/lifecycle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "foundation/game_state.h"
+#include "foundation/interaction.h"
+#include "foundation/lawn_setup.h"
+#include "foundation/new_game.h"
+#include "foundation/number_text.h"
+#include "foundation/options_window.h"
+#include "foundation/texts.h"
+#include "main_window/frame_layout.h"
+#include "main_window/main_window.h"
+#include "main_window/view_scale.h"
+#include "main_window/views.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "platform/windows.h"
+
+namespace tavelin {
+
+namespace {
+
+void place_rendered_view_area() {
+    auto& w = tvln_f1;
+    w.picDisplayArea.top = 50;
+    w.picDisplayArea.left = 30;
+    w.picDisplayArea.width = w.client_width - w.Frame1.width - 200;
+    w.picDisplayArea.height = w.client_height - 100;
+}
+
+void tick_options_menu() {
+    auto& w = tvln_f1;
+    const auto& display = gs.display_settings;
+    const std::pair<ui::menu_item*, int> settings[] = {
+        {&w.menu_options_perfect_shooting, display.perfect_shooting},
+        {&w.menu_options_sound, display.sound},
+        {&w.menu_options_reverse_alignment, display.reverse_alignment},
+        {&w.menu_options_show_trails, display.show_trails},
+        {&w.menu_options_yardage_markers, display.show_yardage_markers},
+        {&w.menu_options_yardage_grid, display.show_yardage_grid},
+        {&w.menu_options_show_thinking, display.show_thinking},
+        {&w.menu_options_print_details, display.print_details},
+        {&w.menu_options_save_settings, display.save_settings},
+        {&w.menu_options_pauseFB, display.pause_comments_back},
+        {&w.menu_options_pausePP, display.pause_comments_play},
+        {&w.menu_options_pauseFF, display.pause_comments_forward},
+    };
+    for (const auto& [item, value] : settings) item->checked = value != 0;
+}
+
+// Places a control given in the window's user scale; the control keeps its place in twips.
+void place_in_user_scale(ui::control& control, double left, double top, double width,
+                         double height) {
+    const auto& w = tvln_f1;
+    control.left = (left - w.scale_left) / w.scale_width * w.client_width;
+    control.top = (top - w.scale_top) / w.scale_height * w.client_height;
+    control.width = width / std::abs(w.scale_width) * w.client_width;
+    control.height = height / std::abs(w.scale_height) * w.client_height;
+}
+
+std::string lower_case(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Acts on the file the options window or the command line asked for; false when the main
+// window is to give way to the options window.
+bool open_requested_file() {
+    auto& record = gs.game_record;
+    const std::string& request = record.start_request;
+    record.file_loaded = -1;
+    if (request == "Load Game") {
+        // menu_file_open_game_Click
+    } else if (request == "Load Position") {
+        // menu_file_open_position_Click
+    } else {
+        const std::string ending =
+            lower_case(request.size() > 4 ? request.substr(request.size() - 4) : request);
+        if (ending == ".gam" || ending == ".pos") {
+            record.file_name = request;
+            // open_saved_file
+        } else {
+            record.file_loaded = 0;
+            platform::platform().message_box(
+                "The command line argument:" + crlf2 + "      '" + request + "'" + crlf2 +
+                    "was not recognised as a tavelin *.pos or *.gam file.",
+                program_title, platform::icon::exclamation, platform::buttons::ok);
+        }
+    }
+    record.start_request.clear();
+    return record.file_loaded != 0;
+}
+
+void lay_out_for_current_view() {
+    const view_mode view = current_view();
+    if (view == view_mode::plan || view == view_mode::rendered)
+        side_layout();
+    else
+        bottom_layout();
+}
+
+}  // namespace
+
+void Form_Load() {
+    auto& w = tvln_f1;
+    const auto screen = platform::platform().screen_size_pixels();
+    w.width = screen.width * ui::twips_per_pixel;
+    w.height = screen.height * ui::twips_per_pixel;
+    // The screen reports the client area below the menu bar once it shows the window.
+    w.client_width = w.width;
+    w.client_height = w.height;
+    gs.directx_options = directx_options{};
+    place_rendered_view_area();
+
+    apply_game_options();
+    start_new_game();
+    menu_view_plan_Click();
+
+    w.Panel3D10[0].caption = plain_number_text(gs.view_state.view_direction);
+    w.Panel3D10[1].caption = plain_number_text(gs.view_state.view_tilt);
+    gs.word_tables.motion_status_names = {"At rest", "Airborne", "Sliding", "Rolling",
+                                          "User movement"};
+    tick_options_menu();
+    const std::string program_folder = platform::current_folders().program.string();
+    w.CMDialog1.initial_folder = program_folder;
+    w.CMDialog2.initial_folder = program_folder;
+    w.setup_ball = 1;
+}
+
+void Form_Activate() {
+    auto& w = tvln_f1;
+    auto& record = gs.game_record;
+    if (record.new_game_pending != 0) {
+        gs.ball_state.deadness = {};
+        apply_game_options();
+        start_new_game();
+        record.new_game_pending = 0;
+    }
+    // Eight-fold balls and hoops do not fit the quarter-size lawn.
+    w.menu_options_magnification[5].enabled = gs.game_options.lawn_size < quarter_size;
+
+    if (!record.start_request.empty() && !open_requested_file()) {
+        ui::hide_form(w);
+        ui::show_form(tvln_f4);
+        return;
+    }
+
+    if (record.position_number == 0) {
+        // menu_options_magnification_Click(magnification_index)
+        menu_view_plan_Click();
+        // record_position(1)
+    } else {
+        redraw_lawn();
+    }
+
+    w.plan_view.centre_x = gs.lawn_geometry.lawn_width / 2;
+    w.plan_view.centre_y = gs.lawn_geometry.lawn_length / 2;
+    for (auto& list : w.List1) {
+        list.clear();
+        place_in_user_scale(list, 7.5, 36, 26, 7);
+    }
+}
+
+void Form_Unload(int& cancel) {
+    confirm_exit(cancel);
+}
+
+void main_window_client_resized(double width, double height) {
+    auto& w = tvln_f1;
+    if (width <= 0 || height <= 0 || (width == w.client_width && height == w.client_height)) return;
+    w.client_width = width;
+    w.client_height = height;
+    if (!w.loaded) return;
+    place_rendered_view_area();
+    lay_out_for_current_view();
+    if (current_view() == view_mode::rendered) return;
+    // A new framing empties the log; a change of size must not lose it.
+    const std::string log = w.Text2.text;
+    set_view_scale();
+    w.Text2.set_text(log);
+}
+
+}  // namespace tavelin

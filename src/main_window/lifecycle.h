@@ -1,0 +1,22 @@
+#pragma once
+// How the main window comes into being, what it does each time it is shown, how it follows the
+// size of its client area, and how it closes.
+
+namespace tavelin {
+
+// The one-time set-up when the window is first shown: its size, the defaults it owns, a new
+// game laid out and the plan view chosen.
+void Form_Load();
+
+// Every showing: a new game the toss asked for, a file the options window or the command line
+// asked for (back to the options window when it cannot be opened), then the first position
+// recorded or the lawn redrawn.
+void Form_Activate();
+
+// Closing the window asks whether to leave the program; cancel is set to keep the window open.
+void Form_Unload(int& cancel);
+
+// The screen shows the client area at this size (twips): the frames and the view follow it.
+void main_window_client_resized(double width, double height);
+
+}  // namespace tavelin

@@ -1,0 +1,223 @@
+#include "main_window/plan_view.h"
+
+#include <cmath>
+
+#include "foundation/game_state.h"
+#include "foundation/number_text.h"
+#include "main_window/main_window.h"
+#include "main_window/views.h"
+
+namespace tavelin {
+
+namespace {
+
+// A ball that has been taken up and not yet put down waits in the in-hand column west of the
+// middle of the lawn.
+bool shown_in_hand(int b) {
+    const int status = gs.ball_state.ball_status[b];
+    return status == lifted_block || status == temporarily_removed ||
+           (status == lifted_striker && gs.turn_state.placed == 0);
+}
+
+void draw_yardage_markers(ui::canvas& c, double W, double L, long colour) {
+    const double tick = gs.equipment_dimensions.yard_tick_length;
+    for (long k = 1; k <= round_half_even(W - 1); ++k) {
+        const auto x = static_cast<double>(k);
+        c.line(x, 0, x, tick, colour);
+        c.line(x, L, x, L - tick, colour);
+    }
+    for (long k = 1; k <= round_half_even(L - 1); ++k) {
+        const auto y = static_cast<double>(k);
+        c.line(0, y, tick, y, colour);
+        c.line(W, y, W - tick, y, colour);
+    }
+}
+
+void draw_yardage_grid(ui::canvas& c, double W, double L, long colour) {
+    c.set_draw_style(ui::draw_style::dot);
+    for (long k = 1; k <= round_half_even(W - 1); ++k)
+        c.line(static_cast<double>(k), 0, static_cast<double>(k), L, colour);
+    for (long k = 1; k <= round_half_even(L - 1); ++k)
+        c.line(0, static_cast<double>(k), W, static_cast<double>(k), colour);
+    c.set_draw_style(ui::draw_style::solid);
+}
+
+void draw_balls(ui::canvas& c, double L) {
+    auto& balls = gs.ball_state;
+    const double R = gs.equipment_dimensions.ball_radius;
+    c.set_fill_style(ui::fill_style::solid);
+    for (int b = 1; b <= 4; ++b) {
+        const long colour = balls.ball_colours[b];
+        c.set_fill_colour(colour);
+        if (shown_in_hand(b))
+            c.circle(-1, L / 2 + 2.5 * R * b, R, colour);
+        else
+            c.circle(balls.ball_x[b], balls.ball_y[b], R, colour);
+        tvln_f1.Panel3D6[static_cast<std::size_t>(b)].caption =
+            gs.course.point_names[static_cast<std::size_t>(balls.next_point[b])];
+    }
+}
+
+void draw_peg_and_uprights(ui::canvas& c, double W, double L, long line_colour) {
+    const auto& sizes = gs.equipment_dimensions;
+    c.set_fill_colour(line_colour);
+    c.point(W / 2, L / 2, line_colour);
+    c.circle(W / 2, L / 2, sizes.peg_radius, line_colour);
+
+    // The game without centre hoops has no hoops 5 and 6.
+    const int uprights = gs.game_options.game_type == 5 ? 8 : 12;
+    for (int i = 1; i <= uprights; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const double x = gs.course.upright_x[u];
+        const double y = gs.course.upright_y[u];
+        c.set_fill_colour(gs.drawing_palette.upright_colours[u]);
+        c.point(x, y, line_colour);
+        c.circle(x, y, sizes.upright_radius, line_colour);
+    }
+}
+
+void draw_boundary_marks(ui::canvas& c, double W, double L, long colour) {
+    const double n = gs.equipment_dimensions.boundary_mark_length;
+    if (gs.game_options.laws == wcf_golf_laws) {
+        c.line(0, L / 2, -n, L / 2, colour);
+        c.line(W, L / 2, W + n, L / 2, colour);
+        for (int k = 3; k <= 5; ++k) {
+            const double x = k * W / 8;
+            c.line(x, 0, x, -n, colour);
+            c.line(x, L, x, L + n, colour);
+        }
+        return;
+    }
+    // Where the replacement line meets the boundary, beside each corner.
+    const double d = gs.lawn_geometry.yard_line_distance;
+    c.line(d, 0, d, -n, colour);
+    c.line(0, d, -n, d, colour);
+    c.line(0, L - d, -n, L - d, colour);
+    c.line(d, L, d, L + n, colour);
+    c.line(W - d, L, W - d, L + n, colour);
+    c.line(W, L - d, W + n, L - d, colour);
+    c.line(W, d, W + n, d, colour);
+    c.line(W - d, 0, W - d, -n, colour);
+}
+
+}  // namespace
+
+void draw_plan_view() {
+    auto& c = tvln_f1.canvas();
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const double R = gs.equipment_dimensions.ball_radius;
+    const long line_colour = gs.drawing_palette.line_colour;
+    const auto& display = gs.display_settings;
+
+    c.set_fill_style(ui::fill_style::transparent);
+    c.box(0, 0, W, L, line_colour);
+    // The parking box of the balls not started or pegged out.
+    c.box(-1 - 1.1 * R, 2, -1 + 1.1 * R, 2 + 8.8 * R, line_colour);
+    if (display.show_yardage_markers == 1) draw_yardage_markers(c, W, L, line_colour);
+    if (display.show_yardage_grid == 1) draw_yardage_grid(c, W, L, line_colour);
+    draw_balls(c, L);
+    draw_peg_and_uprights(c, W, L, line_colour);
+    draw_boundary_marks(c, W, L, line_colour);
+    draw_corner_flags();
+}
+
+void draw_corner_flags() {
+    auto& c = tvln_f1.canvas();
+    auto& palette = gs.drawing_palette;
+    const int first_row = current_view() == view_mode::three_quarter ? 5 : 1;
+
+    // The pennants are filled in pixels; the corners are found in the lawn's scale first.
+    const ui::canvas_scale saved = c.scale();
+    for (int i = 1; i <= 4; ++i) {
+        const auto& shape = palette.flag_shape[static_cast<std::size_t>(first_row + i - 1)];
+        for (std::size_t p = 1; p <= 3; ++p)
+            palette.flag_polygon[p - 1] = c.to_pixels(shape[p][1], shape[p][2]);
+        c.use_pixels();
+        c.set_fill_style(ui::fill_style::solid);
+        c.set_draw_width(1);
+        const long colour = palette.flag_colours[static_cast<std::size_t>(i)];
+        c.set_fill_colour(colour);
+        c.polygon(palette.flag_polygon, colour);
+        c.set_scale(saved);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const auto& shape = palette.flag_shape[static_cast<std::size_t>(first_row + i - 1)];
+        c.line(shape[0][1], shape[0][2], shape[1][1], shape[1][2], palette.line_colour);
+    }
+}
+
+void draw_mallet(double x, double y, double length, double width, double angle, long colour) {
+    auto& c = tvln_f1.canvas();
+    auto& corners = gs.drawing_palette.mallet_polygon;
+    const double across_x = std::cos(angle) * width;
+    const double across_y = std::sin(angle) * width;
+    const double p1x = x - across_x / 2;
+    const double p1y = y + across_y / 2;
+    const double p2x = p1x + across_x;
+    const double p2y = p1y - across_y;
+    const double p3x = p2x - std::sin(angle) * length;
+    const double p3y = p2y - std::cos(angle) * length;
+    const double p4x = p3x - across_x;
+    const double p4y = p3y + across_y;
+    corners = {c.to_pixels(p1x, p1y), c.to_pixels(p2x, p2y), c.to_pixels(p3x, p3y),
+               c.to_pixels(p4x, p4y)};
+
+    const ui::canvas_scale saved = c.scale();
+    c.use_pixels();
+    c.set_fill_style(ui::fill_style::solid);
+    c.set_fill_colour(colour);
+    c.set_draw_width(1);
+    c.polygon(corners, colour);
+    c.set_scale(saved);
+}
+
+void draw_mallet_swing(double angle) {
+    auto& w = tvln_f1;
+    const auto& sizes = gs.equipment_dimensions;
+    const auto& palette = gs.drawing_palette;
+    const int striker = gs.turn_state.striker;
+    const double R = sizes.ball_radius;
+    const double bx = gs.ball_state.ball_x[striker];
+    const double by = gs.ball_state.ball_y[striker];
+
+    if (w.mallet_angle >= 0) {
+        const double s = std::sin(w.mallet_angle);
+        const double k = std::cos(w.mallet_angle);
+        draw_mallet(bx - 2 * R * s, by - 2 * R * k, sizes.mallet_length, sizes.mallet_width,
+                    w.mallet_angle, palette.lawn_colour);
+    }
+    // The head closes in from three radii behind the ball until its face touches the ball.
+    const double ux = std::sin(angle);
+    const double uy = std::cos(angle);
+    for (int k = -30; k <= -10; ++k) {
+        const double t = k * R / 10;
+        const double back = t - sizes.mallet_length;
+        draw_mallet(bx + back * ux, by + back * uy, 3.1 * R + t, 1.2 * sizes.mallet_width, angle,
+                    palette.lawn_colour);
+        draw_mallet(bx + t * ux, by + t * uy, sizes.mallet_length, sizes.mallet_width, angle,
+                    palette.mallet_colour);
+    }
+    w.mallet_angle = -1;
+}
+
+int clip_upright_hoop(int next_point) {
+    switch (next_point) {
+        case 7:
+            return 2;
+        case 8:
+            return 1;
+        case 9:
+            return 4;
+        case 10:
+            return 3;
+        case 11:
+            return 6;
+        case 12:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace tavelin

@@ -1,0 +1,147 @@
+#include "main_window/views.h"
+
+#include <cmath>
+
+#include "foundation/game_state.h"
+#include "foundation/number_text.h"
+#include "foundation/texts.h"
+#include "laws/deadness.h"
+#include "laws/game_over.h"
+#include "main_window/frame_layout.h"
+#include "main_window/main_window.h"
+#include "main_window/plan_view.h"
+#include "main_window/view_scale.h"
+
+namespace tavelin {
+
+view_mode current_view() {
+    const auto& w = tvln_f1;
+    if (w.menu_view_three_quarter.checked) return view_mode::three_quarter;
+    if (w.menu_view_3D.checked) return view_mode::perspective;
+    if (w.menu_view_directx.checked) return view_mode::rendered;
+    return view_mode::plan;
+}
+
+void redraw_lawn() {
+    auto& w = tvln_f1;
+    w.canvas().cls();
+    switch (current_view()) {
+        case view_mode::plan:
+            draw_plan_view();
+            break;
+        case view_mode::three_quarter:
+            // draw_three_quarter_view
+            break;
+        case view_mode::perspective:
+            // exp3d2
+            break;
+        case view_mode::rendered:
+            // DXBuildScene, then DXRenderScene
+            break;
+    }
+
+    const auto& options = gs.game_options;
+    if (options.is_golf_game != 0 || options.laws == association_laws) {
+        w.Frame5.visible = false;
+    } else {
+        w.Frame5.visible = true;
+        update_deadness_board();
+    }
+
+    w.Frame1.visible = true;
+    w.Frame3.enabled = true;
+    w.Frame7.visible = false;
+
+    check_game_over();
+}
+
+namespace {
+
+void check_only(ui::menu_item& chosen) {
+    auto& w = tvln_f1;
+    for (auto* item :
+         {&w.menu_view_plan, &w.menu_view_three_quarter, &w.menu_view_3D, &w.menu_view_directx})
+        item->checked = item == &chosen;
+}
+
+}  // namespace
+
+void menu_view_plan_Click() {
+    auto& w = tvln_f1;
+    check_only(w.menu_view_plan);
+    w.picDisplayArea.visible = false;
+    w.Frame4.visible = false;
+    side_layout();
+    w.plan_view.pointer_x = gs.lawn_geometry.lawn_width / 2;
+    w.plan_view.pointer_y = gs.lawn_geometry.lawn_length / 2;
+    centre_view_on_striker();
+}
+
+void menu_view_three_quarter_Click() {
+    auto& w = tvln_f1;
+    check_only(w.menu_view_three_quarter);
+    w.picDisplayArea.visible = false;
+    w.Frame4.visible = false;
+    bottom_layout();
+    // The lawn centre in the view's projected units.
+    const double half_length = gs.lawn_geometry.lawn_length / 2;
+    w.plan_view.pointer_x = 0.5 * half_length + gs.lawn_geometry.lawn_width / 2;
+    w.plan_view.pointer_y = 0.3 * half_length;
+    centre_view_on_striker();
+}
+
+void menu_view_3D_Click() {
+    auto& w = tvln_f1;
+    check_only(w.menu_view_3D);
+    w.picDisplayArea.visible = false;
+    w.Frame4.visible = true;
+    bottom_layout();
+    // exp3d_setup
+    w.plan_view.centre_x = 0;
+    w.plan_view.centre_y = 0;
+    set_view_scale();
+}
+
+void menu_view_directx_Click() {
+    auto& w = tvln_f1;
+    w.mouse_pointer = ui::hourglass_pointer;
+    check_only(w.menu_view_directx);
+    w.Frame4.visible = false;
+    side_layout();
+    // dx_camera
+    w.Text2.set_text("");
+    // DXInitializeDirect3D, DXCreateShadows, Create_Textures, DXSetLights, DXSetCamera,
+    // DXBuildScene, DXRenderScene
+    w.picDisplayArea.visible = true;
+    w.mouse_pointer = ui::default_pointer;
+}
+
+void menu_view_refresh_Click() {
+    redraw_lawn();
+}
+
+void menu_view_set_shot_strength_Click() {
+    auto& w = tvln_f1;
+    const auto& turn = gs.turn_state;
+    if (turn.striker == 0) {
+        w.Text2.set_text("Cannot set shot strength when" + crlf + "no ball is selected");
+        return;
+    }
+    if (turn.next_shot_state != single_ball_stroke && turn.next_shot_state != croquet_stroke) {
+        w.Text2.set_text("Can only set shot strength prior" + crlf + "to playing a shot");
+        return;
+    }
+    double px = w.plan_view.pointer_x;
+    double py = w.plan_view.pointer_y;
+    if (current_view() == view_mode::three_quarter) {
+        py = w.plan_view.pointer_y / 0.3;
+        px = w.plan_view.pointer_x - 0.5 * py;
+    }
+    const double dx = px - gs.ball_state.ball_x[turn.striker];
+    const double dy = py - gs.ball_state.ball_y[turn.striker];
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    w.Text1[0].set_text(fixed_text(distance, distance >= 9.95 ? 1 : 2));
+    w.Text2.set_text("Shot strength set to " + w.Text1[0].text + " yards");
+}
+
+}  // namespace tavelin

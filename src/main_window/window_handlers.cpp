@@ -1,0 +1,27 @@
+// What the main window's own events and its View menu and zoom buttons run.
+
+#include "main_window/lifecycle.h"
+#include "main_window/main_window.h"
+#include "main_window/view_scale.h"
+#include "main_window/views.h"
+
+namespace tavelin {
+
+void main_window::connect_handlers() {
+    on_load = Form_Load;
+    on_activate = Form_Activate;
+    on_query_unload = Form_Unload;
+
+    menu_view_plan.on_click = menu_view_plan_Click;
+    menu_view_three_quarter.on_click = menu_view_three_quarter_Click;
+    menu_view_3D.on_click = menu_view_3D_Click;
+    menu_view_directx.on_click = menu_view_directx_Click;
+    menu_view_zoom_in.on_click = menu_view_zoom_in_Click;
+    menu_view_zoom_out.on_click = menu_view_zoom_out_Click;
+    menu_view_set_shot_strength.on_click = menu_view_set_shot_strength_Click;
+    menu_view_refresh.on_click = menu_view_refresh_Click;
+    for (int i = 0; i < static_cast<int>(Command3D4.size()); ++i)
+        Command3D4[static_cast<std::size_t>(i)].on_click = [i] { Command3D4_Click(i); };
+}
+
+}  // namespace tavelin
