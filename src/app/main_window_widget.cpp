@@ -1,22 +1,275 @@
 #include "app/main_window_widget.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
+#include "platform/qt/drawn_controls.h"
+#include "platform/qt/fonts.h"
 
 namespace tavelin::qt {
 
-main_window_widget::main_window_widget(QWidget* parent) : model_window(tvln_f1, parent) {
+namespace {
+
+int mouse_button_of(Qt::MouseButtons buttons) {
+    int pressed = 0;
+    if (buttons & Qt::LeftButton) pressed |= ui::left_button;
+    if (buttons & Qt::RightButton) pressed |= ui::right_button;
+    if (buttons & Qt::MiddleButton) pressed |= ui::middle_button;
+    return pressed;
+}
+
+int shift_of(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= ui::shift_key;
+    if (modifiers & Qt::ControlModifier) shift |= ui::control_key;
+    if (modifiers & Qt::AltModifier) shift |= ui::alt_key;
+    return shift;
+}
+
+// Hands a mouse event on the lawn to a handler of the window, in the window's user scale.
+void pass_mouse(const QWidget& view, const QMouseEvent& event, int button,
+                const std::function<void(int, int, double, double)>& handler) {
+    if (!handler) return;
+    const auto& w = tvln_f1;
+    const QPointF at = event.position();
+    const double x = w.scale_left + at.x() / view.width() * w.scale_width;
+    const double y = w.scale_top + at.y() / view.height() * w.scale_height;
+    const int shift = shift_of(event.modifiers());
+    run_handler([&handler, button, shift, x, y] { handler(button, shift, x, y); });
+}
+
+// A widget for a control, bound to it and kept at its place.
+template <class Widget, class Control>
+Widget* add(model_window& window, QWidget* container, Control& control) {
+    auto* widget = new Widget(container);
+    window.bind(control, widget);
+    window.place(control, widget);
+    return widget;
+}
+
+template <std::size_t N>
+void add_option(model_window& window, QWidget* container, std::array<ui::option_button, N>& group,
+                std::size_t index) {
+    auto* button = new QRadioButton(container);
+    window.bind(std::span<ui::option_button>(group), index, button);
+    window.place(group[index], button);
+}
+
+}  // namespace
+
+lawn_view::lawn_view(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void lawn_view::show_changes() {
+    if (picture.revision() == shown_revision) return;
+    shown_revision = picture.revision();
+    update();
+}
+
+void lawn_view::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture.picture());
+    shown_revision = picture.revision();
+}
+
+void lawn_view::resizeEvent(QResizeEvent*) {
+    picture.resize(size(), devicePixelRatioF());
+    const double width_twips = width() * ui::twips_per_pixel;
+    const double height_twips = height() * ui::twips_per_pixel;
+    run_handler(
+        [width_twips, height_twips] { main_window_client_resized(width_twips, height_twips); });
+}
+
+void lawn_view::mousePressEvent(QMouseEvent* event) {
+    pass_mouse(*this, *event, mouse_button_of(event->button()), tvln_f1.on_form_mouse_down);
+}
+
+void lawn_view::mouseMoveEvent(QMouseEvent* event) {
+    pass_mouse(*this, *event, mouse_button_of(event->buttons()), tvln_f1.on_form_mouse_move);
+}
+
+main_window_widget::main_window_widget(QWidget* parent)
+    : model_window(tvln_f1, parent), menus(new QMenuBar), lawn_area(new lawn_view) {
+    // A fixed window: it closes, but is neither minimised nor maximised.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(nearest_font("MS Sans Serif", 8.25, true));
+    lawn_area->surface().set_font(font());
+    QPalette lawn_palette = lawn_area->palette();
+    lawn_palette.setColor(QPalette::Window, colour_of(rgb(0, 128, 0)));
+    lawn_area->setPalette(lawn_palette);
+    lawn_area->setAutoFillBackground(true);
+
     auto* layout = new QVBoxLayout(this);
-    auto* instruction = new QLabel;
-    bind(tvln_f1.Label7, instruction);
-    layout->addWidget(instruction);
-    auto* log = new QPlainTextEdit;
-    bind(tvln_f1.Text2, log);
-    layout->addWidget(log);
-    resize(900, 700);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menus);
+    layout->addWidget(lawn_area);
+    // The pointer the window sets is the lawn's; the menus keep the arrow.
+    menus->setCursor(Qt::ArrowCursor);
+    build_menu_bar(menus, tvln_f1.menu_bar);
+    build_frames();
+
+    lawn_area->surface().set_back_colour(rgb(0, 128, 0));
+    tvln_f1.attach_canvas(&lawn_area->surface());
+    resize(800, 600);
+}
+
+main_window_widget::~main_window_widget() {
+    tvln_f1.attach_canvas(nullptr);
+}
+
+void main_window_widget::sync_from_model() {
+    follow_model_size();
+    model_window::sync_from_model();
+    lawn_area->show_changes();
+}
+
+// The model makes the window as large as the screen; the screen's free area bounds it.
+void main_window_widget::follow_model_size() {
+    const auto& w = tvln_f1;
+    if (w.width == applied_width && w.height == applied_height) return;
+    applied_width = w.width;
+    applied_height = w.height;
+    QSize wanted(static_cast<int>(w.width / ui::twips_per_pixel),
+                 static_cast<int>(w.height / ui::twips_per_pixel));
+    if (const QScreen* shown_on = screen()) {
+        const QRect free_area = shown_on->availableGeometry();
+        wanted = wanted.boundedTo(free_area.size());
+        resize(wanted);
+        move(free_area.center() - rect().center());
+    } else {
+        resize(wanted);
+    }
+}
+
+void main_window_widget::build_frames() {
+    auto& w = tvln_f1;
+    QWidget* lawn = lawn_area;
+
+    // The frames stand on the lawn as panels of their own, in the desktop's colours.
+    const auto add_frame = [this, lawn](ui::frame& control) {
+        auto* box = add<QGroupBox>(*this, lawn, control);
+        box->setCursor(Qt::ArrowCursor);
+        QPalette panel = box->palette();
+        panel.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        box->setPalette(panel);
+        box->setAutoFillBackground(true);
+        return box;
+    };
+
+    auto* picture_area = add<QWidget>(*this, lawn, w.picDisplayArea);
+    QPalette black_palette = picture_area->palette();
+    black_palette.setColor(QPalette::Window, Qt::black);
+    picture_area->setPalette(black_palette);
+    picture_area->setAutoFillBackground(true);
+
+    QGroupBox* frame1 = add_frame(w.Frame1);
+    add<QLabel>(*this, frame1, w.Label7);
+    add<QLabel>(*this, frame1, w.Label3);
+    add<QLabel>(*this, frame1, w.Label4);
+    add<QPlainTextEdit>(*this, frame1, w.Text2);
+
+    QGroupBox* frame2 = add_frame(w.Frame2);
+    add<QLabel>(*this, frame2, w.Panel3D3);
+    for (std::size_t side = 1; side <= 2; ++side) {
+        add<QLabel>(*this, frame2, w.Panel3D5[side]);
+        add<QLabel>(*this, frame2, w.Panel3D4[side]);
+        add<QLabel>(*this, frame2, w.Panel3D1[side]);
+    }
+    for (std::size_t b = 1; b <= 4; ++b) {
+        add<shape_widget>(*this, frame2, w.Shape1[b]);
+        add<QPushButton>(*this, frame2, w.Ball[b]);
+        add<QLabel>(*this, frame2, w.Panel3D6[b]);
+    }
+    add<QLabel>(*this, frame2, w.Label1);
+    add<QLabel>(*this, frame2, w.Label2);
+
+    QGroupBox* frame3 = add_frame(w.Frame3);
+    for (std::size_t i = 0; i < 2; ++i) {
+        add<QLineEdit>(*this, frame3, w.Text1[i]);
+        add<spin_arrows>(*this, frame3, w.Spin1[i]);
+        add<QProgressBar>(*this, frame3, w.Gauge1[i]);
+    }
+    for (std::size_t k = 1; k <= 4; ++k) add_option(*this, frame3, w.Option2, k);
+    add<QLabel>(*this, frame3, w.Panel3D7);
+    add<QLineEdit>(*this, frame3, w.Text3);
+    add<QPushButton>(*this, frame3, w.SSCommand6);
+    for (auto* law_button : {&w.Command3D1, &w.Command3D2, &w.Command3D5})
+        add<QPushButton>(*this, frame3, *law_button);
+    for (auto& step : w.Command3D3) add<QPushButton>(*this, frame3, step);
+    for (auto& zoom : w.Command3D4) add<QPushButton>(*this, frame3, zoom);
+    // The stop button stands over the law buttons that it replaces while it is shown.
+    add<QPushButton>(*this, frame3, w.Command3D6);
+
+    QGroupBox* frame4 = add_frame(w.Frame4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        add<QLabel>(*this, frame4, w.Panel3D9[i]);
+        add<spin_arrows>(*this, frame4, w.Spin2[i]);
+    }
+    for (auto& read_out : w.Panel3D10) add<QLabel>(*this, frame4, read_out);
+    add<QComboBox>(*this, frame4, w.Combo2);
+
+    // The deadness board: each marker stands in front of its square, both over the tracks.
+    QGroupBox* frame5 = add_frame(w.Frame5);
+    for (std::size_t b = 1; b <= 4; ++b) {
+        add<QLabel>(*this, frame5, w.Panel3D11[b]);
+        add<shape_widget>(*this, frame5, w.Shape3[b]);
+    }
+    for (std::size_t k = 0; k < w.Shape2.size(); ++k) {
+        add<shape_widget>(*this, frame5, w.Shape2[k]);
+        add<shape_widget>(*this, frame5, w.Shape4[k]);
+    }
+
+    QGroupBox* frame6 = add_frame(w.Frame6);
+    for (auto& heading : w.SSPanel1) add<QLabel>(*this, frame6, heading);
+    for (std::size_t b = 1; b <= 4; ++b) {
+        add_option(*this, frame6, w.optSetup, b);
+        add<QLineEdit>(*this, frame6, w.setupx[b]);
+        add<QLineEdit>(*this, frame6, w.Setupy[b]);
+        add<QComboBox>(*this, frame6, w.Combo1[b]);
+    }
+    add<QComboBox>(*this, frame6, w.Combo3);
+    for (auto& button : w.SSCommand1) add<QPushButton>(*this, frame6, button);
+
+    QGroupBox* frame7 = add_frame(w.Frame7);
+    add<QLabel>(*this, frame7, w.Panel3D9[4]);
+    add<QComboBox>(*this, frame7, w.Combo4);
+    add<QLabel>(*this, frame7, w.Panel3D9[5]);
+    add<QComboBox>(*this, frame7, w.Combo7);
+    add<QTableWidget>(*this, frame7, w.Grid1);
+    add<spin_arrows>(*this, frame7, w.SpinButton2);
+    add<QComboBox>(*this, frame7, w.Combo5);
+    add<QComboBox>(*this, frame7, w.Combo6);
+    for (auto* button : {&w.SSCommand3, &w.SSCommand2, &w.SSCommand4, &w.SSCommand5})
+        add<QPushButton>(*this, frame7, *button);
+    add<QTableWidget>(*this, frame7, w.Grid2);
+    add<spin_arrows>(*this, frame7, w.SpinButton1);
+
+    for (auto& list : w.List1)
+        add<QListWidget>(*this, lawn, list)->setPalette(QApplication::palette());
+
+    bind(w.Timer1, new QTimer(this));
 }
 
 }  // namespace tavelin::qt

@@ -1,13 +1,52 @@
 #pragma once
-// The Qt face of the main window tvln_f1.
+// The Qt face of the main window tvln_f1: the menu bar, and below it the lawn, over which the
+// control frames stand at the places the model gives them.
 
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/model_window.h"
 
+class QMenuBar;
+
 namespace tavelin::qt {
+
+// The client area below the menu bar: it shows the kept picture of the lawn and hands the
+// mouse's presses and movements on the lawn to the window, in the window's user scale.
+class lawn_view : public QWidget {
+  public:
+    explicit lawn_view(QWidget* parent = nullptr);
+    image_canvas& surface() { return picture; }
+    // Asks for a repaint when the picture changed since it was last shown.
+    void show_changes();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    image_canvas picture;
+    unsigned shown_revision = 0;
+};
 
 class main_window_widget : public model_window {
   public:
     explicit main_window_widget(QWidget* parent = nullptr);
+    ~main_window_widget() override;
+
+    void sync_from_model() override;
+
+    lawn_view* lawn() const { return lawn_area; }
+    QMenuBar* menu_bar() const { return menus; }
+
+  private:
+    void build_frames();
+    void follow_model_size();
+
+    QMenuBar* menus;
+    lawn_view* lawn_area;
+    double applied_width = 0;
+    double applied_height = 0;
 };
 
 }  // namespace tavelin::qt

@@ -18,7 +18,7 @@ void place(ui::control& control, double left, double top, double width, double h
 constexpr double margin = 120;
 constexpr double inner_width = 3975 - 2 * margin;
 
-// Four equal columns across a frame, as the ball and zoom buttons use.
+// Four equal columns across a frame, as the ball buttons use.
 constexpr double column_step = 945;
 constexpr double column_width = 900;
 
@@ -53,33 +53,34 @@ void main_window::lay_out_controls() {
     place(Label1, margin, 2040, 1800, 285);
     place(Label2, 2055, 2040, 1800, 285);
 
-    // The play controls: strength, the law buttons (the stop button stands over them), jump
-    // angle, the croquet-stroke kinds and ratio, the step buttons and the zoom buttons.
-    Frame3.height = 2985;
+    // The play controls: strength, the law buttons (the stop button stands over them) and the
+    // comment button, jump angle, the croquet-stroke kinds and ratio, the step buttons and the
+    // zoom buttons.
+    Frame3.height = 4110;
     for (std::size_t i = 0; i < 2; ++i) {
-        const double row = i == 0 ? 150 : 945;
+        const double row = i == 0 ? 150 : 1395;
         place(Text1[i], margin, row, 600, 315);
         place(Spin1[i], 735, row, 240, 315);
         place(Gauge1[i], 1050, row + 15, 2805, 285);
     }
-    place(Command3D1, margin, 480, 1200, 375);
-    place(Command3D2, 1380, 480, 1200, 375);
-    place(Command3D5, 2640, 480, 1215, 375);
+    constexpr double half_width = 1815;
+    constexpr double second_half = 2040;
+    place(Command3D1, margin, 540, half_width, 360);
+    place(Command3D2, second_half, 540, half_width, 360);
+    place(Command3D5, margin, 945, 2400, 360);
+    place(SSCommand6, 2655, 945, 1200, 360);
     Command3D6.width = 3255;
     Command3D6.height = 420;
     for (std::size_t k = 1; k <= 4; ++k)
-        place(Option2[k], margin + column_step * static_cast<double>(k - 1), 1365, column_width,
+        place(Option2[k], k % 2 == 1 ? margin : second_half, k <= 2 ? 1800 : 2100, half_width,
               285);
-    place(Panel3D7, margin, 1710, 900, 315);
-    place(Text3, 1065, 1710, 600, 315);
-    place(SSCommand6, 2655, 1710, 1200, 330);
+    place(Panel3D7, margin, 2445, 900, 315);
+    place(Text3, 1065, 2445, 600, 315);
     for (std::size_t i = 0; i < Command3D3.size(); ++i)
-        place(Command3D3[i], margin + 470 * static_cast<double>(i), 2115, 450, 330);
-    for (std::size_t i = 0; i < Command3D4.size(); ++i) {
-        place(Command3D4[i], margin + column_step * static_cast<double>(i), 2505, column_width,
+        place(Command3D3[i], margin + 470 * static_cast<double>(i), 2850, 450, 330);
+    for (std::size_t i = 0; i < Command3D4.size(); ++i)
+        place(Command3D4[i], i % 2 == 0 ? margin : second_half, i < 2 ? 3255 : 3630, half_width,
               330);
-        Command3D4[i].font_size = 6.75;  // the captions are long for their buttons
-    }
 
     // The perspective view's controls: rotation and tilt with their read-outs, panning west-east
     // and north-south, and the point to look at.

@@ -17,12 +17,19 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
+class QTimer;
 
 namespace tavelin::qt {
+
+class shape_widget;
+class spin_arrows;
 
 // Runs a handler of the game for a user action, then shows what it changed.
 void run_handler(const std::function<void()>& handler);
@@ -49,6 +56,17 @@ class model_window : public QWidget {
     void bind(ui::list_box& control, QComboBox* widget);
     void bind(ui::list_box& control, QListWidget* widget);
     void bind(ui::gauge& control, QProgressBar* widget);
+    void bind(ui::shape& control, shape_widget* widget);
+    void bind(ui::spin_button& control, spin_arrows* widget);
+    void bind(ui::grid& control, QTableWidget* widget);
+    void bind(ui::picture_box& control, QWidget* widget);
+    void bind(ui::timer& control, QTimer* timer);
+
+    // Keeps a widget at its control's place (twips, in its container) and in its font.
+    void place(const ui::control& control, QWidget* widget);
+    // Fills the menu bar with the model's menus in order: their items, separators (captioned
+    // "-"), submenus, shortcuts and check marks.
+    void build_menu_bar(QMenuBar* bar, const std::vector<ui::menu_item*>& menus);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +74,7 @@ class model_window : public QWidget {
 
   private:
     void sync_common(const ui::control& control, QWidget* widget);
+    void add_menu_items(QMenu* menu, const std::vector<ui::menu_item*>& items);
 
     ui::window_model& window;
     std::vector<std::function<void()>> syncers;

@@ -1,0 +1,125 @@
+#include "platform/qt/image_canvas.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace tavelin::qt {
+
+namespace {
+
+QPoint point_of(ui::pixel_point p) {
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+QRect rect_between(ui::pixel_point a, ui::pixel_point b) {
+    return QRect(point_of(a), point_of(b)).normalized();
+}
+
+Qt::PenStyle style_of(ui::draw_style style) {
+    switch (style) {
+        case ui::draw_style::dash:
+            return Qt::DashLine;
+        case ui::draw_style::dot:
+            return Qt::DotLine;
+        case ui::draw_style::solid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+}  // namespace
+
+QColor colour_of(long colour) {
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
+}
+
+image_canvas::image_canvas() {
+    resize(QSize(1, 1), 1);
+}
+
+void image_canvas::resize(QSize logical_size, qreal device_pixel_ratio) {
+    logical = logical_size.expandedTo(QSize(1, 1));
+    image = QImage(logical * device_pixel_ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(device_pixel_ratio);
+    image.fill(Qt::black);
+    ++changes;
+}
+
+void image_canvas::begin(QPainter& painter) {
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    ++changes;
+}
+
+void image_canvas::set_pen(QPainter& painter, const pen& outline) const {
+    QPen line(colour_of(outline.colour), outline.width, style_of(outline.style));
+    line.setCosmetic(outline.width <= 1);
+    painter.setPen(line);
+}
+
+void image_canvas::fill_all(long colour) {
+    image.fill(colour_of(colour));
+    ++changes;
+}
+
+void image_canvas::draw_line(ui::pixel_point from, ui::pixel_point to, const pen& outline) {
+    QPainter painter;
+    begin(painter);
+    set_pen(painter, outline);
+    painter.drawLine(point_of(from), point_of(to));
+}
+
+void image_canvas::draw_box(ui::pixel_point corner1, ui::pixel_point corner2, const pen& outline,
+                            long fill) {
+    QPainter painter;
+    begin(painter);
+    const QRect box = rect_between(corner1, corner2);
+    if (fill != ui::default_colour) painter.fillRect(box, colour_of(fill));
+    set_pen(painter, outline);
+    // An outline from corner to corner inclusive, as the filled box covers.
+    painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+}
+
+void image_canvas::draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) {
+    QPainter painter;
+    begin(painter);
+    set_pen(painter, outline);
+    painter.setBrush(fill == ui::default_colour ? QBrush(Qt::NoBrush) : QBrush(colour_of(fill)));
+    const int r = static_cast<int>(std::max(radius, 0L));
+    painter.drawEllipse(point_of(centre), r, r);
+}
+
+void image_canvas::draw_point(ui::pixel_point at, long colour) {
+    QPainter painter;
+    begin(painter);
+    painter.fillRect(QRect(point_of(at), QSize(1, 1)), colour_of(colour));
+}
+
+void image_canvas::draw_polygon(std::span<const ui::pixel_point> corners, const pen& outline,
+                                long fill) {
+    QPolygon shape;
+    for (const auto& corner : corners) shape << point_of(corner);
+    QPainter painter;
+    begin(painter);
+    set_pen(painter, outline);
+    painter.setBrush(fill == ui::default_colour ? QBrush(Qt::NoBrush) : QBrush(colour_of(fill)));
+    painter.drawPolygon(shape, Qt::WindingFill);
+}
+
+void image_canvas::draw_text(ui::pixel_point at, const std::string& words, long colour) {
+    QPainter painter;
+    begin(painter);
+    painter.setFont(font);
+    painter.setPen(colour_of(colour));
+    painter.drawText(QRect(point_of(at), QSize(pixel_width(), pixel_height())),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     QString::fromStdString(words));
+}
+
+}  // namespace tavelin::qt

@@ -1,0 +1,156 @@
+// The bindings of the controls beyond the plain ones: drawn shapes, spin arrows, grids, picture
+// boxes, timers, the places and fonts of controls, and the menu bar.
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+#include "platform/qt/drawn_controls.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/model_window.h"
+#include "platform/qt/qt_platform.h"
+
+namespace tavelin::qt {
+
+namespace {
+
+int pixels_of(double twips) {
+    return static_cast<int>(std::lround(twips / ui::twips_per_pixel));
+}
+
+}  // namespace
+
+void model_window::bind(ui::shape& control, shape_widget* widget) {
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        widget->show_shape(control.form, control.fill_colour);
+    });
+}
+
+void model_window::bind(ui::spin_button& control, spin_arrows* widget) {
+    connect(widget->up(), &QToolButton::clicked, this,
+            [&control] { run_handler(control.on_spin_up); });
+    connect(widget->down(), &QToolButton::clicked, this,
+            [&control] { run_handler(control.on_spin_down); });
+    syncers.push_back([this, &control, widget] { sync_common(control, widget); });
+}
+
+void model_window::bind(ui::grid& control, QTableWidget* widget) {
+    widget->verticalHeader()->hide();
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(widget, &QTableWidget::cellClicked, this, [&control](int row, int column) {
+        run_handler([&control, row, column] {
+            control.row = control.row_sel = row + 1;
+            control.col = control.col_sel = column;
+            control.click();
+        });
+    });
+    // Row 0 of the grid holds the headings; the table shows the rows below it.
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const int rows = std::max(control.rows - 1, 0);
+        if (widget->columnCount() != control.cols) widget->setColumnCount(control.cols);
+        if (widget->rowCount() != rows) widget->setRowCount(rows);
+        for (int c = 0; c < control.cols && !control.cells.empty(); ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            const int width = pixels_of(control.col_widths[column]);
+            if (widget->columnWidth(c) != width) widget->setColumnWidth(c, width);
+            const QString heading = QString::fromStdString(control.cells[0][column]);
+            auto* header = widget->horizontalHeaderItem(c);
+            if (header == nullptr || header->text() != heading)
+                widget->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+            const Qt::Alignment alignment =
+                (control.col_right_aligned[column] ? Qt::AlignRight : Qt::AlignLeft) |
+                Qt::AlignVCenter;
+            for (int r = 0; r < rows; ++r) {
+                const QString text =
+                    QString::fromStdString(control.cells[static_cast<std::size_t>(r + 1)][column]);
+                auto* item = widget->item(r, c);
+                if (item == nullptr) {
+                    item = new QTableWidgetItem;
+                    widget->setItem(r, c, item);
+                }
+                if (item->text() != text) item->setText(text);
+                if (item->textAlignment() != static_cast<int>(alignment))
+                    item->setTextAlignment(alignment);
+            }
+        }
+    });
+}
+
+void model_window::bind(ui::picture_box& control, QWidget* widget) {
+    syncers.push_back([this, &control, widget] { sync_common(control, widget); });
+}
+
+void model_window::bind(ui::timer& control, QTimer* timer) {
+    connect(timer, &QTimer::timeout, this, [&control] {
+        if (control.on_timer) run_handler(control.on_timer);
+    });
+    syncers.push_back([&control, timer] {
+        const bool running = control.enabled && control.interval_ms > 0;
+        if (running && timer->interval() != control.interval_ms)
+            timer->setInterval(control.interval_ms);
+        if (running != timer->isActive()) running ? timer->start() : timer->stop();
+    });
+}
+
+void model_window::place(const ui::control& control, QWidget* widget) {
+    syncers.push_back([&control, widget] {
+        const QRect where(pixels_of(control.left), pixels_of(control.top), pixels_of(control.width),
+                          pixels_of(control.height));
+        if (widget->geometry() != where) widget->setGeometry(where);
+        if (control.font_name.empty() && control.font_size <= 0) return;
+        const QFont inherited =
+            widget->parentWidget() != nullptr ? widget->parentWidget()->font() : widget->font();
+        const QFont font = nearest_font(
+            control.font_name, control.font_size > 0 ? control.font_size : inherited.pointSizeF(),
+            inherited.bold());
+        if (widget->font() != font) widget->setFont(font);
+    });
+}
+
+void model_window::build_menu_bar(QMenuBar* bar, const std::vector<ui::menu_item*>& menus) {
+    for (ui::menu_item* menu : menus) {
+        QMenu* shown = bar->addMenu(display_text(menu->caption));
+        add_menu_items(shown, menu->children);
+        syncers.push_back([menu, shown] {
+            QAction* action = shown->menuAction();
+            action->setVisible(menu->visible);
+            action->setEnabled(menu->enabled);
+        });
+    }
+}
+
+void model_window::add_menu_items(QMenu* menu, const std::vector<ui::menu_item*>& items) {
+    for (ui::menu_item* item : items) {
+        QAction* action = nullptr;
+        if (item->caption == "-") {
+            action = menu->addSeparator();
+        } else if (!item->children.empty()) {
+            QMenu* submenu = menu->addMenu(display_text(item->caption));
+            add_menu_items(submenu, item->children);
+            action = submenu->menuAction();
+        } else {
+            action = menu->addAction(display_text(item->caption));
+            action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut)));
+            connect(action, &QAction::triggered, this, [item] { run_handler(item->on_click); });
+        }
+        syncers.push_back([item, action] {
+            action->setVisible(item->visible);
+            action->setEnabled(item->enabled);
+            const QString text = display_text(item->caption);
+            if (item->caption != "-" && action->text() != text) action->setText(text);
+            // Only a ticked item shows the room for a tick, as the menus were designed.
+            if (action->isCheckable() != item->checked) action->setCheckable(item->checked);
+            if (action->isChecked() != item->checked) action->setChecked(item->checked);
+        });
+    }
+}
+
+}  // namespace tavelin::qt
