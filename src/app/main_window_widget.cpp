@@ -116,7 +116,7 @@ main_window_widget::main_window_widget(QWidget* parent)
     setFont(nearest_font("MS Sans Serif", 8.25, true));
     lawn_area->surface().set_font(font());
     QPalette lawn_palette = lawn_area->palette();
-    lawn_palette.setColor(QPalette::Window, colour_of(rgb(0, 128, 0)));
+    lawn_palette.setColor(QPalette::Window, colour_of(tvln_f1.back_colour));
     lawn_area->setPalette(lawn_palette);
     lawn_area->setAutoFillBackground(true);
 
@@ -130,7 +130,6 @@ main_window_widget::main_window_widget(QWidget* parent)
     build_menu_bar(menus, tvln_f1.menu_bar);
     build_frames();
 
-    lawn_area->surface().set_back_colour(rgb(0, 128, 0));
     tvln_f1.attach_canvas(&lawn_area->surface());
     resize(800, 600);
 }

@@ -371,8 +371,9 @@ main_window& main_window::operator=(const main_window& other) {
 
 void main_window::attach_canvas(ui::canvas* surface) {
     attached_canvas = surface;
-    if (surface != nullptr && scale_width != 0)
-        surface->set_user_scale(scale_left, scale_top, scale_width, scale_height);
+    if (surface == nullptr) return;
+    surface->set_back_colour(back_colour);
+    if (scale_width != 0) surface->set_user_scale(scale_left, scale_top, scale_width, scale_height);
 }
 
 void main_window::set_user_scale(double user_left, double user_top, double user_width,

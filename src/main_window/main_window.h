@@ -171,6 +171,7 @@ struct main_window_controls : ui::window_model {
 
 // The main window's own working state, shared by the play logic that lives in it.
 struct main_window_state {
+    long back_colour = rgb(0, 128, 0);  // the lawn's green, which clearing the picture leaves
     ::tavelin::plan_view plan_view;
     double mallet_angle = -1;  // the aim at which a mallet head is drawn, -1 when none
     int computer_at_play = 0;  // -1/0: the computer is clicking on the lawn

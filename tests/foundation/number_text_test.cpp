@@ -62,5 +62,24 @@ TEST(rounding, halves_go_to_even) {
     EXPECT_EQ(round_half_even(2.6), 3);
 }
 
+TEST(number_forms, fixed_text_rounds_the_decimal_digits_half_away_from_zero) {
+    struct fixed_case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const fixed_case cases[] = {
+        {3.455, 2, "3.46"},  // 3.4549999... in binary: the 15 digits decide
+        {3.454, 2, "3.45"},      {12.3, 1, "12.3"},
+        {12.25, 1, "12.3"},      {9.95, 1, "10.0"},
+        {9.96, 1, "10.0"},       {0.005, 2, "0.01"},
+        {0.004, 2, "0.00"},      {0.0001, 2, "0.00"},
+        {0, 2, "0.00"},          {15, 1, "15.0"},
+        {-2.345, 2, "-2.35"},    {-0.001, 2, "0.00"},
+        {123456.5, 0, "123457"}, {1e20, 2, "100000000000000000000.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fixed_text(c.value, c.decimals), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace tavelin
