@@ -77,7 +77,9 @@ void add_option(model_window& window, QWidget* container, std::array<ui::option_
 
 lawn_view::lawn_view(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize_pending.setSingleShot(true);
+    resize_pending.setInterval(0);
+    connect(&resize_pending, &QTimer::timeout, this, [this] { follow_size(); });
 }
 
 void lawn_view::show_changes() {
@@ -93,7 +95,13 @@ void lawn_view::paintEvent(QPaintEvent*) {
 }
 
 void lawn_view::resizeEvent(QResizeEvent*) {
-    picture.resize(size(), devicePixelRatioF());
+    // The game follows once the resizing is over: reframing may resize the window again.
+    if (!resize_pending.isActive()) resize_pending.start();
+}
+
+void lawn_view::follow_size() {
+    if (picture.pixel_width() != width() || picture.pixel_height() != height())
+        picture.resize(size(), devicePixelRatioF());
     const double width_twips = width() * ui::twips_per_pixel;
     const double height_twips = height() * ui::twips_per_pixel;
     run_handler(

@@ -2,6 +2,8 @@
 // The Qt face of the main window tvln_f1: the menu bar, and below it the lawn, over which the
 // control frames stand at the places the model gives them.
 
+#include <QTimer>
+
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/model_window.h"
 
@@ -25,8 +27,11 @@ class lawn_view : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void follow_size();
+
     image_canvas picture;
     unsigned shown_revision = 0;
+    QTimer resize_pending;
 };
 
 class main_window_widget : public model_window {

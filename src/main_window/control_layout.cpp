@@ -72,8 +72,7 @@ void main_window::lay_out_controls() {
     Command3D6.width = 3255;
     Command3D6.height = 420;
     for (std::size_t k = 1; k <= 4; ++k)
-        place(Option2[k], k % 2 == 1 ? margin : second_half, k <= 2 ? 1800 : 2100, half_width,
-              285);
+        place(Option2[k], k % 2 == 1 ? margin : second_half, k <= 2 ? 1800 : 2100, half_width, 285);
     place(Panel3D7, margin, 2445, 900, 315);
     place(Text3, 1065, 2445, 600, 315);
     for (std::size_t i = 0; i < Command3D3.size(); ++i)

@@ -177,9 +177,16 @@ void main_window_client_resized(double width, double height) {
     place_rendered_view_area();
     lay_out_for_current_view();
     if (current_view() == view_mode::rendered) return;
-    // A new framing empties the log; a change of size must not lose it.
+    // The middle of the view stays where it is, and the log, which a framing empties, is kept.
     const std::string log = w.Text2.text;
+    const auto kept_centre = w.plan_view;
+    const auto& v = gs.view_state;
+    if (current_view() != view_mode::perspective) {
+        w.plan_view.centre_x = (v.view_x_min + v.view_x_max) / 2;
+        w.plan_view.centre_y = (v.view_y_min + v.view_y_max) / 2;
+    }
     set_view_scale();
+    w.plan_view = kept_centre;
     w.Text2.set_text(log);
 }
 

@@ -15,8 +15,16 @@ QPoint point_of(ui::pixel_point p) {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
+// The centre of a pixel: a line or outline through it lights exactly that pixel.
+QPointF centre_of(ui::pixel_point p) {
+    return {static_cast<double>(p.x) + 0.5, static_cast<double>(p.y) + 0.5};
+}
+
+// The pixels from one corner to the other, both included, whichever way round they come.
 QRect rect_between(ui::pixel_point a, ui::pixel_point b) {
-    return QRect(point_of(a), point_of(b)).normalized();
+    return QRect(
+        QPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
+        QPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
 }
 
 Qt::PenStyle style_of(ui::draw_style style) {
@@ -72,7 +80,7 @@ void image_canvas::draw_line(ui::pixel_point from, ui::pixel_point to, const pen
     QPainter painter;
     begin(painter);
     set_pen(painter, outline);
-    painter.drawLine(point_of(from), point_of(to));
+    painter.drawLine(centre_of(from), centre_of(to));
 }
 
 void image_canvas::draw_box(ui::pixel_point corner1, ui::pixel_point corner2, const pen& outline,
@@ -82,8 +90,9 @@ void image_canvas::draw_box(ui::pixel_point corner1, ui::pixel_point corner2, co
     const QRect box = rect_between(corner1, corner2);
     if (fill != ui::default_colour) painter.fillRect(box, colour_of(fill));
     set_pen(painter, outline);
-    // An outline from corner to corner inclusive, as the filled box covers.
-    painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    // An outline through the corner pixels, inside what the filled box covers.
+    painter.drawRect(
+        QRectF(centre_of({box.left(), box.top()}), QSizeF(box.width() - 1, box.height() - 1)));
 }
 
 void image_canvas::draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) {
@@ -92,7 +101,7 @@ void image_canvas::draw_circle(ui::pixel_point centre, long radius, const pen& o
     set_pen(painter, outline);
     painter.setBrush(fill == ui::default_colour ? QBrush(Qt::NoBrush) : QBrush(colour_of(fill)));
     const int r = static_cast<int>(std::max(radius, 0L));
-    painter.drawEllipse(point_of(centre), r, r);
+    painter.drawEllipse(centre_of(centre), r, r);
 }
 
 void image_canvas::draw_point(ui::pixel_point at, long colour) {
@@ -103,8 +112,8 @@ void image_canvas::draw_point(ui::pixel_point at, long colour) {
 
 void image_canvas::draw_polygon(std::span<const ui::pixel_point> corners, const pen& outline,
                                 long fill) {
-    QPolygon shape;
-    for (const auto& corner : corners) shape << point_of(corner);
+    QPolygonF shape;
+    for (const auto& corner : corners) shape << centre_of(corner);
     QPainter painter;
     begin(painter);
     set_pen(painter, outline);
