@@ -13,6 +13,7 @@
 #include "foundation/texts.h"
 #include "main_window/frame_layout.h"
 #include "main_window/main_window.h"
+#include "main_window/options_menu.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
 #include "platform/paths.h"
@@ -149,7 +150,8 @@ void Form_Activate() {
     }
 
     if (record.position_number == 0) {
-        // menu_options_magnification_Click(magnification_index)
+        // A magnification chosen before the game (options, settings file) takes effect here.
+        menu_options_magnification_Click(gs.display_settings.magnification_index);
         menu_view_plan_Click();
         // record_position(1)
     } else {

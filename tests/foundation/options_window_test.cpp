@@ -246,12 +246,15 @@ TEST_F(options_window_test, time_boxes_take_two_digits_and_pull_the_focus_back) 
 }
 
 TEST_F(options_window_test, load_buttons_ask_the_main_window_for_a_file) {
-    tvln_f4.SSCommand1[1].click();
-    EXPECT_EQ(gs.game_record.start_request, "Load Game");
-    EXPECT_FALSE(tvln_f4.visible);
-    EXPECT_TRUE(tvln_f1.visible);
-    tvln_f4.SSCommand1[0].click();
-    EXPECT_EQ(gs.game_record.start_request, "Load Position");
+    // The main window's activation takes the request up at once.
+    for (const int button : {1, 0}) {
+        gs.game_record.file_loaded = 0;
+        tvln_f4.SSCommand1[static_cast<std::size_t>(button)].click();
+        EXPECT_TRUE(gs.game_record.start_request.empty());
+        EXPECT_EQ(gs.game_record.file_loaded, -1);
+        EXPECT_FALSE(tvln_f4.visible);
+        EXPECT_TRUE(tvln_f1.visible);
+    }
 }
 
 TEST_F(options_window_test, closing_asks_to_exit) {

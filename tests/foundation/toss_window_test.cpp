@@ -64,7 +64,7 @@ TEST_F(toss_window_test, the_choices_decide_who_plays_which_ball_and_who_goes_fi
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "laws " << c.laws << " game " << c.game_type
                                           << " players " << c.players << " draw " << c.draw);
-        gs.game_record.new_game_pending = 0;
+        gs.ball_state.ball_x[1] = 5;
         toss(c.laws, c.game_type, c.players, 1, c.draw);
         ASSERT_TRUE(tvln_f5.visible);
         for (const int i : c.clicks) tvln_f5.ch[static_cast<std::size_t>(i)].click();
@@ -74,7 +74,9 @@ TEST_F(toss_window_test, the_choices_decide_who_plays_which_ball_and_who_goes_fi
         EXPECT_EQ(gs.toss_result.toss_choices, c.choices);
         EXPECT_EQ(gs.toss_result.blue_black_side, c.ball_side[1]);
         EXPECT_EQ(gs.toss_result.red_yellow_side, c.ball_side[2]);
-        EXPECT_EQ(gs.game_record.new_game_pending, -1);
+        // The main window's activation took the new game up and parked the balls.
+        EXPECT_EQ(gs.game_record.new_game_pending, 0);
+        EXPECT_DOUBLE_EQ(gs.ball_state.ball_x[1], -1);
         EXPECT_EQ(gs.player_entry.player_names[c.players], "P" + std::to_string(c.players));
         EXPECT_FALSE(tvln_f5.visible);
         EXPECT_FALSE(tvln_f4.visible);

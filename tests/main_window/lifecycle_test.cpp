@@ -72,6 +72,18 @@ TEST_F(lifecycle, activation_lays_out_the_new_game_the_toss_asked_for) {
     EXPECT_TRUE(tvln_f1.menu_options_magnification[5].enabled);
 }
 
+TEST_F(lifecycle, the_first_activation_applies_the_magnification_chosen_before_the_game) {
+    gs.display_settings.magnification_index = 2;  // as the settings file may leave it
+    gs.display_settings.magnification = 2;
+    show_main_window();
+    const auto& sizes = gs.equipment_dimensions;
+    EXPECT_DOUBLE_EQ(sizes.ball_radius, 2 * sizes.true_ball_radius);
+    EXPECT_TRUE(tvln_f1.menu_options_magnification[2].checked);
+    EXPECT_FALSE(tvln_f1.menu_options_magnification[4].checked);
+    // The balls wait in the parking box at their new size.
+    EXPECT_DOUBLE_EQ(gs.ball_state.ball_y[1], 2 + 7 * 1.1 * sizes.ball_radius);
+}
+
 TEST_F(lifecycle, a_command_line_file_that_is_no_saved_file_sends_the_user_back) {
     gs.game_record.start_request = "c:/games/Notes.TXT";
     show_main_window();
