@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,9 +98,15 @@ void lawn_view::resizeEvent(QResizeEvent*) {
     if (!resize_pending.isActive()) resize_pending.start();
 }
 
+bool lawn_view::event(QEvent* event) {
+    // On another screen the picture is kept at that screen's pixels.
+    if (event->type() == QEvent::ScreenChangeInternal && !resize_pending.isActive())
+        resize_pending.start();
+    return QWidget::event(event);
+}
+
 void lawn_view::follow_size() {
-    if (picture.pixel_width() != width() || picture.pixel_height() != height())
-        picture.resize(size(), devicePixelRatioF());
+    picture.resize(size(), devicePixelRatioF());
     const double width_twips = width() * ui::twips_per_pixel;
     const double height_twips = height() * ui::twips_per_pixel;
     run_handler(
@@ -155,6 +160,7 @@ void main_window_widget::sync_from_model() {
 // The model makes the window as large as the screen; the screen's free area bounds it.
 void main_window_widget::follow_model_size() {
     const auto& w = tvln_f1;
+    if (w.width <= 0 || w.height <= 0) return;
     if (w.width == applied_width && w.height == applied_height) return;
     applied_width = w.width;
     applied_height = w.height;

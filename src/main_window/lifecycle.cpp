@@ -172,13 +172,16 @@ void Form_Unload(int& cancel) {
 
 void main_window_client_resized(double width, double height) {
     auto& w = tvln_f1;
-    if (width <= 0 || height <= 0 || (width == w.client_width && height == w.client_height)) return;
+    if (width <= 0 || height <= 0) return;
     w.client_width = width;
     w.client_height = height;
     if (!w.loaded) return;
     place_rendered_view_area();
     lay_out_for_current_view();
-    if (current_view() == view_mode::rendered) return;
+    if (current_view() == view_mode::rendered) {
+        redraw_lawn();
+        return;
+    }
     // The middle of the view stays where it is, and the log, which a framing empties, is kept.
     const std::string log = w.Text2.text;
     const auto kept_centre = w.plan_view;

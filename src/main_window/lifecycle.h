@@ -16,7 +16,8 @@ void Form_Activate();
 // Closing the window asks whether to leave the program; cancel is set to keep the window open.
 void Form_Unload(int& cancel);
 
-// The screen shows the client area at this size (twips): the frames and the view follow it.
+// The screen shows the client area at this size (twips) on a new, empty surface: the frames and
+// the view follow it, and the lawn is drawn again.
 void main_window_client_resized(double width, double height);
 
 }  // namespace tavelin

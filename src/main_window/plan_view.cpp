@@ -100,6 +100,22 @@ void draw_boundary_marks(ui::canvas& c, double W, double L, long colour) {
     c.line(W - d, 0, W - d, -n, colour);
 }
 
+// In the movement editor each ball's waypoints, joined in its colour.
+void draw_user_movements(ui::canvas& c) {
+    const auto& store = gs.motion_record_store;
+    for (int b = 1; b <= 4; ++b) {
+        const auto& records = store.motion_records[b];
+        const long colour = gs.ball_state.ball_colours[b];
+        for (int k = 1; k <= store.last_motion_record[b]; ++k) {
+            const auto& from = records[static_cast<std::size_t>(k - 1)];
+            const auto& to = records[static_cast<std::size_t>(k)];
+            c.line(from.x, from.y, to.x, to.y, colour);
+        }
+    }
+    // Then the circle of 0.5 yard round the selected waypoint of the edited ball:
+    // movement_editor.edit_ball and waypoint_row.
+}
+
 }  // namespace
 
 void draw_plan_view() {
@@ -120,6 +136,7 @@ void draw_plan_view() {
     draw_peg_and_uprights(c, W, L, line_colour);
     draw_boundary_marks(c, W, L, line_colour);
     draw_corner_flags();
+    if (gs.user_movements.user_movements_exist != 0) draw_user_movements(c);
 }
 
 void draw_corner_flags() {

@@ -48,9 +48,14 @@ void redraw_lawn() {
         update_deadness_board();
     }
 
-    w.Frame1.visible = true;
-    w.Frame3.enabled = true;
-    w.Frame7.visible = false;
+    if (gs.user_movements.user_movements_exist != 0) {
+        w.Frame7.visible = true;
+        // movement_editor.edit_ball from Combo4, then update_grid1 and update_grid2
+    } else {
+        w.Frame1.visible = true;
+        w.Frame3.enabled = true;
+        w.Frame7.visible = false;
+    }
 
     check_game_over();
 }

@@ -197,6 +197,25 @@ TEST_F(plan_view, the_swing_erases_the_aimed_head_and_ends_with_the_face_at_the_
     EXPECT_EQ(w.mallet_angle, -1);
 }
 
+TEST_F(plan_view, defined_movements_join_each_balls_waypoints_in_its_colour) {
+    auto& store = gs.motion_record_store;
+    gs.user_movements.user_movements_exist = -1;
+    store.last_motion_record = {0, 2, 0, 1, 0};
+    store.motion_records[1][0].x = 5;
+    store.motion_records[1][1].x = 6;
+    store.motion_records[1][2].x = 8;
+    store.motion_records[3][1].y = 4;
+    canvas.shapes.clear();
+    redraw_lawn();
+    const auto& colours = gs.ball_state.ball_colours;
+    EXPECT_EQ(canvas.of(drawn_shape::line, colours[1]).size(), 2u);
+    EXPECT_EQ(canvas.of(drawn_shape::line, colours[2]).size(), 0u);  // one waypoint: nothing
+    EXPECT_EQ(canvas.of(drawn_shape::line, colours[3]).size(), 1u);
+    EXPECT_EQ(canvas.of(drawn_shape::line, colours[1])[1].points[1].x, canvas.to_pixels(8, 0).x);
+    // The movement editor's frame stands in for the log frame.
+    EXPECT_TRUE(tvln_f1.Frame7.visible);
+}
+
 TEST(clip_upright_hoop, maps_the_second_half_of_the_course_to_the_hoops) {
     const int hoops[14] = {0, 0, 0, 0, 0, 0, 0, 2, 1, 4, 3, 6, 5, 0};
     for (int point = 0; point < 14; ++point)
