@@ -107,9 +107,15 @@ void lay_out_for_current_view() {
 
 void Form_Load() {
     auto& w = tvln_f1;
+    // A screen of unknown size leaves the design size.
     const auto screen = platform::platform().screen_size_pixels();
-    w.width = screen.width * ui::twips_per_pixel;
-    w.height = screen.height * ui::twips_per_pixel;
+    if (screen.width > 0 && screen.height > 0) {
+        w.width = screen.width * ui::twips_per_pixel;
+        w.height = screen.height * ui::twips_per_pixel;
+    } else {
+        w.width = w.client_width;
+        w.height = w.client_height;
+    }
     // The screen reports the client area below the menu bar once it shows the window.
     w.client_width = w.width;
     w.client_height = w.height;

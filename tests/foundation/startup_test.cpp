@@ -70,6 +70,12 @@ TEST_F(startup, fills_the_tables_and_the_defaults) {
     EXPECT_EQ(gs.equipment_dimensions.true_peg_height, 0.5);
     EXPECT_EQ(gs.equipment_dimensions.flag_height, 0.5);
     EXPECT_EQ(gs.run_control.game_start_ticks, -1);
+    const auto& palette = gs.drawing_palette;
+    EXPECT_EQ(palette.line_colour, rgb(255, 255, 255));
+    EXPECT_EQ(palette.lawn_colour, rgb(0, 128, 0));
+    EXPECT_EQ(palette.mallet_colour, rgb(128, 64, 0));
+    EXPECT_EQ(palette.peg_band_colours,
+              (std::array<long, 5>{0, rgb(0, 0, 128), rgb(128, 0, 0), 0, rgb(255, 255, 0)}));
 }
 
 TEST_F(startup, fills_the_handicap_lists_of_the_full_game_basis) {

@@ -36,14 +36,13 @@ class recording_canvas : public ui::canvas {
   protected:
     void fill_all(long colour) override { shapes.push_back({drawn_shape::clear, {}, colour}); }
     void draw_line(ui::pixel_point from, ui::pixel_point to, const pen& outline) override {
-        shapes.push_back({drawn_shape::line, {from, to}, outline.colour, ui::default_colour, 0,
-                          outline.style});
+        shapes.push_back(
+            {drawn_shape::line, {from, to}, outline.colour, ui::default_colour, 0, outline.style});
     }
     void draw_box(ui::pixel_point a, ui::pixel_point b, const pen& outline, long fill) override {
         shapes.push_back({drawn_shape::box, {a, b}, outline.colour, fill});
     }
-    void draw_circle(ui::pixel_point centre, long radius, const pen& outline,
-                     long fill) override {
+    void draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) override {
         shapes.push_back({drawn_shape::circle, {centre}, outline.colour, fill, radius});
     }
     void draw_point(ui::pixel_point at, long colour) override {
@@ -51,8 +50,8 @@ class recording_canvas : public ui::canvas {
     }
     void draw_polygon(std::span<const ui::pixel_point> corners, const pen& outline,
                       long fill) override {
-        shapes.push_back({drawn_shape::polygon, {corners.begin(), corners.end()}, outline.colour,
-                          fill});
+        shapes.push_back(
+            {drawn_shape::polygon, {corners.begin(), corners.end()}, outline.colour, fill});
     }
     void draw_text(ui::pixel_point at, const std::string&, long colour) override {
         shapes.push_back({drawn_shape::text, {at}, colour});
