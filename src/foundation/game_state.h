@@ -46,6 +46,7 @@ struct shared_state {
     ::tavelin::stroke_context stroke_context;
     ::tavelin::shooting_errors shooting_errors;
     ::tavelin::user_movements user_movements;
+    ::tavelin::movement_editor movement_editor;
 };
 
 extern shared_state gs;

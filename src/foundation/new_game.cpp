@@ -6,11 +6,12 @@
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/new_game_bisques.h"
-#include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "main_window/main_window.h"
+#include "main_window/score_board.h"
 #include "main_window/stroke_controls.h"
 #include "platform/platform.h"
+#include "record/record_slots.h"
 
 namespace tavelin {
 
@@ -25,7 +26,7 @@ void clear_game_records() {
     auto& balls = gs.ball_state;
     balls.partner_peels = {};
     balls.contact_matrix = {};
-    gs.game_record.position_records.fill("");
+    empty_record_slots();
     balls.ball_status.fill(not_started);
     gs.motion_record_store = {};
     balls.last_roqueted = {};
@@ -76,18 +77,6 @@ void set_law_buttons() {
     gauges();
 }
 
-void name_sides() {
-    const auto& names = gs.player_entry.player_names;
-    auto& panels = tvln_f1.Panel3D5;
-    if (gs.game_options.number_of_players == 4) {
-        panels[1].caption = names[1] + "/" + names[3];
-        panels[2].caption = names[2] + "/" + names[4];
-    } else {
-        panels[1].caption = names[1];
-        panels[2].caption = names[2];
-    }
-}
-
 void show_bisques() {
     const auto& options = gs.game_options;
     const auto& bisques = gs.player_entry.bisques;
@@ -102,14 +91,8 @@ void show_bisques() {
     const bool by_player = options.laws == wcf_golf_laws && options.number_of_players == 4;
     for (int side = 1; side <= 2; ++side) {
         auto& panel = window.Panel3D1[side];
-        if (by_player) {
-            panel.caption =
-                plain_number_text(bisques[side]) + " + " + plain_number_text(bisques[side + 2]);
-            panel.visible = bisques[side] > 0 || bisques[side + 2] > 0;
-        } else {
-            panel.caption = plain_number_text(bisques[side]);
-            panel.visible = bisques[side] > 0;
-        }
+        panel.caption = bisque_caption(side);
+        panel.visible = bisques[side] > 0 || (by_player && bisques[side + 2] > 0);
     }
 }
 
@@ -154,7 +137,7 @@ void start_new_game() {
     if (options.handicap_basis == full_game_basis && options.is_golf_game != 0) {
         for (int p = 1; p <= 4; ++p) h[p] = golf_handicap(h[p], options.laws, options.game_type);
     }
-    name_sides();
+    show_side_names();
     gs.player_entry.bisques = new_game_bisques(h);
     show_bisques();
     for (int b = 1; b <= 4; ++b) park_ball(b);

@@ -6,6 +6,7 @@
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
+#include "record/record_slots.h"
 
 namespace tavelin {
 
@@ -16,6 +17,7 @@ void reset_program_state() {
     tvln_f1 = main_window{};
     tvln_f7 = about_window{};
     tvln_f12 = speedup_window{};
+    empty_record_slots();
 }
 
 }  // namespace tavelin

@@ -78,10 +78,19 @@ file_error error_from_errno(int error_number) {
     }
 }
 
+// A byte that is not a continuation byte of UTF-8.
+bool starts_character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 }  // namespace
 
 file_error make_file_error(int number) {
     switch (number) {
+        case error_invalid_argument:
+            return {number, "Invalid procedure call or argument"};
+        case error_type_mismatch:
+            return {number, "Type mismatch"};
         case error_file_not_found:
             return {number, "File not found"};
         case error_disk_full:
@@ -92,6 +101,8 @@ file_error make_file_error(int number) {
             return {number, "Permission denied"};
         case error_path_not_found:
             return {number, "Path not found"};
+        case error_invalid_file_format:
+            return {number, "Invalid file format"};
         default:
             return {error_path_file_access, "Path/File access error"};
     }
@@ -144,10 +155,17 @@ std::optional<std::string> read_first_line(const std::string& path, file_error& 
 std::string first_characters(std::string_view text, std::size_t count) {
     std::size_t end = 0;
     for (std::size_t taken = 0; end < text.size(); ++end) {
-        const bool starts_character = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (starts_character && taken++ == count) break;
+        if (starts_character(text[end]) && taken++ == count) break;
     }
     return std::string(text.substr(0, end));
+}
+
+std::size_t character_count(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        if (starts_character(byte)) ++count;
+    }
+    return count;
 }
 
 std::vector<std::string> split_lines(std::string_view text) {

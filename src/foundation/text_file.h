@@ -16,12 +16,15 @@ struct file_error {
 };
 
 // The classic numbers of the failures the file routines report.
+inline constexpr int error_invalid_argument = 5;
+inline constexpr int error_type_mismatch = 13;
 inline constexpr int error_file_not_found = 53;
 inline constexpr int error_input_past_end = 62;
 inline constexpr int error_disk_full = 61;
 inline constexpr int error_permission_denied = 70;
 inline constexpr int error_path_file_access = 75;
 inline constexpr int error_path_not_found = 76;
+inline constexpr int error_invalid_file_format = 321;
 
 file_error make_file_error(int number);
 
@@ -36,6 +39,9 @@ std::optional<std::string> read_first_line(const std::string& path, file_error& 
 
 // The first count characters of a UTF-8 text (all of it when it is shorter).
 std::string first_characters(std::string_view text, std::size_t count);
+
+// The number of characters of a UTF-8 text.
+std::size_t character_count(std::string_view text);
 
 // Splits a text at CR LF (or a lone LF or CR) into its lines; a final line end ends the last line.
 std::vector<std::string> split_lines(std::string_view text);

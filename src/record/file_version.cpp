@@ -25,11 +25,6 @@ struct refusal {
     file_error error;
 };
 
-// A part of the version that is not a whole number: an empty part, or text that a dot after the
-// version's blank drags into it.
-constexpr int error_type_mismatch = 13;
-constexpr int error_invalid_argument = 5;
-
 bool all_digits(std::string_view text) {
     for (char c : text) {
         if (c < '0' || c > '9') return false;
@@ -42,7 +37,7 @@ std::optional<refusal> examine_first_line(const std::string& line) {
     const std::size_t version_start = header_start.size();
     const std::size_t blank = line.find(' ', version_start);
     if (blank == std::string::npos) {
-        return refusal{'D', {}, {error_invalid_argument, "Invalid procedure call or argument"}};
+        return refusal{'D', {}, make_file_error(error_invalid_argument)};
     }
     const std::string version = line.substr(version_start, blank - version_start);
     const std::size_t d1 = line.find('.', version_start);
@@ -52,8 +47,7 @@ std::optional<refusal> examine_first_line(const std::string& line) {
         if (c != '.' && (c < '0' || c > '9')) return refusal{'B', version, {}};
     }
     if (d2 > blank) {
-        return refusal{
-            'D', version, {error_invalid_argument, "Invalid procedure call or argument"}};
+        return refusal{'D', version, make_file_error(error_invalid_argument)};
     }
     const std::string_view text(line);
     const std::string_view parts[3] = {text.substr(version_start, d1 - version_start),
@@ -62,7 +56,8 @@ std::optional<refusal> examine_first_line(const std::string& line) {
     long long numbers[3] = {};
     for (int i = 0; i < 3; ++i) {
         if (parts[i].empty() || !all_digits(parts[i])) {
-            return refusal{'D', version, {error_type_mismatch, "Type mismatch"}};
+            // An empty part, or text that a dot after the version's blank drags into it.
+            return refusal{'D', version, make_file_error(error_type_mismatch)};
         }
         numbers[i] = static_cast<long long>(numeric_value(parts[i]));
         if (numbers[i] > largest_version_part) return refusal{'B', version, {}};

@@ -1,12 +1,52 @@
 #pragma once
-// The state of the movements that the user defines by hand to record a real game.
+// The movements that the user defines by hand to record a real game: whether the next stroke is
+// made of them and the list of events between the balls and the lawn furniture.  The waypoints
+// are the balls' motion records: waypoint i of a ball is its motion record i.
+
+#include <array>
 
 namespace tavelin {
 
+inline constexpr int max_waypoint = 10;  // waypoints 0..10 per ball
+inline constexpr int max_movement_events = 20;
+
+// The kinds of event, the last column of an event row.
+struct movement_event_kinds {
+    enum : int {
+        roquet = 1,
+        hits_ball = 2,
+        collision = 3,
+        runs_hoop = 4,
+        hits_hoop = 5,
+        pegs_out = 6,
+        hits_peg = 7,
+        goes_off_lawn = 8,
+    };
+};
+
+// The columns of an event row.
+enum event_column : int {
+    event_ball = 1,           // the ball the event happens to
+    event_ball_waypoint = 2,  // that ball's waypoint
+    // the other ball (kinds 1-3), the point run (4), the upright (5), the boundary (8), else 0
+    event_object = 3,
+    event_object_waypoint = 4,  // the other ball's waypoint (kinds 1-3); 3 for kind 8
+    event_kind = 5,
+};
+
 struct user_movements {
-    // -1 while the stroke being played is made of defined movements: the simulation then only
+    // -1 while the next stroke is made of user-defined movements: the simulation then only
     // settles where the balls ended.
     int user_movements_exist = 0;
+    int event_count = 0;
+    // event_list[row][column]: rows 1..event_count in the order the play applies them, row 0
+    // the scratch row of an exchange; columns 1..5.
+    std::array<std::array<int, 6>, max_movement_events + 1> event_list{};
+};
+
+struct movement_editor {
+    int edit_ball = 0;     // the ball whose waypoints are edited
+    int waypoint_row = 0;  // the selected row of the waypoint grid; row r shows waypoint r - 1
 };
 
 }  // namespace tavelin

@@ -8,6 +8,7 @@
 #include "foundation/options_window.h"
 #include "foundation/startup.h"
 #include "main_window/main_window.h"
+#include "record/record_slots.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {
@@ -178,7 +179,7 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     turn.continuation_bisque = 2;
     turn.number_of_turns = 40;
     turn.next_shot_state = game_over;
-    gs.game_record.position_records[12] = "position";
+    record_slots()[12] = "position";
     gs.game_record.position_number = 12;
     gs.game_record.last_position = 30;
     gs.view_state.zoom_level = 4;
@@ -208,7 +209,7 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     EXPECT_EQ(turn.number_of_turns, 1);
     EXPECT_EQ(turn.striker, 0);
     EXPECT_EQ(turn.next_shot_state, new_ball_placed);
-    EXPECT_EQ(gs.game_record.position_records[12], "");
+    EXPECT_EQ(record_slots()[12], "");
     EXPECT_EQ(gs.game_record.position_number, 0);
     EXPECT_EQ(gs.game_record.last_position, 0);
     EXPECT_EQ(gs.view_state.zoom_level, 1);

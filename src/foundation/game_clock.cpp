@@ -1,0 +1,42 @@
+#include "foundation/game_clock.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/game_state.h"
+#include "foundation/number_text.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr long long counter_range = 1LL << 32;
+
+}  // namespace
+
+double elapsed_game_seconds() {
+    const long start = gs.run_control.game_start_ticks;
+    if (start == -1) return 0;
+    long long difference = static_cast<long long>(platform::platform().ticks()) - start;
+    if (difference < 0) difference += counter_range;
+    return static_cast<double>(difference) / 1000;
+}
+
+long game_start_ticks_for(double seconds) {
+    const long long elapsed_ms = round_half_even(seconds * 1000);
+    long long start =
+        (static_cast<long long>(platform::platform().ticks()) - elapsed_ms) % counter_range;
+    if (start < 0) start += counter_range;
+    return static_cast<long>(start);
+}
+
+std::string clock_text(double seconds) {
+    const long long whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                  whole % 60);
+    return text;
+}
+
+}  // namespace tavelin

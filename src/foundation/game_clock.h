@@ -1,0 +1,19 @@
+#pragma once
+// The game clock: the tick count at which the clock started, read across the wrap of the 32-bit
+// millisecond counter.
+
+#include <string>
+
+namespace tavelin {
+
+// Seconds since the game clock started; 0 while it is not running (start ticks -1).
+double elapsed_game_seconds();
+
+// The start ticks of a clock that has been running for the given seconds (whole milliseconds),
+// kept inside the counter's range so that the wrap is read like any other.
+long game_start_ticks_for(double seconds);
+
+// Seconds as "hh:mm:ss"; the hours go on counting past a day.
+std::string clock_text(double seconds);
+
+}  // namespace tavelin

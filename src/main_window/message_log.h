@@ -1,0 +1,11 @@
+#pragma once
+// The main window's log of strokes and messages, the multi-line box Text2.
+
+#include <string>
+
+namespace tavelin {
+
+// Adds a line to the log, after a line break when the log is not empty.
+void append_to_log(const std::string& line);
+
+}  // namespace tavelin

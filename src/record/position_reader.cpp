@@ -1,0 +1,597 @@
+#include "record/position_reader.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <utility>
+
+#include "foundation/equipment_sizes.h"
+#include "foundation/game_clock.h"
+#include "foundation/max_hit_distance.h"
+#include "foundation/number_text.h"
+#include "foundation/text_file.h"
+#include "foundation/texts.h"
+#include "main_window/main_window.h"
+#include "main_window/score_board.h"
+#include "platform/platform.h"
+#include "record/position_labels.h"
+#include "record/text_layouts.h"
+
+namespace tavelin {
+
+namespace {
+
+namespace label = position_labels;
+
+// The 32-bit millisecond counter, in seconds: no clock runs longer.
+constexpr double counter_seconds = 4294967.296;
+
+struct refusal {
+    position_fault fault;
+};
+
+// Hands out the lines of the block one by one and words the faults, naming the line by its
+// number inside the block and by what it holds.
+class block_reader {
+  public:
+    block_reader(const std::vector<std::string>& lines, std::size_t first)
+        : lines_(lines), next_(first) {}
+
+    const std::string& next_line(std::string role) {
+        role_ = std::move(role);
+        ++line_number_;
+        if (next_ >= lines_.size()) {
+            throw refusal{{error_input_past_end, make_file_error(error_input_past_end).description +
+                                                     crlf + "The position ends before its line " +
+                                                     std::to_string(line_number_) + " (" + role_ +
+                                                     ")."}};
+        }
+        return lines_[next_++];
+    }
+
+    // The line just read is held for the next step, which names it anew.
+    void rename_line(std::string role) { role_ = std::move(role); }
+
+    std::size_t position() const { return next_; }
+
+    [[noreturn]] void refuse(int error_number, const std::string& why) const {
+        throw refusal{{error_number, make_file_error(error_number).description + crlf + "Line " +
+                                         std::to_string(line_number_) + " of the position (" +
+                                         role_ + "): " + why}};
+    }
+
+  private:
+    const std::vector<std::string>& lines_;
+    std::size_t next_;
+    int line_number_ = 0;
+    std::string role_;
+};
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string role_of(std::string_view label_text) {
+    std::string_view role = trimmed_blanks(label_text);
+    if (!role.empty() && role.back() == ':') role.remove_suffix(1);
+    return std::string(role);
+}
+
+// The part of a labelled line after its label.
+std::string_view value_after(const block_reader& reader, const std::string& line,
+                             std::string_view label_text) {
+    if (line.compare(0, label_text.size(), label_text) != 0) {
+        reader.refuse(error_invalid_file_format, "the line does not begin with its label " +
+                                                     quoted(trimmed_blanks(label_text)) + ".");
+    }
+    return std::string_view(line).substr(label_text.size());
+}
+
+std::string_view labelled_line(block_reader& reader, std::string_view label_text) {
+    return value_after(reader, reader.next_line(role_of(label_text)), label_text);
+}
+
+// Columns counted from 1, as many of them as the line holds.
+std::string_view columns(std::string_view line, std::size_t first, std::size_t width) {
+    if (first > line.size()) return {};
+    return line.substr(first - 1, width);
+}
+
+long long whole_in(const block_reader& reader, std::string_view text, const std::string& what) {
+    if (trimmed_blanks(text).empty()) reader.refuse(error_input_past_end, what + " is missing.");
+    const auto value = whole_value(text);
+    if (!value) {
+        reader.refuse(error_type_mismatch,
+                      quoted(trimmed_blanks(text)) + " is not a whole number (" + what + ").");
+    }
+    return *value;
+}
+
+double real_in(const block_reader& reader, std::string_view text, const std::string& what) {
+    if (trimmed_blanks(text).empty()) reader.refuse(error_input_past_end, what + " is missing.");
+    const auto value = real_value(text);
+    if (!value) {
+        reader.refuse(error_type_mismatch,
+                      quoted(trimmed_blanks(text)) + " is not a number (" + what + ").");
+    }
+    return *value;
+}
+
+[[noreturn]] void refuse_value(const block_reader& reader, const std::string& what,
+                               const std::string& value, const std::string& allowed) {
+    reader.refuse(error_invalid_file_format, what + " " + value + " is outside " + allowed + ".");
+}
+
+int whole_between(const block_reader& reader, std::string_view text, long long low, long long high,
+                  const std::string& what) {
+    const long long value = whole_in(reader, text, what);
+    if (value < low || value > high) {
+        refuse_value(reader, what, std::to_string(value),
+                     std::to_string(low) + " to " + std::to_string(high));
+    }
+    return static_cast<int>(value);
+}
+
+int whole_int(const block_reader& reader, std::string_view text, const std::string& what) {
+    return whole_between(reader, text, INT_MIN, INT_MAX, what);
+}
+
+int whole_among(const block_reader& reader, std::string_view text,
+                std::initializer_list<int> allowed, const std::string& what) {
+    const int value = whole_int(reader, text, what);
+    if (std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return value;
+    std::string listed;
+    for (const int code : allowed) listed += (listed.empty() ? "" : ", ") + std::to_string(code);
+    refuse_value(reader, what, std::to_string(value), listed);
+}
+
+// The digit alone in its column.
+int digit_at(const block_reader& reader, std::string_view line, std::size_t column,
+             const std::string& what) {
+    const std::string_view field = columns(line, column, 1);
+    if (field.empty()) reader.refuse(error_input_past_end, what + " is missing.");
+    if (field[0] < '0' || field[0] > '9') {
+        reader.refuse(error_type_mismatch, quoted(field) + " in column " + std::to_string(column) +
+                                               " is not a digit (" + what + ").");
+    }
+    return field[0] - '0';
+}
+
+int digit_between(const block_reader& reader, std::string_view line, std::size_t column, int high,
+                  const std::string& what) {
+    const int value = digit_at(reader, line, column, what);
+    if (value > high)
+        refuse_value(reader, what, std::to_string(value), "0 to " + std::to_string(high));
+    return value;
+}
+
+double real_between(const block_reader& reader, std::string_view text, double low, double high,
+                    const std::string& what) {
+    const double value = real_in(reader, text, what);
+    if (value < low || value >= high) {
+        refuse_value(reader, what, real_text(value),
+                     "the range from " + real_text(low) + " to below " + real_text(high));
+    }
+    return value;
+}
+
+bool is_separator(char c) {
+    return c == ' ' || c == ',';
+}
+
+// The values of a list: blanks and commas end them.  With `leading` set, only that many are
+// taken and the rest of the line, its leading blanks skipped, is returned in `rest`.
+std::vector<std::string_view> list_items(std::string_view text, std::size_t leading = 0,
+                                         std::string_view* rest = nullptr) {
+    std::vector<std::string_view> items;
+    std::size_t i = 0;
+    while (true) {
+        while (i < text.size() && is_separator(text[i])) ++i;
+        if (i == text.size() || (leading > 0 && items.size() == leading)) break;
+        const std::size_t start = i;
+        while (i < text.size() && !is_separator(text[i])) ++i;
+        items.push_back(text.substr(start, i - start));
+    }
+    if (rest) *rest = text.substr(i);
+    return items;
+}
+
+std::vector<std::string_view> items_of(const block_reader& reader, std::string_view text,
+                                       std::size_t count) {
+    auto items = list_items(text);
+    if (items.size() != count) {
+        reader.refuse(items.size() < count ? error_input_past_end : error_invalid_file_format,
+                      "the line holds " + std::to_string(items.size()) + " values where " +
+                          std::to_string(count) + " belong.");
+    }
+    return items;
+}
+
+bool is_end_marker(std::string_view line) {
+    return line.substr(0, label::end_marker.size()) == label::end_marker;
+}
+
+// Reads the lines of a block into the copy of the state.
+class position_block_reader {
+  public:
+    position_block_reader(block_reader& reader, shared_state& state, position_controls& controls)
+        : reader_(reader), state_(state), controls_(controls) {}
+
+    void read() {
+        read_clock_magnification_and_lawn();
+        read_ball_positions();
+        read_ball_states();
+        read_placing_scores_and_bisques();
+        read_turn();
+        read_replay();
+        read_user_movements_and_comment();
+    }
+
+  private:
+    std::string ball_name(int b) const {
+        const std::string& name = state_.ball_state.ball_colour_names[b];
+        return name.empty() ? "ball " + std::to_string(b) : name;
+    }
+
+    void read_clock_magnification_and_lawn() {
+        const std::string& heading = reader_.next_line(role_of(label::position));
+        value_after(reader_, heading, label::position);
+        controls_.heading = heading;
+
+        const double seconds = real_between(reader_, labelled_line(reader_, label::time_elapsed), 0,
+                                            counter_seconds, "the time elapsed");
+        controls_.elapsed_seconds = seconds;
+        state_.run_control.game_start_ticks = seconds == 0 ? -1 : game_start_ticks_for(seconds);
+
+        const std::string_view name = trimmed_blanks(labelled_line(reader_, label::magnification));
+        auto& display = state_.display_settings;
+        const auto& names = state_.word_tables.magnification_names;
+        const auto found = std::find(names.begin() + 1, names.end(), name);
+        if (name.empty() || found == names.end()) {
+            reader_.refuse(error_invalid_file_format, quoted(name) + " is not a magnification.");
+        }
+        display.magnification_index = static_cast<int>(found - names.begin());
+        display.magnification = display.magnification_factors[display.magnification_index];
+
+        const auto friction =
+            items_of(reader_, labelled_line(reader_, label::lawn_speed_and_friction), 4);
+        auto& lawn = state_.lawn_friction;
+        lawn.lawn_speed = written_positive(friction[0], 4, "the lawn speed");
+        lawn.friction_ratio = written_positive(friction[1], 4, "the friction ratio");
+        lawn.mu_sliding = written_positive(friction[2], 6, "the coefficient of sliding friction");
+        lawn.mu_rolling = written_positive(friction[3], 6, "the coefficient of rolling friction");
+
+        const std::string& table_heading = reader_.next_line("ball table heading");
+        if (trimmed_blanks(table_heading) != label::ball_table_heading) {
+            reader_.refuse(error_invalid_file_format, "the line is not the heading " +
+                                                          quoted(label::ball_table_heading) + ".");
+        }
+    }
+
+    // A value that stays above zero once written with its decimals, since the friction divides
+    // by it.
+    double written_positive(std::string_view text, int decimals, const std::string& what) {
+        const double value = real_in(reader_, text, what);
+        if (value <= 0 || real_value(fixed_text(value, 3, decimals)).value_or(0) <= 0)
+            refuse_value(reader_, what, real_text(value), "the positive values");
+        return value;
+    }
+
+    void read_ball_positions() {
+        auto& balls = state_.ball_state;
+        // A ball that has left the lawn waits up to 1.5 radii beyond the line it crossed until
+        // it is replaced; a ball off the lawn otherwise is parked at x = -1.
+        const double margin = 1.5 * state_.equipment_dimensions.true_ball_radius *
+                                  state_.display_settings.magnification +
+                              1e-9;
+        const double width = state_.lawn_geometry.lawn_width;
+        const double length = state_.lawn_geometry.lawn_length;
+        for (int b = 1; b <= 4; ++b) {
+            const std::string& line = reader_.next_line("position of " + ball_name(b));
+            const double x = real_in(reader_, columns(line, 20, 20), "the E-W position");
+            const double y = real_in(reader_, columns(line, 41, 20), "the N-S position");
+            const bool x_on_lawn = x >= -margin && x <= width + margin;
+            const bool y_on_lawn = y >= -margin && y <= length + margin;
+            if (!y_on_lawn || (!x_on_lawn && x != -1)) {
+                reader_.refuse(error_invalid_file_format,
+                               ball_name(b) + " lies at (" + real_text(x) + ", " + real_text(y) +
+                                   "), off the lawn without being parked.");
+            }
+            balls.ball_x[b] = x;
+            balls.ball_y[b] = y;
+        }
+    }
+
+    void read_ball_states() {
+        auto& balls = state_.ball_state;
+        const int last_point = std::min(state_.game_options.points_per_ball + 1,
+                                        static_cast<int>(state_.course.point_names.size()) - 1);
+        for (int b = 1; b <= 4; ++b) {
+            const std::string& line = reader_.next_line("state of " + ball_name(b));
+            const auto items = items_of(reader_, columns(line, 7, std::string::npos), 19);
+            balls.next_point[b] = whole_between(reader_, items[0], 1, last_point, "the next point");
+            balls.next_point_at_turn_start[b] = whole_between(reader_, items[1], 0, last_point,
+                                                              "the next point at the turn's start");
+            balls.partner_peels[b] = whole_int(reader_, items[2], "the partner peels");
+            controls_.ball_enabled[b] = whole_int(reader_, items[3], "the ball button's flag") != 0;
+            balls.ball_status[b] = whole_between(reader_, items[4], 0, 6, "the ball status");
+            balls.roqueted_this_turn[b] =
+                whole_between(reader_, items[5], 0, 1, "the roqueted flag");
+            balls.hoop_run_state[b] =
+                whole_among(reader_, items[6], {0, 1, 2, 4, 6}, "the hoop running state");
+            balls.ball_corner[b] = whole_between(reader_, items[7], -4, 4, "the corner");
+            for (int c = 1; c <= 4; ++c) {
+                balls.contact_matrix[b][c] =
+                    whole_between(reader_, items[7 + c], 0, 1, "the contact with " + ball_name(c));
+                balls.deadness[b][c] =
+                    whole_between(reader_, items[11 + c], 0, 1, "the deadness on " + ball_name(c));
+            }
+            balls.responsible_side[b] =
+                whole_between(reader_, items[16], 0, 2, "the responsible side");
+            balls.last_roqueted[b] = whole_int(reader_, items[17], "the ball last roqueted");
+            state_.player_entry.player_auto[b] =
+                whole_int(reader_, items[18], "the automatic flag");
+        }
+    }
+
+    void read_placing_scores_and_bisques() {
+        auto& turn = state_.turn_state;
+        const std::string& placing = reader_.next_line(role_of(label::placed_balls));
+        value_after(reader_, placing, label::placed_balls);
+        turn.placed = digit_between(reader_, placing, 25, 1, "the placed flag");
+        turn.bs1 = digit_between(reader_, placing, 26, 4, "bs1");
+        turn.bs2 = digit_between(reader_, placing, 27, 4, "bs2");
+        turn.b3 = digit_between(reader_, placing, 28, 4, "b3");
+        turn.bs = digit_between(reader_, placing, 29, 5, "bs");
+        turn.bm = digit_between(reader_, placing, 30, 4, "bm");
+
+        const std::string& removed = reader_.next_line(role_of(label::blocks_removed));
+        value_after(reader_, removed, label::blocks_removed);
+        auto& removed_balls = state_.ball_state.removed_balls;
+        removed_balls[0] = digit_between(reader_, removed, 25, 4, "the number of balls removed");
+        for (int b = 1; b <= 4; ++b) {
+            removed_balls[b] = digit_between(reader_, removed, 25 + static_cast<std::size_t>(b), 1,
+                                             "the removal of " + ball_name(b));
+        }
+
+        controls_.instruction = std::string(labelled_line(reader_, label::last_instruction));
+
+        for (const auto& [label_text, values] :
+             {std::pair{label::tpo_peels, &turn.tpo_peel_count}, {label::points, &turn.points}}) {
+            const std::string& line = reader_.next_line(role_of(label_text));
+            value_after(reader_, line, label_text);
+            (*values)[1] =
+                whole_between(reader_, columns(line, 25, 2), 0, 99, "the first side's value");
+            (*values)[2] =
+                whole_between(reader_, columns(line, 28, 2), 0, 99, "the second side's value");
+        }
+
+        const std::string& bisques = reader_.next_line(role_of(label::bisques));
+        value_after(reader_, bisques, label::bisques);
+        for (int i = 1; i <= 4; ++i) {
+            const std::string what = "bisque count " + std::to_string(i);
+            const double count =
+                real_in(reader_, columns(bisques, 20 + 5 * static_cast<std::size_t>(i), 4), what);
+            if (count < 0 || real_text(count).size() > 4)
+                refuse_value(reader_, what, real_text(count),
+                             "the counts from 0 that fit 4 characters");
+            state_.player_entry.bisques[i] = count;
+        }
+    }
+
+    void read_turn() {
+        auto& turn = state_.turn_state;
+        turn.half_bisque =
+            whole_between(reader_, columns(labelled_line(reader_, label::half_bisque), 1, 2), 0, 2,
+                          "the half-bisque code");
+        turn.continuation_bisque =
+            digit_line(label::continuation_bisque, 2, "the continuation bisque");
+        controls_.lift_block_allowed = flag_line(label::lift_block_allowed);
+        controls_.ask_for_lift_allowed = flag_line(label::ask_for_lift_allowed);
+        controls_.take_a_bisque_allowed = flag_line(label::take_a_bisque_allowed);
+        turn.next_shot_state =
+            whole_among(reader_, labelled_line(reader_, label::next_shot),
+                        {0, 1, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 100}, "the next shot");
+        turn.striker = digit_line(label::striker, 4, "the striker's ball");
+        turn.previous_striker =
+            digit_line(label::previous_striker, 4, "the previous striker's ball");
+        turn.croqueted_ball = digit_line(label::croqueted_ball, 4, "the croqueted ball");
+        turn.number_in_group = digit_line(label::number_in_group, 4, "the number in the group");
+        turn.placed = digit_line(label::placed, 1, "the placed flag");
+        turn.end_of_go = digit_line(label::end_of_go, 1, "the end of go");
+        turn.number_of_turns =
+            whole_between(reader_, labelled_line(reader_, label::number_of_turns), 0, INT_MAX,
+                          "the number of turns");
+        turn.time_called = digit_line(label::time_called, 9, "the time called");
+    }
+
+    int digit_line(std::string_view label_text, int high, const std::string& what) {
+        const std::string& line = reader_.next_line(role_of(label_text));
+        value_after(reader_, line, label_text);
+        return digit_between(reader_, line, 25, high, what);
+    }
+
+    bool flag_line(std::string_view label_text) {
+        return whole_int(reader_, columns(labelled_line(reader_, label_text), 1, 2), "the flag") !=
+               0;
+    }
+
+    // The values of the replay lines are read between their blanks rather than by column, so
+    // that a click far off the lawn, written wider than its columns, still reads back.
+    void read_replay() {
+        auto& operation = state_.recorded_operation;
+        const auto click =
+            items_of(reader_, labelled_line(reader_, label::next_mouse_operation), 3);
+        operation.mouse_x = real_in(reader_, click[0], "the click's E-W position");
+        operation.mouse_y = real_in(reader_, click[1], "the click's N-S position");
+        operation.mouse_button = whole_among(reader_, click[2], {1, 2, 9}, "the mouse button");
+        const auto directions =
+            items_of(reader_, labelled_line(reader_, label::next_directions), 2);
+        operation.stroke_direction =
+            real_between(reader_, directions[0], 0, 100, "the stroke's direction");
+        operation.croqueted_direction =
+            real_between(reader_, directions[1], 0, 100, "the croqueted ball's direction");
+        const auto go = items_of(reader_, labelled_line(reader_, label::next_go), 3);
+        operation.strength = real_between(reader_, go[0], 0, 100, "the strength");
+        operation.jump_angle = real_between(reader_, go[1], 0, 100, "the jump angle");
+        operation.croquet_ratio = real_between(reader_, go[2], 0, 100, "the ratio");
+    }
+
+    void read_user_movements_and_comment() {
+        const std::string* line = &reader_.next_line(role_of(label::user_movements_exist));
+        auto& movements = state_.user_movements;
+        // Blocks of earlier versions have no such line; the line read is the next one.
+        movements.user_movements_exist = 0;
+        if (line->compare(0, 4, "User") == 0) {
+            const std::string_view exist =
+                trimmed_blanks(value_after(reader_, *line, label::user_movements_exist));
+            if (exist == "True") {
+                read_waypoints_and_events();
+            } else if (exist != "False") {
+                reader_.refuse(error_type_mismatch,
+                               quoted(exist) + " is neither \"True\" nor \"False\".");
+            }
+            line = &reader_.next_line("comment or end marker");
+        } else {
+            reader_.rename_line("comment or end marker");
+        }
+        read_comment(*line);
+    }
+
+    void read_waypoints_and_events() {
+        auto& movements = state_.user_movements;
+        auto& store = state_.motion_record_store;
+        movements.user_movements_exist = -1;
+        const std::string& counts = reader_.next_line(role_of(label::number_of_events));
+        value_after(reader_, counts, label::number_of_events);
+        for (int b = 1; b <= 4; ++b) {
+            store.last_motion_record[b] =
+                whole_between(reader_, columns(counts, 22 + 3 * static_cast<std::size_t>(b), 2), 0,
+                              max_waypoint, "the last waypoint of " + ball_name(b));
+        }
+        const double width = state_.lawn_geometry.lawn_width;
+        const double length = state_.lawn_geometry.lawn_length;
+        for (int b = 1; b <= 4; ++b) {
+            for (int w = 0; w <= store.last_motion_record[b]; ++w) {
+                const std::string& line =
+                    reader_.next_line("waypoint " + std::to_string(w) + " of " + ball_name(b));
+                std::string_view text;
+                const auto items = list_items(line, 6, &text);
+                if (items.size() < 6)
+                    reader_.refuse(error_input_past_end, "the line holds " +
+                                                             std::to_string(items.size()) +
+                                                             " values where 6 and a text belong.");
+                auto& waypoint = store.motion_records[b][w];
+                waypoint.time = real_between(reader_, items[0], 0, 100, "the time");
+                waypoint.x =
+                    real_between(reader_, items[1], -1, width + 1 + 1e-9, "the E-W position");
+                waypoint.y =
+                    real_between(reader_, items[2], -1, length + 1 + 1e-9, "the N-S position");
+                waypoint.z = real_between(reader_, items[3], -100, 100, "the height");
+                waypoint.speed = real_between(reader_, items[4], 0, 100, "the speed");
+                store.motion_event_numbers[b][w] =
+                    whole_between(reader_, items[5], 0, max_movement_events, "the event number");
+                store.motion_texts[b][w] = std::string(text);
+            }
+        }
+        movements.event_count =
+            whole_between(reader_, labelled_line(reader_, label::number_in_event_list), 0,
+                          max_movement_events, "the number of events");
+        for (int row = 1; row <= movements.event_count; ++row) {
+            const std::string& line = reader_.next_line("event " + std::to_string(row));
+            const auto items = items_of(reader_, line, 5);
+            auto& event = movements.event_list[row];
+            event[event_ball] = whole_between(reader_, items[0], 1, 4, "the ball");
+            event[event_ball_waypoint] =
+                whole_between(reader_, items[1], 0, max_waypoint, "the ball's waypoint");
+            event[event_object] = whole_between(reader_, items[2], 0, 20, "the object");
+            event[event_object_waypoint] =
+                whole_between(reader_, items[3], 0, max_waypoint, "the object's waypoint");
+            event[event_kind] = whole_between(reader_, items[4], 1, 8, "the kind of event");
+        }
+        state_.movement_editor.edit_ball = state_.turn_state.striker;
+    }
+
+    void read_comment(const std::string& line) {
+        std::string& comment = state_.game_record.comment;
+        comment.clear();
+        if (line.compare(0, 8, "Comment:") == 0) {
+            comment = columns(line, 10, std::string::npos);
+            while (true) {
+                const std::string& next = reader_.next_line("comment or end marker");
+                if (is_end_marker(next)) break;
+                comment += crlf + next;
+            }
+        } else if (!is_end_marker(line)) {
+            reader_.refuse(error_invalid_file_format,
+                           "the line is neither the comment nor the end marker " +
+                               quoted(label::end_marker) + ".");
+        }
+    }
+
+    block_reader& reader_;
+    shared_state& state_;
+    position_controls& controls_;
+};
+
+// The handicap as the striker's label shows it.
+std::string striker_player_text(const shared_state& state) {
+    const int player = state.ball_state.ball_player[state.turn_state.striker];
+    const double handicap = state.player_entry.handicaps[player][state.game_options.handicap_basis];
+    return state.player_entry.player_names[player] + " (" + plain_number_text(handicap) + ")";
+}
+
+}  // namespace
+
+std::optional<position_fault> read_position_block(const std::vector<std::string>& lines,
+                                                  std::size_t& next, shared_state& state,
+                                                  position_controls& controls) {
+    block_reader reader(lines, next);
+    try {
+        position_block_reader(reader, state, controls).read();
+    } catch (const refusal& refused) {
+        return refused.fault;
+    }
+    next = reader.position();
+    return std::nullopt;
+}
+
+void show_read_position(const shared_state& state, const position_controls& controls) {
+    gs = state;
+    auto& window = tvln_f1;
+    window.Label2.caption = clock_text(controls.elapsed_seconds);
+    for (int i = 1; i <= 5; ++i)
+        window.menu_options_magnification[i].checked = i == gs.display_settings.magnification_index;
+    scale_object_dimensions();
+    update_max_distance_gauge();
+    const auto& balls = gs.ball_state;
+    for (int b = 1; b <= 4; ++b) {
+        window.Ball[b].caption = balls.ball_colour_names[b];
+        window.optSetup[b].caption = balls.ball_colour_names[b];
+        window.Panel3D6[b].caption = gs.course.point_names[balls.next_point[b]];
+        window.Ball[b].enabled = controls.ball_enabled[b];
+    }
+    window.Label7.caption = controls.instruction;
+    for (int side = 1; side <= 2; ++side) window.Panel3D1[side].caption = bisque_caption(side);
+    show_side_names();
+    window.Command3D5.enabled = controls.lift_block_allowed;
+    window.Command3D2.enabled = controls.ask_for_lift_allowed;
+    window.Command3D1.enabled = controls.take_a_bisque_allowed;
+    const int striker = gs.turn_state.striker;
+    window.Label3.caption = striker > 0 ? balls.ball_colour_names[striker] : "";
+    window.Label4.caption = striker > 0 ? striker_player_text(gs) : "";
+    window.Label1.caption = std::to_string(gs.turn_state.number_of_turns);
+    const auto& operation = gs.recorded_operation;
+    window.Text1[0].set_text(plain_number_text(operation.strength));
+    window.Text1[1].set_text(plain_number_text(operation.jump_angle));
+    window.Text3.set_text(plain_number_text(operation.croquet_ratio));
+    if (gs.user_movements.user_movements_exist != 0) {
+        if (striker == 0) {
+            platform::platform().message_box(" this should not happen in open file", program_title,
+                                             platform::icon::none, platform::buttons::ok);
+        }
+        window.Combo4.set_list_index(striker - 1);
+    }
+}
+
+}  // namespace tavelin

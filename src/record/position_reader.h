@@ -1,0 +1,42 @@
+#pragma once
+// Reading a position block back.  The block is read into a copy of the game state and checked
+// whole before any of it becomes the live position, so that a faulty block changes nothing.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/game_state.h"
+
+namespace tavelin {
+
+// Why a block was refused: the classic error number and a description that names the line.
+struct position_fault {
+    int error_number = 0;
+    std::string description;
+};
+
+// What a block sets on the main window beyond the game state.
+struct position_controls {
+    std::string heading;  // the block's first line, "Position " and the number
+    double elapsed_seconds = 0;
+    per_ball<bool> ball_enabled{};
+    std::string instruction;
+    bool lift_block_allowed = false;
+    bool ask_for_lift_allowed = false;
+    bool take_a_bisque_allowed = false;
+};
+
+// Reads the block that starts at lines[next] into state, which holds a copy of the live state,
+// and into controls; on success next is the line after the end marker.  On a fault, state and
+// controls are part-read and must be dropped.
+std::optional<position_fault> read_position_block(const std::vector<std::string>& lines,
+                                                  std::size_t& next, shared_state& state,
+                                                  position_controls& controls);
+
+// Makes a position read by read_position_block the live one: the game state, then every control
+// the block names.
+void show_read_position(const shared_state& state, const position_controls& controls);
+
+}  // namespace tavelin

@@ -1,0 +1,11 @@
+#pragma once
+// The one way into the game record.
+
+namespace tavelin {
+
+// Records the position now shown: step 1 a new position, the one just reached; step 0 the
+// current position again, once the operation that leads from it has been set.  Nothing happens
+// while a recorded stroke is being replayed.
+void record_position(int step);
+
+}  // namespace tavelin

@@ -1,0 +1,26 @@
+#pragma once
+// The in-memory record of the game: the position block of every recorded position, slot n
+// holding position n.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace tavelin {
+
+inline constexpr int record_slot_count = 500;
+inline constexpr std::size_t max_char = 5000;  // the width of a slot in characters
+
+using record_slot_store = std::array<std::string, record_slot_count + 1>;  // slots 1..500
+
+// The one store of the program.
+record_slot_store& record_slots();
+
+// Empties every slot (a new game, opening a file, a fresh program state).
+void empty_record_slots();
+
+// A position block as a slot holds it: padded with blanks to max_char characters.  A longer
+// block is kept whole, so that it still reads back.
+std::string slot_text(const std::string& block);
+
+}  // namespace tavelin

@@ -1,0 +1,87 @@
+#include "record/saved_file.h"
+
+#include <memory>
+#include <vector>
+
+#include "foundation/game_state.h"
+#include "foundation/number_text.h"
+#include "foundation/texts.h"
+#include "main_window/main_window.h"
+#include "main_window/message_log.h"
+#include "main_window/stroke_controls.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "record/file_version.h"
+#include "record/position_reader.h"
+#include "record/record_slots.h"
+
+namespace tavelin {
+
+namespace {
+
+bool refuse_file(const position_fault& fault) {
+    gs.game_record.file_loaded = 0;
+    platform::platform().message_box(
+        "Unexpected error #" + number_text(fault.error_number) +
+            " occurred whilst opening file: " + crlf2 + fault.description,
+        program_title, platform::icon::exclamation, platform::buttons::ok);
+    return false;
+}
+
+// What every reading of a position ends with: the count of pegged-out balls, the stroke controls,
+// the points shown and the log.
+void finish_reading(const std::string& heading) {
+    auto& turn = gs.turn_state;
+    turn.pegged_out_count = 0;
+    for (int b = 1; b <= 4; ++b) {
+        if (gs.ball_state.next_point[b] > gs.game_options.points_per_ball) ++turn.pegged_out_count;
+    }
+    gauges();
+    for (int side = 1; side <= 2; ++side)
+        tvln_f1.Panel3D4[side].caption = std::to_string(turn.points[side]);
+    const std::string& comment = gs.game_record.comment;
+    append_to_log(heading + " loaded successfully" + (comment.empty() ? "" : crlf2 + comment));
+}
+
+}  // namespace
+
+std::string temp_record_path() {
+    return platform::data_file("tavelin.tmp");
+}
+
+bool write_temp_record_file(std::string_view header, std::string_view slot, file_error& error) {
+    std::string content;
+    if (!header.empty()) content.append(header).append(crlf);
+    content.append(slot).append(crlf);
+    return write_text_file(temp_record_path(), content, error);
+}
+
+bool read_saved_file(const std::string& path) {
+    if (path != temp_record_path() && !check_file_version(path)) return false;
+    file_error error;
+    const auto text = read_text_file(path, error);
+    if (!text) return refuse_file({error.number, error.description});
+    const std::vector<std::string> lines = split_lines(*text);
+    std::size_t next = 0;
+    // On the heap: the state is large.
+    const auto state = std::make_unique<shared_state>(gs);
+    position_controls controls;
+    if (const auto fault = read_position_block(lines, next, *state, controls))
+        return refuse_file(*fault);
+    show_read_position(*state, controls);
+    finish_reading(controls.heading);
+    return true;
+}
+
+bool reload_recorded_position(int n) {
+    file_error error;
+    if (!write_temp_record_file({}, record_slots()[static_cast<std::size_t>(n)], error)) {
+        platform::platform().message_box(
+            "Unexpected error #" + number_text(error.number) + " occurred: " + error.description,
+            program_title, platform::icon::exclamation, platform::buttons::ok);
+        return false;
+    }
+    return read_saved_file(temp_record_path());
+}
+
+}  // namespace tavelin

@@ -1,0 +1,254 @@
+#include "record/position_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/game_state.h"
+#include "foundation/max_hit_distance.h"
+#include "foundation/program_state.h"
+#include "foundation/text_file.h"
+#include "main_window/main_window.h"
+#include "position_fixture.h"
+#include "record/position_text.h"
+#include "record/saved_file.h"
+
+namespace tavelin {
+namespace {
+
+using testing::position_test;
+
+class position_reader : public position_test {
+  protected:
+    // A block with every kind of line: user movements with an event, and a two-line comment.
+    static std::string full_block() {
+        auto& balls = gs.ball_state;
+        for (int b = 1; b <= 4; ++b) {
+            balls.ball_x[b] = 5.5 * b;
+            balls.ball_y[b] = 10 + b;
+            balls.ball_status[b] = in_play;
+            balls.next_point[b] = 2 + b;
+        }
+        gs.turn_state.striker = 2;
+        gs.turn_state.next_shot_state = single_ball_stroke;
+        gs.user_movements.user_movements_exist = -1;
+        auto& store = gs.motion_record_store;
+        store.last_motion_record = {0, 0, 1, 0, 0};
+        for (int b = 1; b <= 4; ++b) store.motion_texts[b][0] = "-";
+        store.motion_records[2][1] = {1.25, 6, 18.5, 0, 0};
+        store.motion_texts[2][1] = "Hits peg";
+        store.motion_event_numbers[2][1] = 1;
+        gs.user_movements.event_count = 1;
+        gs.user_movements.event_list[1] = {0, 2, 1, 0, 0, movement_event_kinds::hits_peg};
+        gs.game_record.comment = "A comment\r\nof two lines";
+        tvln_f1.Label7.caption = "Red to play";
+        return position_block_text();
+    }
+
+    // Another state for the reader to leave alone.
+    static void set_other_state() {
+        reset_program_state();
+        set_up_game();
+        tvln_f1.Text2.text = "Earlier log";
+        gs.run_control.game_start_ticks = 123;
+    }
+
+    void expect_refused(const std::string& text, const std::string& why) {
+        const auto before = shown_state();
+        fake.messages.clear();
+        gs.game_record.file_loaded = -1;
+        EXPECT_FALSE(read_text(text)) << why;
+        EXPECT_EQ(shown_state(), before) << why;
+        EXPECT_EQ(gs.game_record.file_loaded, 0) << why;
+        ASSERT_EQ(fake.messages.size(), 1u) << why;
+        EXPECT_EQ(fake.messages[0].text.rfind("Unexpected error #", 0), 0u) << why;
+        EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::exclamation);
+    }
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+}
+
+// The column that a letter spoils in each line of the full block: a number of the ball lines,
+// the label or the first value of the others.
+std::size_t spoiled_column(std::size_t index) {
+    if (index >= 5 && index <= 8) return 24;  // a ball's E-W position
+    if (index >= 9 && index <= 12) return 7;  // a ball's next point
+    return 0;
+}
+
+TEST_F(position_reader, refuses_a_fault_on_any_line_and_changes_nothing) {
+    const auto lines = split_lines(full_block());
+    set_other_state();
+    const std::size_t comment_second_line = lines.size() - 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == comment_second_line) continue;  // free text: any line there is a comment line
+        auto spoiled = lines;
+        spoiled[i][spoiled_column(i)] = 'x';
+        expect_refused(joined(spoiled), "line " + std::to_string(i + 1) + ": " + lines[i]);
+        const std::string number = "Line " + std::to_string(i + 1) + " of the position";
+        if (i + 1 < lines.size()) {
+            EXPECT_NE(fake.messages.back().text.find(number), std::string::npos)
+                << fake.messages.back().text;
+        }
+    }
+}
+
+TEST_F(position_reader, refuses_a_block_cut_short_anywhere) {
+    const auto lines = split_lines(full_block());
+    set_other_state();
+    for (std::size_t kept = 1; kept < lines.size(); ++kept) {
+        const std::vector<std::string> start(lines.begin(), lines.begin() + kept);
+        expect_refused(joined(start), "cut after line " + std::to_string(kept));
+        EXPECT_NE(fake.messages.back().text.find("Input past end of file"), std::string::npos);
+    }
+}
+
+TEST_F(position_reader, refuses_values_out_of_range) {
+    struct range_case {
+        const char* original;
+        const char* replacement;
+        const char* message;
+    };
+    const range_case cases[] = {
+        {"Blue   3  0  0  -1 1 ", "Blue   3  0  0  -1 9 ",
+         "Line 10 of the position (state of Blue): the ball status 9 is outside 0 to 6."},
+        {"Red    4  0  0  -1 1 ", "Red    15 0  0  -1 1 ",
+         "Line 11 of the position (state of Red): the next point 15 is outside 1 to 14."},
+        {"05.50000000000000000 11", "40.50000000000000000 11",
+         "Line 6 of the position (position of Blue): Blue lies at (40.5, 11), off the lawn "
+         "without being parked."},
+        {"x5 Magnification", "x9 Magnification",
+         "Line 3 of the position (Magnification): \"x9 Magnification\" is not a magnification."},
+        {"Lawn speed and friction:010.0000", "Lawn speed and friction:000.0000",
+         "(Lawn speed and friction): the lawn speed 0 is outside the positive values."},
+        {"Next shot:              1 ", "Next shot:              7 ", "the next shot 7 is outside"},
+        {"Striker's ball:         2", "Striker's ball:         5", "the striker's ball 5 is"},
+        {"Number in event list:   1", "Number in event list:   21", "outside 0 to 20."},
+        {"Next go:                00", "Next go:                -1", "the strength -1 is outside"},
+        {"01.250", "1e999", "\"1e999\" is not a number (the time)."},
+        {"Lawn speed and friction:010", "Lawn speed and friction:0x0", "Type mismatch\r\nLine 4"},
+        {"Time elapsed (seconds): 0", "Time elapsed (seconds): 4294967.3",
+         "the time elapsed 4294967.3 is outside"},
+    };
+    const std::string block = full_block();
+    set_other_state();
+    for (const auto& c : cases) {
+        std::string text = block;
+        const auto at = text.find(c.original);
+        ASSERT_NE(at, std::string::npos) << c.original;
+        text.replace(at, std::string(c.original).size(), c.replacement);
+        expect_refused(text, c.replacement);
+        EXPECT_NE(fake.messages.back().text.find(c.message), std::string::npos)
+            << fake.messages.back().text;
+    }
+}
+
+TEST_F(position_reader, shows_the_position_on_the_main_window) {
+    full_block();
+    auto& players = gs.player_entry;
+    players.player_names = {"", "Ann", "Bob", "Cy", "Di"};
+    players.handicaps[2][full_game_basis] = -1.5;
+    gs.ball_state.ball_player = {0, 1, 2, 3, 4};
+    gs.game_options.laws = wcf_golf_laws;
+    gs.game_options.number_of_players = 4;
+    players.bisques = {0, 2, 1, 3, 0};
+    gs.recorded_operation.strength = 12.5;
+    gs.recorded_operation.croquet_ratio = 0.5;
+    gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 3725000;
+    gs.display_settings.magnification_index = 2;
+    gs.lawn_friction.mu_rolling = 0.05;
+    update_max_distance_gauge();
+    const double longest_stroke = gs.lawn_friction.max_hit_distance;
+    tvln_f1.Ball[3].enabled = false;
+    tvln_f1.Command3D1.enabled = true;
+    tvln_f1.Combo4.add_item("Blue");
+    tvln_f1.Combo4.add_item("Red");
+    const std::string text = position_block_text();
+    tvln_f1 = main_window{};
+    tvln_f1.Combo4.add_item("Blue");
+    tvln_f1.Combo4.add_item("Red");
+    tvln_f1.Text2.text = "Earlier";
+    gs.user_movements = {};
+    gs.game_record.comment.clear();
+    gs.lawn_friction.mu_rolling = 0.064178;
+    update_max_distance_gauge();
+    gs.turn_state.pegged_out_count = 3;
+
+    ASSERT_TRUE(read_text(text));
+    const auto& w = tvln_f1;
+    EXPECT_EQ(w.Label2.caption, "01:02:05");
+    EXPECT_EQ(w.Label3.caption, "Red");
+    EXPECT_EQ(w.Label4.caption, "Bob (-1.5)");
+    EXPECT_EQ(w.Label1.caption, "1");
+    EXPECT_EQ(w.Label7.caption, "Red to play");
+    EXPECT_EQ(w.Panel3D1[1].caption, "2 + 3");
+    EXPECT_EQ(w.Panel3D1[2].caption, "1 + 0");
+    EXPECT_EQ(w.Panel3D5[1].caption, "Ann/Cy");
+    EXPECT_EQ(w.Panel3D5[2].caption, "Bob/Di");
+    EXPECT_EQ(w.Panel3D6[3].caption, "Hoop 5");
+    EXPECT_EQ(w.Ball[3].caption, "Black");
+    EXPECT_EQ(w.optSetup[3].caption, "Black");
+    EXPECT_FALSE(w.Ball[3].enabled);
+    EXPECT_TRUE(w.Ball[2].enabled);
+    EXPECT_FALSE(w.Command3D2.enabled);
+    EXPECT_FALSE(w.Command3D5.enabled);
+    EXPECT_TRUE(w.Command3D1.enabled);
+    EXPECT_EQ(w.Text1[0].text, "12.5");
+    EXPECT_EQ(w.Text1[1].text, "0");
+    EXPECT_EQ(w.Text3.text, "0.5");
+    EXPECT_TRUE(w.menu_options_magnification[2].checked);
+    EXPECT_FALSE(w.menu_options_magnification[4].checked);
+    EXPECT_EQ(gs.display_settings.magnification, 2);
+    EXPECT_DOUBLE_EQ(gs.equipment_dimensions.ball_radius, 2 * 3.625 / 72);
+    EXPECT_EQ(gs.lawn_friction.max_hit_distance, longest_stroke);
+    EXPECT_EQ(w.Gauge1[0].max, longest_stroke);
+    EXPECT_EQ(w.Combo4.list_index, 1);
+    EXPECT_EQ(gs.movement_editor.edit_ball, 2);
+    EXPECT_EQ(gs.turn_state.pegged_out_count, 0);
+    EXPECT_EQ(w.Panel3D4[1].caption, "0");
+    EXPECT_EQ(gs.motion_record_store.motion_texts[2][1], "Hits peg");
+    EXPECT_EQ(gs.user_movements.event_list[1][event_kind], movement_event_kinds::hits_peg);
+    EXPECT_EQ(w.Text2.text,
+              "Earlier\r\nPosition 0 loaded successfully\r\n\r\nA comment\r\nof two lines");
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(position_reader, reads_earlier_blocks_and_padded_slots) {
+    std::string text = full_block();
+    const auto from = text.find("User movements exist:");
+    const auto to = text.find("Comment: ");
+    const std::string earlier = text.substr(0, from) + text.substr(to);
+    gs.user_movements.user_movements_exist = -1;
+    ASSERT_TRUE(read_text(earlier + std::string(300, ' ')));
+    EXPECT_EQ(gs.user_movements.user_movements_exist, 0);
+    EXPECT_EQ(gs.game_record.comment, "A comment\r\nof two lines");
+}
+
+TEST_F(position_reader, warns_of_movements_without_a_striker_and_reads_on) {
+    std::string text = full_block();
+    const std::string striker = "Striker's ball:         2";
+    text.replace(text.find(striker), striker.size(), "Striker's ball:         0");
+    ASSERT_TRUE(read_text(text));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, " this should not happen in open file");
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::none);
+    EXPECT_EQ(tvln_f1.Combo4.list_index, -1);
+}
+
+TEST_F(position_reader, a_saved_file_is_version_tested_first) {
+    const std::string path = write_file("game.pos", full_block() + "\r\n");
+    set_other_state();
+    const auto before = shown_state();
+    EXPECT_FALSE(read_saved_file(path));
+    EXPECT_EQ(shown_state(), before);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_NE(fake.messages[0].text.find("not recognised as a TAVELIN file."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavelin
