@@ -2,8 +2,6 @@
 // the reader must leave only settings that read back as they were written: writing what was read,
 // reading that and writing again gives the same file.
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +11,6 @@
 #include "foundation/settings_file.h"
 #include "foundation/startup.h"
 #include "foundation/text_file.h"
-#include "platform/paths.h"
 #include "support/unattended_platform.h"
 
 namespace {
@@ -28,15 +25,9 @@ std::string read_and_write(const std::string& text) {
     return settings_text();
 }
 
-// The data folder of the runs: empty, so that only the fuzzer's text is read.
-char data_folder[] = "/tmp/tavelin-fuzz-XXXXXX";
-
 void prepare_once() {
     static fuzzing::unattended_platform services;
-    platform::install_platform(services);
-    if (mkdtemp(data_folder) == nullptr) std::abort();
-    std::atexit([] { std::remove(data_folder); });
-    platform::set_folders({data_folder, data_folder});
+    fuzzing::prepare_unattended_run(services);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #pragma once
 // The platform of the fuzzing programs.  Every fuzz target that runs the game installs it.
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace tavelin::fuzzing {
@@ -43,5 +48,15 @@ class unattended_platform : public platform::services {
   private:
     std::uint32_t clock = 0;
 };
+
+// Installs the platform and points the data folder at an empty folder of the run's own, so that
+// only the fuzzer's input is read.  Once per run.
+inline void prepare_unattended_run(platform::services& services) {
+    static char data_folder[] = "/tmp/tavelin-fuzz-XXXXXX";
+    platform::install_platform(services);
+    if (mkdtemp(data_folder) == nullptr) std::abort();
+    std::atexit([] { std::remove(data_folder); });
+    platform::set_folders({data_folder, data_folder});
+}
 
 }  // namespace tavelin::fuzzing

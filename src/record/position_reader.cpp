@@ -97,24 +97,25 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t w
     return line.substr(first - 1, width);
 }
 
-long long whole_in(const block_reader& reader, std::string_view text, const std::string& what) {
+// A value read by `parse`, which gives nothing for a text that is not `kind`.
+template <class Parse>
+auto value_in(const block_reader& reader, std::string_view text, const std::string& what,
+              Parse parse, const char* kind) {
     if (trimmed_blanks(text).empty()) reader.refuse(error_input_past_end, what + " is missing.");
-    const auto value = whole_value(text);
+    const auto value = parse(text);
     if (!value) {
         reader.refuse(error_type_mismatch,
-                      quoted(trimmed_blanks(text)) + " is not a whole number (" + what + ").");
+                      quoted(trimmed_blanks(text)) + " is not " + kind + " (" + what + ").");
     }
     return *value;
 }
 
+long long whole_in(const block_reader& reader, std::string_view text, const std::string& what) {
+    return value_in(reader, text, what, whole_value, "a whole number");
+}
+
 double real_in(const block_reader& reader, std::string_view text, const std::string& what) {
-    if (trimmed_blanks(text).empty()) reader.refuse(error_input_past_end, what + " is missing.");
-    const auto value = real_value(text);
-    if (!value) {
-        reader.refuse(error_type_mismatch,
-                      quoted(trimmed_blanks(text)) + " is not a number (" + what + ").");
-    }
-    return *value;
+    return value_in(reader, text, what, real_value, "a number");
 }
 
 [[noreturn]] void refuse_value(const block_reader& reader, const std::string& what,

@@ -61,7 +61,11 @@ bool read_saved_file(const std::string& path) {
     file_error error;
     const auto text = read_text_file(path, error);
     if (!text) return refuse_file({error.number, error.description});
-    const std::vector<std::string> lines = split_lines(*text);
+    return read_position_text(*text);
+}
+
+bool read_position_text(const std::string& text) {
+    const std::vector<std::string> lines = split_lines(text);
     std::size_t next = 0;
     // On the heap: the state is large.
     const auto state = std::make_unique<shared_state>(gs);

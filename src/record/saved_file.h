@@ -21,6 +21,9 @@ bool write_temp_record_file(std::string_view header, std::string_view slot, file
 // reads well; otherwise the failure is shown, file_loaded is cleared and nothing else changes.
 bool read_saved_file(const std::string& path);
 
+// The same reading from the text of such a file.
+bool read_position_text(const std::string& text);
+
 // Makes recorded position n the live one through the temporary record file.
 bool reload_recorded_position(int n);
 
