@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
+#include "record/record_position.h"
 
 namespace tavelin {
 
@@ -159,7 +160,7 @@ void Form_Activate() {
         // A magnification chosen before the game (options, settings file) takes effect here.
         menu_options_magnification_Click(gs.display_settings.magnification_index);
         menu_view_plan_Click();
-        // record_position(1)
+        record_position(1);
     } else {
         redraw_lawn();
     }

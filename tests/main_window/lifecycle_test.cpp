@@ -82,6 +82,11 @@ TEST_F(lifecycle, the_first_activation_applies_the_magnification_chosen_before_t
     EXPECT_FALSE(tvln_f1.menu_options_magnification[4].checked);
     // The balls wait in the parking box at their new size.
     EXPECT_DOUBLE_EQ(gs.ball_state.ball_y[1], 2 + 7 * 1.1 * sizes.ball_radius);
+    // The new game is its first position, recorded at that size.
+    EXPECT_EQ(gs.game_record.position_number, 1);
+    EXPECT_EQ(tvln_f1.Text2.text, "Position  1 recorded");
+    EXPECT_NE(gs.game_record.position_text.find("\r\nMagnification:          x2 Magnification\r\n"),
+              std::string::npos);
 }
 
 TEST_F(lifecycle, a_command_line_file_that_is_no_saved_file_sends_the_user_back) {
