@@ -44,6 +44,15 @@ enum time_called_code : int {
     last_ball_marked = 6,
 };
 
+// How far a ball has gone through its hoop.
+enum hoop_run_code : int {
+    not_running = 0,
+    wrong_way = 1,  // going through from the far side, or placed beyond the near plane
+    in_jaws = 2,    // golf: left in the jaws by its own side, scores only in the other's stroke
+    rover_running_south = 4,
+    rover_running_north = 6,
+};
+
 enum lift_entitlement_code : int { no_lift = 0, lift = 1, lift_or_contact = 2 };
 
 enum half_bisque_code : int { no_restriction = 0, half_bisque_turn = 1, wcf_bisque = 2 };

@@ -8,6 +8,7 @@
 #include "foundation/settings_file.h"
 #include "foundation/shared_records.h"
 #include "foundation/view_records.h"
+#include "laws/special_relief.h"
 #include "physics/motion_record.h"
 #include "physics/shooting_errors.h"
 #include "physics/stroke_context.h"
@@ -44,6 +45,7 @@ struct shared_state {
     ::tavelin::settings_file_state settings_file_state;
     ::tavelin::motion_record_store motion_record_store;
     ::tavelin::stroke_context stroke_context;
+    ::tavelin::special_relief_counters special_relief_counters;
     ::tavelin::shooting_errors shooting_errors;
     ::tavelin::user_movements user_movements;
     ::tavelin::movement_editor movement_editor;

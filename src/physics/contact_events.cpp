@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "physics/contact_laws.h"
 #include "physics/event_records.h"
 #include "physics/impacts.h"
 #include "physics/stroke_log.h"
@@ -16,21 +17,16 @@ int terminology() {
 
 }  // namespace
 
+// The laws judge only a contact whose impact can be worked out: one that cannot is taken back
+// whole, and the game must then be as it was before it.
 void handle_ball_contact(int e, int o) {
-    auto& context = gs.stroke_context;
-    context.hoop_text = " hits ";
-    own_text(e).assign("Collides with ").append(ball_name(o));
-    own_text(o).assign("Is hit by ").append(ball_name(e));
-    log_event_line({ball_name(e), context.hoop_text, ball_name(o)});
-    gs.ball_state.moved_this_stroke[o] = 1;
     ball_impact(e, o);
+    if (event_records_finite(e) && event_records_finite(o)) ball_contact_laws(e, o);
 }
 
 void handle_peg_contact(int b) {
-    const auto& peg = gs.word_tables.peg_word[terminology()];
-    log_event_line({ball_name(b), " hits ", peg});
-    own_text(b).assign("Hits ").append(peg);
     object_impact(b, peg_contact);
+    if (event_records_finite(b)) peg_contact_laws(b);
 }
 
 void handle_upright_contact(int b, int event_type) {

@@ -1,6 +1,7 @@
 #pragma once
 // Short ways to the records that the search reads and the handlers change.
 
+#include <cmath>
 #include <string>
 
 #include "foundation/game_state.h"
@@ -45,6 +46,20 @@ inline int sign_of(double x) {
 inline std::string& own_text(int b) {
     auto& store = gs.motion_record_store;
     return store.motion_texts[b][store.last_motion_record[b] + 1];
+}
+
+// Whether ball b's records of the event being handled, the one before it and its own, hold
+// numbers only.
+inline bool event_records_finite(int b) {
+    auto& store = gs.motion_record_store;
+    const int last = store.last_motion_record[b];
+    for (int k = last; k <= last + 1; ++k) {
+        const auto& r = store.motion_records[b][k];
+        for (int field = 1; field <= 15; ++field) {
+            if (!std::isfinite(r.field(field))) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace tavelin

@@ -11,6 +11,8 @@
 #include "physics/end_of_stroke.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
+#include "physics/hoop_passage.h"
+#include "physics/off_lawn.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -137,8 +139,10 @@ event_candidate search_next_event() {
     context.rover_hoop = 0;
     event_candidate best;
     for (int b = 1; b <= 4; ++b) {
-        // The ball's off-lines and its hoop are examined after its phase end, in that order.
-        if (is_moving(b)) phase_end_candidate(b, best);
+        if (!is_moving(b)) continue;
+        phase_end_candidate(b, best);
+        off_line_candidates(b, best);
+        hoop_candidates(b, best);
     }
     for (int b = 1; b <= 4; ++b) {
         if (is_moving(b)) object_contact_candidates(b, best);
@@ -214,29 +218,25 @@ void handle_event(const event_candidate& event) {
         case peg_contact:
             handle_peg_contact(event.ball);
             break;
+        case off_north:
+        case off_east:
+        case off_south:
+        case off_west:
+            handle_goes_off(event.ball, event.event_type);
+            break;
+        case completes_hoop:
+        case begins_hoop:
+        case begins_wrong_way:
+        case finishes_wrong_way:
+        case through_no_point:
+            handle_hoop_event(event.ball, event.event_type);
+            break;
         default:
             if (event.event_type <= last_upright_contact) {
                 handle_upright_contact(event.ball, event.event_type);
             }
             break;
     }
-}
-
-bool is_finite(const motion_record& r) {
-    for (int field = 1; field <= 15; ++field) {
-        if (!std::isfinite(r.field(field))) return false;
-    }
-    return true;
-}
-
-// Records 0..last of ball b are counted; the event's records follow them.
-bool event_records_finite(int b) {
-    const auto& store = gs.motion_record_store;
-    const int last = store.last_motion_record[b];
-    for (int k = last; k <= last + 1; ++k) {
-        if (!is_finite(store.motion_records[b][k])) return false;
-    }
-    return true;
 }
 
 // An event whose outcome cannot be computed is taken back whole: its records, their texts and

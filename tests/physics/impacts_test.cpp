@@ -8,6 +8,7 @@
 namespace tavelin {
 namespace {
 
+using testing::clear_lawn;
 using testing::place_ball;
 using testing::strike_ball;
 using testing::stroke_test;
@@ -15,14 +16,6 @@ using testing::write_resting_records;
 
 class impacts : public stroke_test {
   protected:
-    // The index of ball b's first record with the given motion text.
-    static int record_with_text(int b, const std::string& wanted) {
-        for (int k = 0; k <= last(b); ++k) {
-            if (text(b, k) == wanted) return k;
-        }
-        return -1;
-    }
-
     static motion_record sliding_north(double speed) {
         motion_record r;
         r.vy = speed;
@@ -38,14 +31,15 @@ TEST_F(impacts, a_head_on_roquet_shares_the_closing_speed_by_the_restitution) {
     // A ball struck into one it touches (no spin yet: the contact point does not slip), and a
     // rolling ball arriving from afar (friction acts only across the line of centres).
     for (double gap : {0.0, 3.0}) {
+        clear_lawn();
         place_ball(1, 10, 5);
         place_ball(2, 10, 5 + 2 * R() + gap);
         write_resting_records();
         strike_ball(1, 20, 0);
         fake.messages.clear();
         simulate_stroke();
-        const int striker = record_with_text(1, "Collides with Red");
-        const int struck = record_with_text(2, "Is hit by Blue");
+        const int striker = record_with_text(1, "Roquets Red");
+        const int struck = record_with_text(2, "Roqueted by Blue");
         ASSERT_GT(striker, 0) << gap;
         ASSERT_EQ(struck, 2) << gap;
         const double closing = record(1, striker - 1).vy;
@@ -56,7 +50,7 @@ TEST_F(impacts, a_head_on_roquet_shares_the_closing_speed_by_the_restitution) {
         EXPECT_NEAR(record(2, struck).vy, (1 + e) / 2 * closing, 1e-12) << gap;
         EXPECT_NEAR(record(1, striker).vx, 0, 1e-15);
         EXPECT_NEAR(record(2, struck).vx, 0, 1e-15);
-        EXPECT_NE(tvln_f1.Text2.text.find("Blue hits Red ("), std::string::npos);
+        EXPECT_NE(tvln_f1.Text2.text.find("Blue roquets Red ("), std::string::npos);
         EXPECT_EQ(gs.ball_state.moved_this_stroke[2], 1);
         EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
     }
@@ -99,8 +93,8 @@ TEST_F(impacts, the_striker_is_the_event_ball_of_its_contacts_even_when_slower) 
     start_ball(1, sliding_north(1));
     start_ball(2, sliding_north(-6));
     simulate_stroke();
-    EXPECT_NE(tvln_f1.Text2.text.find("Blue hits Red"), std::string::npos) << tvln_f1.Text2.text;
-    EXPECT_GT(record_with_text(1, "Collides with Red"), 0);
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue roquets Red"), std::string::npos) << tvln_f1.Text2.text;
+    EXPECT_GT(record_with_text(1, "Roquets Red"), 0);
 }
 
 // A ball in the air falling towards one sliding ahead of it: their relative acceleration is
@@ -158,6 +152,7 @@ TEST_F(impacts, balls_moving_together_at_a_tiny_gap_do_not_touch) {
 TEST_F(impacts, a_straight_cannon_ends_normally) {
     for (double yards : {5.0, 10.0, 20.0, 40.0, 90.0}) {
         for (double gap : {0.0, 1e-6, 0.001}) {
+            clear_lawn();
             place_ball(1, 10, 5);
             place_ball(2, 10, 10);
             place_ball(3, 10, 10 + 2 * R() + gap);
@@ -166,12 +161,15 @@ TEST_F(impacts, a_straight_cannon_ends_normally) {
             fake.messages.clear();
             simulate_stroke();
             EXPECT_TRUE(fake.messages.empty()) << yards << " " << fake.messages[0].text;
+            // Where the balls stopped: the striker that roqueted is then taken in hand.
+            per_ball<double> y{};
             for (int b = 1; b <= 3; ++b) {
                 EXPECT_LT(last(b), 60) << yards << " " << gap;
-                EXPECT_EQ(record(b, last(b)).status, at_rest) << yards << " " << gap;
-                EXPECT_NEAR(gs.ball_state.ball_x[b], 10, 1e-9);
+                const auto& stop = record(b, last(b));
+                EXPECT_EQ(stop.status, at_rest) << yards << " " << gap;
+                EXPECT_NEAR(stop.x, 10, 1e-9);
+                y[b] = stop.y;
             }
-            const auto& y = gs.ball_state.ball_y;
             EXPECT_GE(y[2] - y[1], 2 * R() - 1e-9) << yards << " " << gap;
             EXPECT_GE(y[3] - y[2], 2 * R() - 1e-9) << yards << " " << gap;
         }

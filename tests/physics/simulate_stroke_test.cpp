@@ -162,6 +162,8 @@ TEST_F(stroke_simulation, starting_a_stroke_clears_the_displays_and_the_contacts
         tvln_f1.Label7.caption = "Blue to play";
         for (auto& reasoning : tvln_f1.List1) reasoning.visible = true;
         fake.refreshed_windows.clear();
+        // A stroke after which the turn goes on leaves the instruction as the start made it.
+        gs.turn_state.end_of_go = 0;
         place_ball(1, 3, 3);
         write_resting_records();
         strike_ball(1, 5, std::numbers::pi / 2);
@@ -248,6 +250,8 @@ TEST_F(stroke_simulation, every_corpus_stroke_ends_normally_and_stays_physical) 
                 const auto& before = record(b, k - 1);
                 const auto& r = record(b, k);
                 ASSERT_GE(r.time, before.time) << s.name;
+                // A ball that goes off the lawn is set down clear of it.
+                if (text(b, k).rfind("Goes off ", 0) == 0) continue;
                 const double d = before.moving() ? r.time - before.time : 0;
                 ASSERT_NEAR(r.x, before.x + before.vx * d + before.ax * d * d / 2, 1e-9) << s.name;
                 ASSERT_NEAR(r.y, before.y + before.vy * d + before.ay * d * d / 2, 1e-9) << s.name;

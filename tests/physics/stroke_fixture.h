@@ -1,9 +1,11 @@
 #pragma once
 // The fixture of the stroke tests: start-up done, the lawn laid out, every ball off the lawn.
 
+#include "foundation/lawn_setup.h"
 #include "foundation/startup.h"
 #include "main_window/main_window.h"
 #include "physics/simulate_stroke.h"
+#include "physics/stroke_log.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
 
@@ -16,6 +18,44 @@ class stroke_test : public game_test {
         lay_out_test_lawn();
         clear_lawn();
         fake.messages.clear();
+    }
+
+    // The lawn and course of a game under the laws (with their own words for hoop and peg), then
+    // an empty lawn with ball 1 to play.
+    static void play_game(int laws, int game_type, int handicap_format = level_play,
+                          int players = 2) {
+        auto& options = gs.game_options;
+        options.laws = laws;
+        options.terminology = laws == usca_laws ? wicket_and_stake : hoop_and_peg;
+        options.game_type = game_type;
+        options.handicap_format = handicap_format;
+        options.number_of_players = players;
+        apply_game_options();
+        clear_lawn();
+        gs.stroke_context = stroke_context{};
+        tvln_f1.Label7.caption.clear();
+    }
+
+    // Ball b's first record with the given motion text, or -1.
+    static int record_with_text(int b, const std::string& wanted) {
+        for (int k = 0; k <= last(b); ++k) {
+            if (text(b, k) == wanted) return k;
+        }
+        return -1;
+    }
+
+    // The log line of an event of ball b that begins its record k.
+    static std::string event_line(int b, int k, const std::string& words) {
+        std::string time;
+        format_event_time_text(record(b, k).time, time);
+        return words + time;
+    }
+
+    static std::size_t count_in_log(const std::string& words) {
+        std::size_t n = 0;
+        const auto& log = tvln_f1.Text2.text;
+        for (auto at = log.find(words); at != std::string::npos; at = log.find(words, at + 1)) ++n;
+        return n;
     }
 
     static motion_record& record(int b, int k) {

@@ -5,6 +5,7 @@
 // benchmark program can use it without the test framework.
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
@@ -21,14 +22,26 @@ inline void lay_out_test_lawn() {
     apply_game_options();
 }
 
-// Every ball off the lawn, not yet in play, with no history; ball b's turn to play.
+// Every ball off the lawn, not yet in play, for its first hoop, with no history of the game: no
+// roquets, points, deadness or contacts; ball b's turn to play a single-ball stroke.
 inline void clear_lawn(int striker = 1) {
     auto& balls = gs.ball_state;
+    auto names = std::move(balls.ball_colour_names);
+    const auto sides = balls.ball_side;
+    const auto players = balls.ball_player;
+    const auto colours = balls.ball_colours;
+    balls = ball_state{};
+    balls.ball_colour_names = std::move(names);
+    balls.ball_side = sides;
+    balls.ball_player = players;
+    balls.ball_colours = colours;
     for (int b = 1; b <= 4; ++b) {
-        balls.ball_status[b] = not_started;
         park_ball(b);
         balls.next_point[b] = 1;
+        balls.next_point_at_turn_start[b] = 1;
     }
+    gs.turn_state = turn_state{};
+    gs.special_relief_counters = special_relief_counters{};
     gs.turn_state.striker = striker;
     gs.turn_state.next_shot_state = single_ball_stroke;
     gs.turn_state.end_of_go = 1;

@@ -1,0 +1,21 @@
+#include "laws/score_board.h"
+
+#include <string>
+
+#include "foundation/game_state.h"
+#include "main_window/main_window.h"
+
+namespace tavelin {
+
+void set_next_point(int b, int point) {
+    gs.ball_state.next_point[b] = point;
+    tvln_f1.Panel3D6[b].caption = gs.course.point_names[point];
+}
+
+void add_point(int side) {
+    auto& points = gs.turn_state.points[side];
+    ++points;
+    tvln_f1.Panel3D4[side].caption = std::to_string(points);
+}
+
+}  // namespace tavelin

@@ -1,0 +1,59 @@
+#include "physics/off_lawn.h"
+
+#include "physics/contact_solvers.h"
+#include "physics/event_records.h"
+#include "physics/stroke_log.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr double parked_radii = 2.1;  // a ball that went off lies this many radii beyond the line
+
+}  // namespace
+
+void off_line_candidates(int b, event_candidate& best) {
+    const auto& r = last_record(b);
+    const auto& lawn = gs.lawn_geometry;
+    const double m = lawn.off_margin;
+    if (r.vy > 0) {
+        best.offer(r.time + quadratic(r.ay / 2, r.vy, r.y + m - lawn.lawn_length), off_north, b);
+    }
+    if (r.vx > 0) {
+        best.offer(r.time + quadratic(r.ax / 2, r.vx, r.x + m - lawn.lawn_width), off_east, b);
+    }
+    if (r.vy < 0) best.offer(r.time + quadratic(r.ay / 2, r.vy, r.y - m), off_south, b);
+    if (r.vx < 0) best.offer(r.time + quadratic(r.ax / 2, r.vx, r.x - m), off_west, b);
+}
+
+void handle_goes_off(int b, int event_type) {
+    const auto& direction = gs.word_tables.direction_names[event_type - off_north + 1];
+    log_event_line({ball_name(b), " goes off ", direction, " boundary"});
+    own_text(b).assign("Goes off ").append(direction).append(" boundary");
+    auto& r = own_record(b);
+    for (int field = 4; field <= 15; ++field) r.field(field) = 0;
+    const auto& lawn = gs.lawn_geometry;
+    const double clear = parked_radii * gs.equipment_dimensions.ball_radius;
+    switch (event_type) {
+        case off_north:
+            r.y = lawn.lawn_length + clear;
+            break;
+        case off_east:
+            r.x = lawn.lawn_width + clear;
+            break;
+        case off_south:
+            r.y = -clear;
+            break;
+        default:
+            r.x = -clear;
+            break;
+    }
+}
+
+bool lies_off_lawn(double x, double y) {
+    const auto& lawn = gs.lawn_geometry;
+    const double m = lawn.off_margin;
+    return x < m || x > lawn.lawn_width - m || y < m || y > lawn.lawn_length - m;
+}
+
+}  // namespace tavelin
