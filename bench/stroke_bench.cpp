@@ -104,6 +104,7 @@ std::vector<kind_of_stroke> kinds() {
             {"jump_stroke", testing::jump_strokes()},
             {"peg_and_upright_hit", testing::object_strokes()},
             {"cannon", testing::cannon_strokes()},
+            {"hoop_shot", testing::hoop_strokes()},
             {"corpus", testing::stroke_corpus()}};
 }
 

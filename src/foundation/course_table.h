@@ -19,6 +19,9 @@ enum game_type_code : int {
     golf_19 = 10,
 };
 
+// 3-back, the point of the standard circuit on which a partner starts in partner_on_3back_18.
+inline constexpr int three_back_point = 9;
+
 struct game_type_entry {
     int winning_points;
     int points_per_ball;

@@ -14,8 +14,6 @@ namespace tavelin {
 
 namespace {
 
-constexpr int three_back = 9;
-
 std::string& event_text() {
     const auto& context = gs.stroke_context;
     return gs.motion_record_store.motion_texts[context.event_ball][context.event_record + 1];
@@ -25,7 +23,8 @@ void rover_passage() {
     auto& context = gs.stroke_context;
     const int b = context.event_ball;
     context.hoop_text = rover_hoop_name(context.rover_hoop);
-    const char* verb = b == gs.turn_state.striker ? " (rover) shoots through " : " (rover) sent through ";
+    const char* verb =
+        b == gs.turn_state.striker ? " (rover) shoots through " : " (rover) sent through ";
     log_event_line({ball_name(b), verb, context.hoop_text});
     event_text().assign(verb + 1).append(context.hoop_text);
     clear_deadness(b);
@@ -49,11 +48,16 @@ void partner_on_3back(int b, int point) {
     auto& log = tvln_f1.Text2.text;
     if (point <= 3 && b == context.striker_partner) {
         context.pending_partner_clip = point;
-        log.append("Have to see whether ").append(ball_name(striker)).append(" scores Hoop 1").append(crlf);
+        log.append("Have to see whether ")
+            .append(ball_name(striker))
+            .append(" scores Hoop 1")
+            .append(crlf);
     } else if (point == 2 && b != context.striker_partner) {
         if (b == striker) context.pending_partner_clip = 0;
-        set_next_point(context.event_ball_partner, three_back);
-        log.append(ball_name(context.event_ball_partner)).append(" clip moved to 3-back").append(crlf);
+        set_next_point(context.event_ball_partner, three_back_point);
+        log.append(ball_name(context.event_ball_partner))
+            .append(" clip moved to 3-back")
+            .append(crlf);
     }
 }
 
@@ -92,7 +96,8 @@ void count_special_relief() {
     const auto& context = gs.stroke_context;
     const int b = context.event_ball;
     const int point = gs.ball_state.next_point[b];
-    if (gs.game_options.laws != usca_laws || point < 1 || gs.course.point_names[point - 1] != "1-back") {
+    if (gs.game_options.laws != usca_laws || point < 1 ||
+        gs.course.point_names[point - 1] != "1-back") {
         return;
     }
     auto& relief = gs.special_relief_counters;
@@ -119,7 +124,11 @@ void striker_continues() {
         context.roquet_made = 1;
         const auto& hoop_word = gs.word_tables.hoop_word[gs.game_options.terminology];
         log_event_line({ball_name(striker), " gets ", hoop_word, " and roquet on ", ball_name(h)});
-        event_text().assign("Gets ").append(hoop_word).append(" and roquet on ").append(ball_name(h));
+        event_text()
+            .assign("Gets ")
+            .append(hoop_word)
+            .append(" and roquet on ")
+            .append(ball_name(h));
         gs.motion_record_store.motion_texts[h][context.event_record + 1] =
             "Roqueted by " + ball_name(striker);
     }

@@ -52,9 +52,8 @@ bool lay_beyond_strikers_hoop(int o) {
 int hoop_and_roquet_candidate(int o) {
     const auto& options = gs.game_options;
     const int striker = gs.turn_state.striker;
-    if (options.laws == usca_laws || gs.ball_state.next_point[striker] == options.points_per_ball ||
-        gs.ball_state.moved_this_stroke[o] == 1 || options.is_golf_game != 0 ||
-        !lay_beyond_strikers_hoop(o)) {
+    if (options.laws == usca_laws || is_rover(striker) || gs.ball_state.moved_this_stroke[o] == 1 ||
+        options.is_golf_game != 0 || !lay_beyond_strikers_hoop(o)) {
         return 0;
     }
     return o;
@@ -78,8 +77,7 @@ bool is_roquet(int e, int o) {
                 return false;
             }
             // A rover may not roquet the same ball twice running.
-            if (balls.next_point[striker] == options.points_per_ball &&
-                balls.last_roqueted[striker] == o) {
+            if (is_rover(striker) && balls.last_roqueted[striker] == o) {
                 turn.usca_fault_ball = o;
                 return false;
             }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "foundation/angles.h"
+#include "foundation/course_table.h"
 #include "foundation/number_text.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
@@ -16,7 +17,6 @@ constexpr double screening_speed = 15;      // yd/s: no gap closes faster
 constexpr double upright_margin = 1e-12;    // yd a path must pass inside an upright
 constexpr double reported_overlap = -1e-6;  // yd
 constexpr double pi = std::numbers::pi;
-constexpr int no_centre_hoops_game = 5;
 
 struct round_object {
     double x, y, radius;
@@ -25,7 +25,7 @@ struct round_object {
 };
 
 int object_count() {
-    return gs.game_options.game_type == no_centre_hoops_game ? 9 : 13;
+    return gs.game_options.game_type == no_centre_hoops_18 ? 9 : 13;
 }
 
 // Object 0 is the peg, object u the upright u.

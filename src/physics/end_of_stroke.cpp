@@ -17,8 +17,6 @@ namespace tavelin {
 
 namespace {
 
-constexpr int three_back = 9;
-
 std::string& log_text() {
     return tvln_f1.Text2.text;
 }
@@ -36,7 +34,7 @@ bool lies_off(int b) {
 void settle_pending_partner_clip() {
     auto& context = gs.stroke_context;
     if (context.pending_partner_clip <= 0) return;
-    set_next_point(gs.turn_state.striker, three_back);
+    set_next_point(gs.turn_state.striker, three_back_point);
     set_next_point(context.striker_partner, context.pending_partner_clip);
     log_text().append(striker_name()).append(" clip moved to 3-back").append(crlf);
     context.pending_partner_clip = 0;
@@ -86,7 +84,11 @@ void usca_out_of_bounds() {
     for (int b = 1; b <= 4 && turn.end_of_go == 0; ++b) {
         if (balls.ball_status[b] == in_play && balls.deadness[b][0] == 0 &&
             balls.removed_balls[b] == 0 && lies_off(b)) {
-            log_text().append(crlf).append("End of ").append(striker_name()).append("'s go (Law 35)");
+            log_text()
+                .append(crlf)
+                .append("End of ")
+                .append(striker_name())
+                .append("'s go (Law 35)");
             turn.end_of_go = 1;
         }
     }
@@ -139,8 +141,8 @@ void park_finished_balls() {
 // in the jaws of its hoop scores it only in a stroke of the other side.
 void mark_balls_in_jaws() {
     const auto& options = gs.game_options;
-    if (options.is_golf_game == 0 ||
-        !(options.laws == association_laws || (options.laws == usca_laws && options.rules == advanced))) {
+    if (options.is_golf_game == 0 || !(options.laws == association_laws ||
+                                       (options.laws == usca_laws && options.rules == advanced))) {
         return;
     }
     auto& balls = gs.ball_state;
@@ -161,8 +163,10 @@ void usca_faults() {
     const int fault_ball = turn.usca_fault_ball;
     if (fault_ball > 0 && gs.stroke_context.beyond_hoop_at_start[fault_ball] == 1 &&
         turn.hoop_scored == 1) {
-        log_text().append("   NB Hitting ").append(ball_name(fault_ball)).append(
-            " is not a fault under USCA Law 18");
+        log_text()
+            .append("   NB Hitting ")
+            .append(ball_name(fault_ball))
+            .append(" is not a fault under USCA Law 18");
         turn.usca_fault_ball = 0;
     }
     if (turn.usca_fault_ball <= 0) return;

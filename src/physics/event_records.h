@@ -34,6 +34,11 @@ inline motion_record& own_record(int b) {
     return store.motion_records[b][store.last_motion_record[b] + 1];
 }
 
+// Ball b's next point is the peg (or the stake).
+inline bool is_rover(int b) {
+    return gs.ball_state.next_point[b] == gs.game_options.points_per_ball;
+}
+
 inline const std::string& ball_name(int b) {
     return gs.ball_state.ball_colour_names[b];
 }

@@ -34,10 +34,6 @@ double time_to_plane(const motion_record& r, double plane) {
     return quadratic(r.ay / 2, r.vy, r.y - plane);
 }
 
-bool is_rover(int b) {
-    return gs.ball_state.next_point[b] == gs.game_options.points_per_ball;
-}
-
 bool striker_in_hand_after_roquet(int b) {
     const auto& context = gs.stroke_context;
     const int hoop_and_roquet = context.hoop_and_roquet_ball;
@@ -46,7 +42,7 @@ bool striker_in_hand_after_roquet(int b) {
            !(hoop_and_roquet > 0 && gs.turn_state.roqueted_ball == hoop_and_roquet);
 }
 
-// Whether ball b, completing its hoop now, scores it.
+// The event of ball b completing its hoop now: a point, or a passage that scores nothing.
 int completion_event(int b) {
     const auto& balls = gs.ball_state;
     const auto& turn = gs.turn_state;
@@ -55,8 +51,8 @@ int completion_event(int b) {
     if (balls.hoop_run_state[b] == not_running) {
         event = completes_hoop;
     } else if (balls.hoop_run_state[b] == in_jaws) {
-        event = balls.ball_side[turn.striker] != balls.ball_side[b] ? completes_hoop
-                                                                     : through_no_point;
+        event =
+            balls.ball_side[turn.striker] != balls.ball_side[b] ? completes_hoop : through_no_point;
     }
     if (turn.half_bisque > 0) event = through_no_point;
     if (options.handicap_format > level_play && options.number_of_players == 4 &&
@@ -104,9 +100,10 @@ void rover_hoop_candidates(int b, const motion_record& r, event_candidate& best)
     for (int h = 1, n = hoop_count(); h <= n; ++h) {
         const double south_plane = gs.course.hoop_y[h] - half;
         const double north_plane = gs.course.hoop_y[h] + half;
-        const bool running = (state == rover_running_north || state == rover_running_south) &&
-                             std::fabs(r.x - gs.course.hoop_x[h]) < gs.equipment_dimensions.upright_offset &&
-                             r.y >= south_plane && r.y <= north_plane;
+        const bool running =
+            (state == rover_running_north || state == rover_running_south) &&
+            std::fabs(r.x - gs.course.hoop_x[h]) < gs.equipment_dimensions.upright_offset &&
+            r.y >= south_plane && r.y <= north_plane;
         if (running) {
             const bool north = state == rover_running_north;
             const double exit = north ? north_plane : south_plane;
@@ -142,7 +139,7 @@ void put_on_crossed_plane(int b) {
     const double hoop_y = gs.course.hoop_y[crossed_hoop(b)];
     const double half = plane_distance();
     r.y = std::fabs(r.y - (hoop_y - half)) < std::fabs(r.y - (hoop_y + half)) ? hoop_y - half
-                                                                             : hoop_y + half;
+                                                                              : hoop_y + half;
 }
 
 // What the texts of a hoop event call the hoop: the ball's next point, or the hoop a rover runs.
@@ -184,7 +181,10 @@ void handle_hoop_event(int b, int event_type) {
             break;
         }
         case begins_wrong_way:
-            own_text(b).assign("  Begins going through ").append(passage_name(b)).append(" wrong way");
+            own_text(b)
+                .assign("  Begins going through ")
+                .append(passage_name(b))
+                .append(" wrong way");
             state = wrong_way;
             break;
         case finishes_wrong_way:

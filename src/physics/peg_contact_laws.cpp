@@ -9,10 +9,6 @@ namespace tavelin {
 
 namespace {
 
-bool is_rover(int b) {
-    return gs.ball_state.next_point[b] == gs.game_options.points_per_ball;
-}
-
 bool pegs_out(int b) {
     const auto& turn = gs.turn_state;
     const auto& options = gs.game_options;

@@ -61,7 +61,8 @@ TEST_F(contact_laws, a_roquet_under_each_code) {
         balls.deadness[1][2] = c.blue_dead_on_red;
         balls.contact_matrix[1][3] = balls.contact_matrix[3][1] = 1;
         blue_into_red();
-        const int striker_record = record_with_text(1, c.roquet ? "Roquets Red" : "Collides with Red");
+        const int striker_record =
+            record_with_text(1, c.roquet ? "Roquets Red" : "Collides with Red");
         ASSERT_GT(striker_record, 0) << c.name << ": " << tvln_f1.Text2.text;
         EXPECT_GT(record_with_text(2, c.roquet ? "Roqueted by Blue" : "Is hit by Blue"), 0);
         EXPECT_NE(tvln_f1.Text2.text.find(event_line(
@@ -104,8 +105,7 @@ TEST_F(contact_laws, a_peg_out_under_level_and_handicap_play) {
         {"full bisque, a ball pegged out", association_laws, full_bisque, 1, 13, 5, 1, 0, true},
         {"USCA handicap, rover striker", usca_laws, handicap_play, 1, 13, 5, 0, 0, true},
         {"level, rover sent by a rover", association_laws, level_play, 2, 13, 1, 0, 0, true},
-        {"handicap, rover sent by a rover", association_laws, handicap_play, 2, 13, 1, 0, 0,
-         true},
+        {"handicap, rover sent by a rover", association_laws, handicap_play, 2, 13, 1, 0, 0, true},
         {"level, rover sent by a ball on hoop 3", association_laws, level_play, 4, 13, 1, 0, 0,
          false},
     };
@@ -126,10 +126,10 @@ TEST_F(contact_laws, a_peg_out_under_level_and_handicap_play) {
         const int hit = record_with_text(1, c.pegs_out ? (usca ? "Stakes out" : "Pegs out")
                                                        : (usca ? "Hits Stake" : "Hits Peg"));
         ASSERT_GT(hit, 0) << c.name << ": " << tvln_f1.Text2.text;
-        EXPECT_NE(tvln_f1.Text2.text.find(event_line(
-                      1, hit,
-                      c.pegs_out ? (usca ? "Blue stakes out" : "Blue pegs out")
-                                 : (usca ? "Blue hits Stake" : "Blue hits Peg"))),
+        EXPECT_NE(tvln_f1.Text2.text.find(
+                      event_line(1, hit,
+                                 c.pegs_out ? (usca ? "Blue stakes out" : "Blue pegs out")
+                                            : (usca ? "Blue hits Stake" : "Blue hits Peg"))),
                   std::string::npos)
             << c.name;
         const int striker_side = balls.ball_side[c.striker];
@@ -153,6 +153,23 @@ TEST_F(contact_laws, a_peg_out_under_level_and_handicap_play) {
             EXPECT_EQ(balls.ball_status[1], in_play);
         }
     }
+}
+
+// USCA: the ball marked as the last of the final round pegs out; the mark passes to the ball
+// before it in the order of play, over a ball already pegged out.
+TEST_F(contact_laws, the_last_ball_mark_moves_back_when_its_ball_stakes_out) {
+    play_game(usca_laws, standard_26);
+    gs.turn_state.time_called = 1 + 5;
+    gs.ball_state.ball_status[4] = pegged_out;
+    gs.ball_state.next_point[1] = 13;
+    place_ball(1, 14, 16);
+    write_resting_records();
+    strike_ball(1, 3, 0);
+    simulate_stroke();
+    EXPECT_EQ(gs.turn_state.time_called, 3 + 5);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Black will now be the last ball played in the round.");
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
 }
 
 // The roqueted ball sent onto the peg: the Association laws end the turn, the American laws

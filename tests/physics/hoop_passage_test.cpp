@@ -20,9 +20,7 @@ constexpr double south = std::numbers::pi;
 
 class hoop_passage : public stroke_test {
   protected:
-    static double plane_distance() {
-        return R() - gs.equipment_dimensions.upright_radius;
-    }
+    static double plane_distance() { return R() - gs.equipment_dimensions.upright_radius; }
 
     // Ball b set down on the line of hoop h, d yards short of it in the running direction s, and
     // struck through it with the strength in yards.
@@ -66,7 +64,8 @@ TEST_F(hoop_passage, a_hoop_run_the_right_way_scores_once) {
         ASSERT_GT(begins, 0) << c.hoop << " " << c.game_type;
         ASSERT_GT(completes, begins) << c.hoop;
         const auto& log = tvln_f1.Text2.text;
-        const auto begin_line = event_line(1, begins, std::string("Blue begins running of ") + c.hoop);
+        const auto begin_line =
+            event_line(1, begins, std::string("Blue begins running of ") + c.hoop);
         const auto complete_line =
             event_line(1, completes, std::string("Blue completes running of ") + c.hoop);
         EXPECT_NE(log.find(begin_line), std::string::npos) << log;
@@ -155,14 +154,13 @@ TEST_F(hoop_passage, some_completions_score_nothing) {
          not_running, false},
         {"wcf bisque", wcf_golf_laws, golf_13, handicap_play, 2, wcf_bisque, 0, 1, not_running,
          false},
-        {"peel at the limit", association_laws, standard_26, handicap_play, 4, 0, 4, 3,
-         not_running, false},
+        {"peel at the limit", association_laws, standard_26, handicap_play, 4, 0, 4, 3, not_running,
+         false},
         {"peel below the limit", association_laws, standard_26, handicap_play, 4, 0, 3, 3,
          not_running, true},
         {"peel at the limit, level play", association_laws, standard_26, level_play, 4, 0, 4, 3,
          not_running, true},
-        {"in the jaws, own side", association_laws, golf_7, level_play, 2, 0, 0, 3, in_jaws,
-         false},
+        {"in the jaws, own side", association_laws, golf_7, level_play, 2, 0, 0, 3, in_jaws, false},
         {"in the jaws, other side", association_laws, golf_7, level_play, 2, 0, 0, 2, in_jaws,
          true},
         {"begun the wrong way", association_laws, standard_26, level_play, 2, 0, 0, 1, wrong_way,
@@ -244,8 +242,9 @@ TEST_F(hoop_passage, a_usca_rover_dead_on_two_balls_goes_through_any_hoop) {
         const int through = record_with_text(1, "(rover) shoots through " + hoop);
         ASSERT_GT(begins, 0) << hoop << " " << tvln_f1.Text2.text;
         EXPECT_GT(through, begins) << tvln_f1.Text2.text;
-        EXPECT_NE(tvln_f1.Text2.text.find(event_line(1, through, "Blue (rover) shoots through " + hoop)),
-                  std::string::npos);
+        EXPECT_NE(
+            tvln_f1.Text2.text.find(event_line(1, through, "Blue (rover) shoots through " + hoop)),
+            std::string::npos);
         EXPECT_EQ(balls.deadness[1][2], 0);
         EXPECT_EQ(balls.deadness[1][4], 0);
         EXPECT_EQ(balls.next_point[1], rover);

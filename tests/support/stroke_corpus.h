@@ -1,8 +1,9 @@
 #pragma once
 // A fixed set of strokes that covers what the simulation meets in play: single-ball strokes of
 // every strength in many directions, roquets at every cut, jumps, hits on the peg and the
-// uprights, and cannons.  The tests check every stroke for sound records; the benchmark times
-// them and prints a signature of their outcome.  Header only, for the benchmark's sake.
+// uprights, cannons, and hoop shots: runs, wrong-way passages, peels and hoop and roquet.  The
+// tests check every stroke for sound records; the benchmark times them and prints a signature of
+// their outcome.  Header only, for the benchmark's sake.
 
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,7 @@
 namespace tavelin::testing {
 
 struct corpus_stroke {
-    std::string kind;  // "single", "roquet", "jump", "object", "cannon"
+    std::string kind;  // "single", "roquet", "jump", "object", "cannon", "hoop"
     std::string name;
     // Where each ball lies, 1..4; a negative x leaves the ball off the lawn, not in play.
     per_ball<std::array<double, 2>> balls{};
@@ -182,10 +183,54 @@ inline std::vector<corpus_stroke> cannon_strokes() {
     return strokes;
 }
 
+// Ball 1 through hoop 1 at (7, 7), run northward: straight and off centre, from near and far,
+// stopping in the jaws, at an angle, the wrong way, peeling a ball in front of the hoop, and
+// hitting one just beyond it while in the jaws.
+inline std::vector<corpus_stroke> hoop_strokes() {
+    using namespace corpus_detail;
+    std::vector<corpus_stroke> strokes;
+    for (double x : {7.0, 6.995, 7.006, 6.99}) {
+        for (double y : {4.0, 6.0}) {
+            for (double yards : {1.5, 4.0, 10.0}) {
+                strokes.push_back(stroke("hoop",
+                                         "run from " + std::to_string(x) + ", " +
+                                             std::to_string(y) + ", " + std::to_string(yards) +
+                                             " yd",
+                                         x, y, yards, 0));
+            }
+        }
+    }
+    for (double yards : {0.5, 0.6, 0.7}) {
+        strokes.push_back(
+            stroke("hoop", "into the jaws, " + std::to_string(yards) + " yd", 7, 6.5, yards, 0));
+    }
+    for (double bearing : {10.0, 20.0, 340.0}) {
+        const auto start = along(7, 7, degrees(bearing + 180), 3);
+        strokes.push_back(stroke("hoop", "run at " + std::to_string(bearing) + " deg", start[0],
+                                 start[1], 6, degrees(bearing)));
+    }
+    for (double yards : {3.0, 8.0}) {
+        strokes.push_back(
+            stroke("hoop", "wrong way, " + std::to_string(yards) + " yd", 7, 9, yards, pi));
+    }
+    for (double yards : {10.0, 15.0}) {
+        auto s = stroke("hoop", "peel, " + std::to_string(yards) + " yd", 7, 4.5, yards, 0);
+        s.balls[3] = {7, 6};
+        strokes.push_back(s);
+    }
+    for (double yards : {8.0, 12.0}) {
+        auto s =
+            stroke("hoop", "hoop and roquet, " + std::to_string(yards) + " yd", 7, 5.5, yards, 0);
+        s.balls[2] = {7, 7.45};
+        strokes.push_back(s);
+    }
+    return strokes;
+}
+
 inline std::vector<corpus_stroke> stroke_corpus() {
     std::vector<corpus_stroke> all;
     for (auto part : {single_ball_strokes(), roquet_strokes(), jump_strokes(), object_strokes(),
-                      cannon_strokes()}) {
+                      cannon_strokes(), hoop_strokes()}) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
