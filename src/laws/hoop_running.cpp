@@ -5,7 +5,7 @@
 #include "foundation/interaction.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
-#include "laws/score_board.h"
+#include "laws/points_and_clips.h"
 #include "main_window/main_window.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"

@@ -6,7 +6,7 @@
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "laws/fault_replacement.h"
-#include "laws/score_board.h"
+#include "laws/points_and_clips.h"
 #include "main_window/main_window.h"
 #include "physics/event_records.h"
 #include "physics/hoop_passage.h"

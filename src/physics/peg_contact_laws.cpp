@@ -1,6 +1,6 @@
 #include "foundation/ball_turn_state.h"
 #include "foundation/texts.h"
-#include "laws/score_board.h"
+#include "laws/points_and_clips.h"
 #include "physics/contact_laws.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"

@@ -1,4 +1,4 @@
-#include "laws/score_board.h"
+#include "laws/points_and_clips.h"
 
 #include <string>
 
