@@ -3,7 +3,8 @@
 namespace tavelin {
 
 void replace_balls_from_record() {
-    // The reload from the game record is filled in with the record of the game.
+    // The reload of the position from before the stroke comes with the replacement of faulted
+    // balls; until then the balls stay where the stroke left them.
 }
 
 }  // namespace tavelin
