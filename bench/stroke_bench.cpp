@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "support/stroke_corpus.h"
+#include "support/unattended_platform.h"
 
 namespace {
 
@@ -27,47 +27,10 @@ using testing::corpus_stroke;
 
 // The platform of a program without windows: every box is answered with its first button and
 // counted, so that a message in the corpus shows in the report.
-class silent_platform : public platform::services {
-  public:
-    long messages = 0;
-
-    platform::answer message_box(const std::string&, const std::string&, platform::icon,
-                                 platform::buttons) override {
-        ++messages;
-        return platform::answer::ok;
-    }
-    std::string input_box(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-    void play_sound(const std::string&) override {}
-    std::uint32_t ticks() override { return 0; }
-    platform::date_time now() override { return {}; }
-    std::string long_date_text(const platform::date_time&) override { return {}; }
-    std::string short_time_text(const platform::date_time&) override { return {}; }
-    double random() override { return 0.5; }
-    void seed_random(std::uint32_t) override {}
-    void pump_events() override {}
-    bool key_down(platform::key) override { return false; }
-    void show_window(ui::window_model& window, bool) override { window.visible = true; }
-    void hide_window(ui::window_model& window) override { window.visible = false; }
-    void refresh_window(ui::window_model&) override {}
-    platform::pixel_size screen_size_pixels() override { return {1280, 1024}; }
-    int screen_colour_bits() override { return 24; }
-    void show_help(const std::string&) override {}
-    void show_help_on_help() override {}
-    bool start_system_information() override { return false; }
-    bool another_instance_running() override { return false; }
-    void end_program() override {}
-};
-
-silent_platform services;
+testing::unattended_platform services;
 
 void prepare_game() {
-    const auto folder = std::filesystem::temp_directory_path() / "tavelin-bench";
-    std::filesystem::create_directories(folder);
-    platform::install_platform(services);
-    platform::set_folders({folder, folder});
+    testing::prepare_unattended_run(services);
     reset_program_state();
     start_program({});
     testing::lay_out_test_lawn();

@@ -24,7 +24,7 @@ namespace {
 using namespace tavelin;
 
 // The clock stands still, so that the elapsed time written reads back and writes the same.
-class standing_clock_platform : public fuzzing::unattended_platform {
+class standing_clock_platform : public testing::unattended_platform {
   public:
     std::uint32_t ticks() override { return 1'000'000; }
 };
@@ -38,7 +38,7 @@ struct new_game {
 const new_game& fresh_game() {
     static const new_game game = [] {
         static standing_clock_platform services;
-        fuzzing::prepare_unattended_run(services);
+        testing::prepare_unattended_run(services);
         reset_program_state();
         start_program({});
         apply_game_options();

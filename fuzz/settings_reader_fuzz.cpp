@@ -26,8 +26,8 @@ std::string read_and_write(const std::string& text) {
 }
 
 void prepare_once() {
-    static fuzzing::unattended_platform services;
-    fuzzing::prepare_unattended_run(services);
+    static testing::unattended_platform services;
+    testing::prepare_unattended_run(services);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The platform of the fuzzing programs.  Every fuzz target that runs the game installs it.
+// The platform of runs with nobody at the screen: the fuzzing and benchmark programs.
 
 #include <stdlib.h>
 
@@ -12,13 +12,16 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 
-namespace tavelin::fuzzing {
+namespace tavelin::testing {
 
 // A run with nobody at the screen: every box takes its first button, windows are only marked.
 class unattended_platform : public platform::services {
   public:
+    long messages = 0;  // how many boxes were shown
+
     platform::answer message_box(const std::string&, const std::string&, platform::icon,
                                  platform::buttons) override {
+        ++messages;
         return platform::answer::ok;
     }
     std::string input_box(const std::string&, const std::string&, const std::string&) override {
@@ -59,4 +62,4 @@ inline void prepare_unattended_run(platform::services& services) {
     platform::set_folders({data_folder, data_folder});
 }
 
-}  // namespace tavelin::fuzzing
+}  // namespace tavelin::testing
