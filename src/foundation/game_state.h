@@ -12,6 +12,7 @@
 #include "physics/motion_record.h"
 #include "physics/shooting_errors.h"
 #include "physics/stroke_context.h"
+#include "physics/trajectory_sample.h"
 #include "record/game_record.h"
 #include "tools/user_movements.h"
 #include "views3d/directx_options.h"
@@ -47,6 +48,7 @@ struct shared_state {
     ::tavelin::stroke_context stroke_context;
     ::tavelin::special_relief_counters special_relief_counters;
     ::tavelin::shooting_errors shooting_errors;
+    ::tavelin::trajectory_sample trajectory_sample;
     ::tavelin::user_movements user_movements;
     ::tavelin::movement_editor movement_editor;
 };

@@ -29,6 +29,7 @@ void clear_game_records() {
     empty_record_slots();
     balls.ball_status.fill(not_started);
     gs.motion_record_store = {};
+    gs.trajectory_sample.trace_time_step = 0;  // no stroke of this game has been sampled
     balls.last_roqueted = {};
     balls.deadness = {};
     balls.responsible_side = {};

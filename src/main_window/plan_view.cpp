@@ -3,58 +3,27 @@
 #include <cmath>
 
 #include "foundation/game_state.h"
-#include "foundation/number_text.h"
 #include "main_window/main_window.h"
 #include "main_window/views.h"
+#include "main_window/yardage_lines.h"
 
 namespace tavelin {
 
 namespace {
 
-// A ball that has been taken up and not yet put down waits in the in-hand column west of the
-// middle of the lawn.
-bool shown_in_hand(int b) {
-    const int status = gs.ball_state.ball_status[b];
-    return status == lifted_block || status == temporarily_removed ||
-           (status == lifted_striker && gs.turn_state.placed == 0);
+plane_point as_is(double x, double y) {
+    return {x, y};
 }
 
-void draw_yardage_markers(ui::canvas& c, double W, double L, long colour) {
-    const double tick = gs.equipment_dimensions.yard_tick_length;
-    for (long k = 1; k <= round_half_even(W - 1); ++k) {
-        const auto x = static_cast<double>(k);
-        c.line(x, 0, x, tick, colour);
-        c.line(x, L, x, L - tick, colour);
-    }
-    for (long k = 1; k <= round_half_even(L - 1); ++k) {
-        const auto y = static_cast<double>(k);
-        c.line(0, y, tick, y, colour);
-        c.line(W, y, W - tick, y, colour);
-    }
-}
-
-void draw_yardage_grid(ui::canvas& c, double W, double L, long colour) {
-    c.set_draw_style(ui::draw_style::dot);
-    for (long k = 1; k <= round_half_even(W - 1); ++k)
-        c.line(static_cast<double>(k), 0, static_cast<double>(k), L, colour);
-    for (long k = 1; k <= round_half_even(L - 1); ++k)
-        c.line(0, static_cast<double>(k), W, static_cast<double>(k), colour);
-    c.set_draw_style(ui::draw_style::solid);
-}
-
-void draw_balls(ui::canvas& c, double L) {
-    auto& balls = gs.ball_state;
+void draw_balls(ui::canvas& c) {
     const double R = gs.equipment_dimensions.ball_radius;
     c.set_fill_style(ui::fill_style::solid);
     for (int b = 1; b <= 4; ++b) {
-        const long colour = balls.ball_colours[b];
+        const long colour = gs.ball_state.ball_colours[b];
+        const plane_point place = shown_ball_place(b);
         c.set_fill_colour(colour);
-        if (shown_in_hand(b))
-            c.circle(-1, L / 2 + 2.5 * R * b, R, colour);
-        else
-            c.circle(balls.ball_x[b], balls.ball_y[b], R, colour);
-        tvln_f1.Panel3D6[static_cast<std::size_t>(b)].caption =
-            gs.course.point_names[static_cast<std::size_t>(balls.next_point[b])];
+        c.circle(place.x, place.y, R, colour);
+        show_clip_panel(b);
     }
 }
 
@@ -130,13 +99,29 @@ void draw_plan_view() {
     c.box(0, 0, W, L, line_colour);
     // The parking box of the balls not started or pegged out.
     c.box(-1 - 1.1 * R, 2, -1 + 1.1 * R, 2 + 8.8 * R, line_colour);
-    if (display.show_yardage_markers == 1) draw_yardage_markers(c, W, L, line_colour);
-    if (display.show_yardage_grid == 1) draw_yardage_grid(c, W, L, line_colour);
-    draw_balls(c, L);
+    if (display.show_yardage_markers == 1) draw_yardage_markers(c, as_is, line_colour);
+    if (display.show_yardage_grid == 1)
+        draw_yardage_grid(c, as_is, ui::draw_style::dot, line_colour);
+    draw_balls(c);
     draw_peg_and_uprights(c, W, L, line_colour);
     draw_boundary_marks(c, W, L, line_colour);
     draw_corner_flags();
     if (gs.user_movements.user_movements_exist != 0) draw_user_movements(c);
+}
+
+plane_point shown_ball_place(int b) {
+    const auto& balls = gs.ball_state;
+    const int status = balls.ball_status[b];
+    if (status == lifted_block || status == temporarily_removed ||
+        (status == lifted_striker && gs.turn_state.placed == 0))
+        return {-1,
+                gs.lawn_geometry.lawn_length / 2 + 2.5 * gs.equipment_dimensions.ball_radius * b};
+    return {balls.ball_x[b], balls.ball_y[b]};
+}
+
+void show_clip_panel(int b) {
+    tvln_f1.Panel3D6[static_cast<std::size_t>(b)].caption =
+        gs.course.point_names[static_cast<std::size_t>(gs.ball_state.next_point[b])];
 }
 
 void draw_corner_flags() {

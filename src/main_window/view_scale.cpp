@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "main_window/main_window.h"
+#include "main_window/three_quarter_view.h"
 #include "main_window/view_framing.h"
 #include "main_window/views.h"
 
@@ -76,16 +77,11 @@ void centre_view_on_striker() {
     if (b == 0) b = 1;
     if (balls.ball_x[b] < 0 && turn.croqueted_ball > 0) b = turn.croqueted_ball;
 
-    auto& centre = tvln_f1.plan_view;
-    const double x = balls.ball_x[b];
-    const double y = balls.ball_y[b];
-    if (current_view() == view_mode::three_quarter) {
-        centre.centre_x = x + 0.5 * y;
-        centre.centre_y = 0.3 * y;
-    } else {
-        centre.centre_x = x;
-        centre.centre_y = y;
-    }
+    plane_point centre{balls.ball_x[b], balls.ball_y[b]};
+    if (current_view() == view_mode::three_quarter)
+        centre = lawn_to_three_quarter(centre.x, centre.y);
+    tvln_f1.plan_view.centre_x = centre.x;
+    tvln_f1.plan_view.centre_y = centre.y;
     set_view_scale();
 }
 

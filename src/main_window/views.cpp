@@ -10,6 +10,7 @@
 #include "main_window/frame_layout.h"
 #include "main_window/main_window.h"
 #include "main_window/plan_view.h"
+#include "main_window/three_quarter_view.h"
 #include "main_window/view_scale.h"
 
 namespace tavelin {
@@ -30,7 +31,7 @@ void redraw_lawn() {
             draw_plan_view();
             break;
         case view_mode::three_quarter:
-            // draw_three_quarter_view
+            draw_three_quarter_view();
             break;
         case view_mode::perspective:
             // exp3d2
@@ -88,10 +89,10 @@ void menu_view_three_quarter_Click() {
     w.picDisplayArea.visible = false;
     w.Frame4.visible = false;
     bottom_layout();
-    // The lawn centre in the view's projected units.
-    const double half_length = gs.lawn_geometry.lawn_length / 2;
-    w.plan_view.pointer_x = 0.5 * half_length + gs.lawn_geometry.lawn_width / 2;
-    w.plan_view.pointer_y = 0.3 * half_length;
+    const plane_point lawn_centre =
+        lawn_to_three_quarter(gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2);
+    w.plan_view.pointer_x = lawn_centre.x;
+    w.plan_view.pointer_y = lawn_centre.y;
     centre_view_on_striker();
 }
 
@@ -136,14 +137,11 @@ void menu_view_set_shot_strength_Click() {
         w.Text2.set_text("Can only set shot strength prior" + crlf + "to playing a shot");
         return;
     }
-    double px = w.plan_view.pointer_x;
-    double py = w.plan_view.pointer_y;
-    if (current_view() == view_mode::three_quarter) {
-        py = w.plan_view.pointer_y / 0.3;
-        px = w.plan_view.pointer_x - 0.5 * py;
-    }
-    const double dx = px - gs.ball_state.ball_x[turn.striker];
-    const double dy = py - gs.ball_state.ball_y[turn.striker];
+    plane_point pointer{w.plan_view.pointer_x, w.plan_view.pointer_y};
+    if (current_view() == view_mode::three_quarter)
+        pointer = three_quarter_to_lawn(pointer.x, pointer.y);
+    const double dx = pointer.x - gs.ball_state.ball_x[turn.striker];
+    const double dy = pointer.y - gs.ball_state.ball_y[turn.striker];
     const double distance = std::sqrt(dx * dx + dy * dy);
     w.Text1[0].set_text(fixed_text(distance, distance >= 9.95 ? 1 : 2));
     w.Text2.set_text("Shot strength set to " + w.Text1[0].text + " yards");
