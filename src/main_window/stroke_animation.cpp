@@ -38,8 +38,9 @@ bool draws_flat(view_mode view) {
     return view == view_mode::plan || view == view_mode::three_quarter;
 }
 
-// Shows sample s on the platform's clock: s frame intervals after the start.  Drawing that has
-// fallen behind makes the wait negative, and it is skipped.
+// Holds sample s back until s frame intervals after the start on the platform's clock, so the
+// stroke plays in its own time; drawing that has fallen behind makes the wait negative, and it is
+// skipped.
 class frame_pacing {
   public:
     explicit frame_pacing(int factor) : speedup(factor) {
@@ -142,12 +143,12 @@ void animate_stroke() {
     const frame_pacing pacing(display.speedup_factor);
     // Rendered view with trails: the ball meshes' constants from NUM_PHI.
     for (int s = trails ? 1 : 0; sampled && s <= n; ++s) {
+        pacing.wait_for(s);
         if (trails)
             draw_trail_frame(c, view, s);
         else
             draw_moving_frame(c, view, s);
         services.refresh_window(w);
-        pacing.wait_for(s);
     }
     pacing.final_pause();
     w.mouse_pointer = ui::default_pointer;

@@ -188,6 +188,7 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     gs.motion_record_store.motion_records[2][5].x = 7;
     gs.motion_record_store.motion_texts[2][5] = "Roqueted by Blue";
     gs.motion_record_store.last_motion_record[2] = 5;
+    gs.trajectory_sample.trace_time_step = 0.05;
     gs.user_movements.user_movements_exist = -1;
     tvln_f1.Panel3D4[1].caption = "9";
     tvln_f1.Text2.text = "Blue roquets Red";
@@ -217,6 +218,7 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     EXPECT_EQ(gs.motion_record_store.motion_records[2][5].x, 0);
     EXPECT_EQ(gs.motion_record_store.motion_texts[2][5], "");
     EXPECT_EQ(gs.motion_record_store.last_motion_record[2], 0);
+    EXPECT_EQ(gs.trajectory_sample.trace_time_step, 0);  // no details of a last stroke
     EXPECT_EQ(gs.user_movements.user_movements_exist, 0);
     const double R = gs.equipment_dimensions.ball_radius;
     for (int b = 1; b <= 4; ++b) {

@@ -16,6 +16,7 @@ struct drawn_shape {
     long fill = ui::default_colour;
     long radius = 0;
     ui::draw_style style = ui::draw_style::solid;
+    int width = 1;
 };
 
 class recording_canvas : public ui::canvas {
@@ -43,7 +44,13 @@ class recording_canvas : public ui::canvas {
         shapes.push_back({drawn_shape::box, {a, b}, outline.colour, fill});
     }
     void draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) override {
-        shapes.push_back({drawn_shape::circle, {centre}, outline.colour, fill, radius});
+        shapes.push_back({drawn_shape::circle,
+                          {centre},
+                          outline.colour,
+                          fill,
+                          radius,
+                          outline.style,
+                          outline.width});
     }
     void draw_point(ui::pixel_point at, long colour) override {
         shapes.push_back({drawn_shape::point, {at}, colour});

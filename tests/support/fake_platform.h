@@ -32,6 +32,7 @@ class fake_platform : public platform::services {
     int pumps = 0;
     std::vector<std::string> shown_windows;  // names, in order of showing
     std::vector<std::string> refreshed_windows;
+    std::vector<std::uint32_t> refresh_ticks;  // the clock at each refresh
     bool program_ended = false;
 
     // How it answers.  An empty answer queue gives the first button of the box.
@@ -72,6 +73,7 @@ class fake_platform : public platform::services {
     void hide_window(ui::window_model& window) override { window.visible = false; }
     void refresh_window(ui::window_model& window) override {
         refreshed_windows.push_back(window.name);
+        refresh_ticks.push_back(clock_ms);
     }
     platform::pixel_size screen_size_pixels() override { return screen; }
     int screen_colour_bits() override { return colour_bits; }
