@@ -112,7 +112,6 @@ qt_platform::qt_platform(bool check) : check_instance(check), generator(std::ran
 
 qt_platform::~qt_platform() {
     if (qApp) qApp->removeEventFilter(this);
-    for (auto& [path, effect] : sound_effects) delete effect;
     if (current == this) current = nullptr;
 }
 
@@ -148,7 +147,7 @@ void qt_platform::play_sound(const std::string& path) {
     if (!QFileInfo::exists(QString::fromStdString(path))) return;
     auto& effect = sound_effects[path];
     if (effect == nullptr) {
-        effect = new QSoundEffect;
+        effect = new QSoundEffect(this);
         effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     }
     effect->play();

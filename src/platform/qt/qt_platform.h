@@ -75,7 +75,7 @@ class qt_platform : public QObject, public platform::services {
     std::mt19937 generator;
     std::map<const ui::window_model*, model_window*> windows;
     std::map<const ui::window_model*, QEventLoop*> modal_loops;
-    std::map<std::string, QSoundEffect*> sound_effects;
+    std::map<std::string, QSoundEffect*> sound_effects;  // one per file, children of this
     std::set<int> pressed_keys;
     std::unique_ptr<help_viewer> help;
     bool program_ended = false;
