@@ -129,7 +129,8 @@ TEST_F(trajectory_sampling, samples_a_known_stroke_at_both_time_steps) {
     }
 }
 
-TEST_F(trajectory_sampling, a_roqueted_ball_moves_from_the_impact_and_all_end_where_they_lie) {
+TEST_F(trajectory_sampling,
+       a_roqueted_ball_moves_from_the_impact_and_each_ends_at_its_last_record) {
     use_open_lawn();
     place_ball(1, 10, 10);
     place_ball(2, 10, 12);
@@ -153,13 +154,17 @@ TEST_F(trajectory_sampling, a_roqueted_ball_moves_from_the_impact_and_all_end_wh
                 ASSERT_EQ(sample(j, 2).y, 12) << j;
             }
         }
-        const double duration = gs.trajectory_sample.stroke_duration;
+        // Each ball ends where its last record leaves it (the laws may take it up afterwards).
+        int ended = 0;
         for (int b : {1, 2}) {
-            if (record(b, last(b)).time < duration - step) {
-                EXPECT_EQ(sample(n, b).x, gs.ball_state.ball_x[b]);
-                EXPECT_EQ(sample(n, b).y, gs.ball_state.ball_y[b]);
+            if (record(b, last(b)).time <= n * step) {
+                ++ended;
+                EXPECT_EQ(sample(n, b).x, record(b, last(b)).x);
+                EXPECT_EQ(sample(n, b).y, record(b, last(b)).y);
+                EXPECT_EQ(sample(n, b).moving, 0);
             }
         }
+        EXPECT_GT(ended, 0);
     }
 }
 
