@@ -11,9 +11,12 @@ void park_ball(int b) {
 }
 
 void take_ball_in_hand(int b) {
-    const double R = gs.equipment_dimensions.ball_radius;
     gs.ball_state.ball_x[b] = -1;
-    gs.ball_state.ball_y[b] = gs.lawn_geometry.lawn_length / 2 + 2.5 * R * b;
+    gs.ball_state.ball_y[b] = in_hand_y(b);
+}
+
+double in_hand_y(int b) {
+    return gs.lawn_geometry.lawn_length / 2 + 2.5 * gs.equipment_dimensions.ball_radius * b;
 }
 
 void set_contact(int a, int b, int touching) {

@@ -2,6 +2,8 @@
 // The one shared game state of the program.  Every subsystem reads and writes its records
 // directly; tests reset it, and a trial stroke can copy it and put it back whole.
 
+#include <array>
+
 #include "foundation/ball_turn_state.h"
 #include "foundation/lawn_course.h"
 #include "foundation/normal_tables.h"
@@ -24,6 +26,9 @@ struct shared_state {
     ::tavelin::player_entry player_entry;
     ::tavelin::display_settings display_settings;
     int split_methodology = 0;  // 0 the simple croquet-stroke model, d >= 1 the exponent model
+    // The croquet-stroke kinds' ratios: 1 stop shot, 2 drive, 3 half roll, 4 full roll; 0 the
+    // ratio in use.
+    std::array<double, 5> croquet_ratios{0, 10, 4, 2, 1};
     ::tavelin::lawn_friction lawn_friction;
     ::tavelin::physics_constants physics_constants;
     ::tavelin::toss_result toss_result;
@@ -35,6 +40,7 @@ struct shared_state {
     ::tavelin::equipment_dimensions equipment_dimensions;
     ::tavelin::course course;
     ::tavelin::turn_state turn_state;
+    double starting_area_half_width = 0;  // yards, the American starting area about x = W/4
     ::tavelin::game_record game_record;
     ::tavelin::recorded_operation recorded_operation;
     ::tavelin::game_report game_report;

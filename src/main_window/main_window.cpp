@@ -67,6 +67,8 @@ void set_grid(ui::grid& grid, std::initializer_list<const char*> headings,
 main_window::main_window() {
     name = "tvln_f1";
     caption = program_title;
+    // Only a movement of the mouse over the lawn makes a click possible.
+    mouse_pointer = ui::no_drop_pointer;
 
     Frame1.name = "Frame1";
     Label7.name = "Label7";

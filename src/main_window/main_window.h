@@ -175,6 +175,10 @@ struct main_window_state {
     ::tavelin::plan_view plan_view;
     double mallet_angle = -1;  // the aim at which a mallet head is drawn, -1 when none
     int computer_at_play = 0;  // -1/0: the computer is clicking on the lawn
+    // -1/0: a click on the lawn is being played out (a stroke and the laws after it); a
+    // person's click that arrives meanwhile, through a yield point, is refused.
+    int lawn_click_running = 0;
+    int croquet_stroke_type = 0;  // the croquet-stroke kind chosen last, 1..4; 0 none
     int setup_ball = 0;        // the ball chosen in the Set Up Position frame, 1..4
     // The client area below the menu bar, in twips; the screen shows the real size.
     double client_width = 12000;

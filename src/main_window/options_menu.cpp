@@ -136,6 +136,8 @@ bool nothing_would_overlap(double factor) {
 void change_magnification(int index, double factor) {
     auto& items = tvln_f1.menu_options_magnification;
     for (int i = 1; i <= 5; ++i) items[static_cast<std::size_t>(i)].checked = i == index;
+    // The bigger or smaller balls leave no mallet head drawn to be erased.
+    tvln_f1.mallet_angle = -1;
     auto& display = gs.display_settings;
     display.magnification_index = index;
     display.magnification = factor;

@@ -1,7 +1,10 @@
 // What the main window's own events and its View menu and zoom buttons run.
 
+#include "main_window/aiming.h"
 #include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
+#include "main_window/mouse_play.h"
+#include "main_window/stroke_controls.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
 
@@ -11,6 +14,10 @@ void main_window::connect_handlers() {
     on_load = Form_Load;
     on_activate = Form_Activate;
     on_query_unload = Form_Unload;
+    // The widget hands on a person's clicks; simulated clicks call Form_MouseDown itself.
+    on_form_mouse_down = person_mouse_down;
+    on_form_mouse_move = Form_MouseMove;
+    connect_stroke_controls(*this);
 
     menu_view_plan.on_click = menu_view_plan_Click;
     menu_view_three_quarter.on_click = menu_view_three_quarter_Click;

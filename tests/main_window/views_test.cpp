@@ -39,7 +39,7 @@ TEST_F(views, each_view_item_checks_itself_alone_and_arranges_the_frames) {
         EXPECT_EQ(w.Frame1.top < 0.01 * w.client_height, c.frames_at_the_side) << c.item.name;
         EXPECT_EQ(w.Frame4.visible, c.perspective_controls) << c.item.name;
         EXPECT_EQ(w.picDisplayArea.visible, c.rendered_area) << c.item.name;
-        EXPECT_EQ(w.mouse_pointer, ui::default_pointer);
+        EXPECT_NE(w.mouse_pointer, ui::hourglass_pointer) << c.item.name;
     }
 }
 

@@ -1,0 +1,463 @@
+#include "main_window/ball_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/angles.h"
+#include "foundation/ball_parking.h"
+#include "foundation/game_state.h"
+#include "foundation/interaction.h"
+#include "foundation/texts.h"
+#include "laws/choice_window.h"
+#include "laws/end_of_turn.h"
+#include "laws/replacement.h"
+#include "laws/starting_area.h"
+#include "main_window/main_window.h"
+#include "main_window/placement_checks.h"
+#include "main_window/stroke_controls.h"
+#include "main_window/views.h"
+#include "physics/event_records.h"
+#include "record/record_position.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr int no_ball = 0;
+constexpr int both_balls = 5;  // bs: the ball is placed beside bs1 and bs2
+
+double limited(double value, double low, double high) {
+    return std::min(std::max(value, low), high);
+}
+
+// Whether a ball other than `ball` has its centre within two radii of (x, y), whatever its
+// status.
+bool another_ball_near(int ball, double x, double y) {
+    const auto& balls = gs.ball_state;
+    const double R = gs.equipment_dimensions.ball_radius;
+    for (int b = 1; b <= 4; ++b) {
+        if (b == ball) continue;
+        const double dx = balls.ball_x[b] - x;
+        const double dy = balls.ball_y[b] - y;
+        if (dx * dx + dy * dy < 4 * R * R) return true;
+    }
+    return false;
+}
+
+void draw_ball_at(int b, double x, double y) {
+    auto& c = tvln_f1.canvas();
+    const long colour = gs.ball_state.ball_colours[b];
+    c.set_fill_style(ui::fill_style::solid);
+    c.set_fill_colour(colour);
+    c.circle(x, y, gs.equipment_dimensions.ball_radius, colour);
+}
+
+// Moves ball b to (x, y) at once on the lawn shown: erased where it was shown (old_x, old_y),
+// the boundary drawn again over the gap, the ball drawn at its new place, and the ball it was
+// placed beside (if any) drawn again.
+void move_ball(int b, double x, double y, double old_x, double old_y, int beside = no_ball) {
+    auto& balls = gs.ball_state;
+    gs.turn_state.placed = 1;
+    const view_mode view = current_view();
+    if (view == view_mode::plan) {
+        auto& c = tvln_f1.canvas();
+        const long lawn = gs.drawing_palette.lawn_colour;
+        c.set_fill_style(ui::fill_style::solid);
+        c.set_fill_colour(lawn);
+        c.circle(old_x, old_y, gs.equipment_dimensions.ball_radius, lawn);
+        c.set_fill_style(ui::fill_style::transparent);
+        c.box(0, 0, gs.lawn_geometry.lawn_width, gs.lawn_geometry.lawn_length,
+              gs.drawing_palette.line_colour);
+    }
+    balls.ball_x[b] = x;
+    balls.ball_y[b] = y;
+    if (view == view_mode::plan) {
+        draw_ball_at(b, x, y);
+        if (beside != no_ball) draw_ball_at(beside, balls.ball_x[beside], balls.ball_y[beside]);
+    }
+}
+
+void move_ball(int b, double x, double y) {
+    move_ball(b, x, y, gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]);
+}
+
+// A ball coming into play, or lifted, goes onto its starting line or area as the laws place it.
+void place_on_starting_line(double x, double y) {
+    const auto& options = gs.game_options;
+    auto& turn = gs.turn_state;
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const double d = gs.lawn_geometry.yard_line_distance;
+    const bool golf = options.is_golf_game != 0;
+    if (golf && options.laws == wcf_golf_laws) {
+        // Within a yard of corner IV, the south-east corner, even beyond the boundary.
+        if (std::hypot(x - W, y) > 1) {
+            const double a = arctan(x - W, y);
+            x = W + std::sin(a);
+            y = std::cos(a);
+        }
+    } else if (golf) {
+        x = limited(x, W / 2, W - d);
+        y = L - d;
+    } else if (options.laws == usca_laws) {
+        extend_starting_area();
+        const double h = gs.starting_area_half_width;
+        x = limited(x, W / 4 - h, W / 4 + h);
+        y = starting_line_y();
+    } else {
+        x = limited(x, 1, W - 1);
+        y = x <= W / 2 ? 1 : L - 1;
+    }
+    if (another_ball_near(turn.striker, x, y)) return;
+    move_ball(turn.striker, x, y);
+    if (turn.next_shot_state != lift_placement) turn.next_shot_state = new_ball_placed;
+}
+
+// A ball placed in contact beyond the near plane of its own hoop runs it the wrong way from
+// there, which scores nothing.
+void mark_wrong_way(int b) {
+    auto& balls = gs.ball_state;
+    balls.hoop_run_state[b] = 0;
+    const int point = balls.next_point[b];
+    if (!(point < gs.game_options.points_per_ball)) return;
+    const auto& course = gs.course;
+    const auto p = static_cast<std::size_t>(point);
+    const int hoop = course.point_hoop[p];
+    const int direction = course.point_direction[p];
+    const double hoop_y = course.upright_y[static_cast<std::size_t>(2 * hoop - 1)];
+    const auto& sizes = gs.equipment_dimensions;
+    if (direction * (balls.ball_y[b] - hoop_y) > -(sizes.ball_radius - sizes.upright_radius))
+        balls.hoop_run_state[b] = 1;
+}
+
+// State 15: the waiting ball goes onto the line near the ball in its way.
+void replace_on_line_near_ball(double x, double y) {
+    const auto& turn = gs.turn_state;
+    const auto& balls = gs.ball_state;
+    const auto& sizes = gs.equipment_dimensions;
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const double d = gs.lawn_geometry.yard_line_distance;
+    const double R = sizes.ball_radius;
+    const double K = (2 * sizes.true_ball_radius + 9.0 / 36) * gs.display_settings.magnification;
+    const double xb = balls.ball_x[turn.bs];
+    const double yb = balls.ball_y[turn.bs];
+    const bool west = xb < d + K;
+    const bool east = xb > W - d - K;
+    const bool south = yb < d + K;
+    const bool north = yb > L - d - K;
+    if (west && south) {
+        if (x < y)
+            x = d;
+        else
+            y = d;
+    } else if (west && north) {
+        if (L - y > x)
+            x = d;
+        else
+            y = L - d;
+    } else if (east && north) {
+        if (L - y > W - x)
+            x = W - d;
+        else
+            y = L - d;
+    } else if (east && south) {
+        if (W - x < y)
+            x = W - d;
+        else
+            y = d;
+    } else {
+        const double M = 3 * R + d;
+        if (xb < M)
+            x = d;
+        else if (yb > L - M)
+            y = L - d;
+        else if (xb > W - M)
+            x = W - d;
+        else if (yb < M)
+            y = d;
+    }
+    x = limited(limited(x, xb - K, xb + K), d, W - d);
+    y = limited(limited(y, yb - K, yb + K), d, L - d);
+    if (another_ball_near(turn.bm, x, y)) return;
+    move_ball(turn.bm, x, y);
+}
+
+// States 16 and 17: the striker goes within 9 inches of the peg or of the ball `bs`.
+void replace_within_nine_inches(double x, double y) {
+    const auto& turn = gs.turn_state;
+    const auto& balls = gs.ball_state;
+    const auto& sizes = gs.equipment_dimensions;
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const double magnification = gs.display_settings.magnification;
+    const bool near_peg = turn.next_shot_state == replace_near_peg;
+    const double cx = near_peg ? W / 2 : balls.ball_x[turn.bs];
+    const double cy = near_peg ? L / 2 : balls.ball_y[turn.bs];
+    const double r0 = near_peg ? sizes.true_peg_radius : sizes.true_ball_radius;
+    const double limit = (9.0 / 36 + r0 + sizes.true_ball_radius) * magnification;
+
+    const double D = std::hypot(x - cx, y - cy);
+    if (D < (r0 + sizes.true_ball_radius) * magnification) return;
+    if (D > limit) {
+        x = cx + (x - cx) * limit / D;
+        y = cy + (y - cy) * limit / D;
+    }
+    const int striker = turn.striker;
+    if (another_ball_near(striker, x, y)) return;
+    if (!near_peg) {
+        const double R = sizes.ball_radius;
+        const double d = gs.lawn_geometry.yard_line_distance;
+        const int uprights = gs.game_options.game_type == 5 ? 8 : 12;
+        for (int u = 1; u <= uprights; ++u) {
+            const auto i = static_cast<std::size_t>(u);
+            if (std::hypot(x - gs.course.upright_x[i], y - gs.course.upright_y[i]) <
+                sizes.upright_radius + R)
+                return;
+        }
+        if (x < d + R || x > W - d - R || y < d + R || y > L - d - R) return;
+    }
+    // Until it is first put down the striker waits in the in-hand column.
+    if (turn.placed == 0)
+        move_ball(striker, x, y, -1, in_hand_y(striker));
+    else
+        move_ball(striker, x, y);
+}
+
+// The ball of the group placed next: the highest-numbered ball that is none of the given ones,
+// and in the striker's contact group when `in_group` is set; 0 when there is none.
+int highest_ball_but(int a, int b, int c, bool in_group) {
+    for (int ball = 4; ball >= 1; --ball) {
+        if (ball == a || ball == b || ball == c) continue;
+        if (in_group && gs.ball_state.contact_group[ball] == 0) continue;
+        return ball;
+    }
+    return no_ball;
+}
+
+// The next ball of a group is named and waits to be put down.
+void name_next_group_ball(const std::string& beside_name) {
+    auto& turn = gs.turn_state;
+    tvln_f1.Label7.caption = "Place " + ball_name(turn.bm) + " next to " + beside_name;
+    turn.number_in_group -= 1;
+    turn.placed = 0;
+    gs.ball_state.ball_status[turn.bm] = in_play;
+    record_position(1);
+}
+
+void confirm_croquet_placement() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = true;
+    w.Panel3D7.visible = true;
+    w.Text3.visible = true;
+    ui::select_option(w.Option2, 2);
+    turn.next_shot_state = croquet_stroke;
+    button_set();
+    turn.bs1 = 0;
+    turn.bs2 = 0;
+    w.Text2.set_text("");
+    w.Label7.caption = ball_name(turn.striker) + " to croquet " + ball_name(turn.croqueted_ball);
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    record_position(1);
+}
+
+void confirm_third_of_three() {
+    auto& turn = gs.turn_state;
+    const int third = highest_ball_but(turn.striker, turn.croqueted_ball, no_ball, true);
+    // Only a hand-made position can hold a group of three without a third ball.
+    if (third == no_ball) return;
+    turn.bs = turn.croqueted_ball;
+    turn.bm = third;
+    name_next_group_ball(ball_name(turn.bs));
+}
+
+void confirm_third_of_four() {
+    auto& turn = gs.turn_state;
+    std::vector<int> items;
+    std::vector<std::string> options;
+    for (int b = 1; b <= 4; ++b) {
+        if (b == turn.striker || b == turn.croqueted_ball || gs.ball_state.contact_group[b] == 0)
+            continue;
+        items.push_back(b);
+        options.push_back(ball_name(b) + " ");
+    }
+    if (items.empty()) return;
+    const int choice = choose_option("Which ball would you like to place third?", options);
+    turn.bs = turn.croqueted_ball;
+    turn.bm = items[static_cast<std::size_t>(std::clamp(choice, 1, static_cast<int>(items.size())) - 1)];
+    turn.b3 = turn.bm;
+    name_next_group_ball(ball_name(turn.bs));
+}
+
+void confirm_fourth_of_four() {
+    auto& turn = gs.turn_state;
+    const int croqueted = turn.croqueted_ball;
+    turn.bm = highest_ball_but(turn.striker, croqueted, turn.b3, false);
+    turn.bs1 = 0;
+    turn.bs2 = 0;
+    const int choice = choose_option(
+        "Which ball would you like to place " + ball_name(turn.bm) + " next to?",
+        {ball_name(croqueted) + " ", ball_name(turn.b3) + " ",
+         " Both " + ball_name(croqueted) + " and " + ball_name(turn.b3)});
+    std::string beside;
+    if (choice == 3) {
+        turn.bs = both_balls;
+        turn.bs1 = croqueted;
+        turn.bs2 = turn.b3;
+        set_contact(turn.bm, turn.b3, 1);
+        beside = ball_name(turn.bs1) + " and " + ball_name(turn.bs2);
+    } else {
+        turn.bs = choice == 2 ? turn.b3 : croqueted;
+        beside = ball_name(turn.bs);
+    }
+    name_next_group_ball(beside);
+}
+
+void confirm_first_shot() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    w.Text2.set_text("");
+    w.Label7.caption = ball_name(turn.striker) + " to play first shot";
+    const int laws = gs.game_options.laws;
+    if (laws == usca_laws || laws == wcf_golf_laws) w.Command3D5.enabled = true;
+    record_position(1);
+}
+
+void confirm_lift_shot() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    w.Text2.set_text("");
+    w.Label7.caption = ball_name(turn.striker) + " to play lift shot";
+    record_position(1);
+}
+
+// The log gains a line break and the line, even when it is empty.
+void log_replacement(const std::string& line) {
+    auto& log = tvln_f1.Text2;
+    log.set_text(log.text + crlf + line);
+}
+
+void confirm_line_replacement() {
+    auto& turn = gs.turn_state;
+    log_replacement(ball_name(turn.bm) + " replaced on 9 inch line near " + ball_name(turn.bs));
+    replace_balls_after_stroke();
+    if (turn.bs == 0 && turn.end_of_go == 1) process_end_of_go();
+    if (turn.croqueted_ball > 0) turn.next_shot_state = croquet_stroke;
+}
+
+void confirm_peg_replacement() {
+    auto& turn = gs.turn_state;
+    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of peg");
+    replace_balls_after_stroke();
+    turn.next_shot_state = single_ball_stroke;
+}
+
+void confirm_ball_replacement() {
+    auto& turn = gs.turn_state;
+    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of " +
+                    ball_name(turn.bs));
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    process_end_of_go();
+}
+
+// The right button: the placement is confirmed and play moves on.  False when the click ends
+// without refreshing the jump controls.
+bool confirm_placement() {
+    const auto& turn = gs.turn_state;
+    if (gs.game_record.replaying_stroke == 1) return false;
+    if (turn.placed != 1) return true;
+    const int state = turn.next_shot_state;
+    const int left = turn.number_in_group;
+    if (state == place_for_croquet ||
+        (state >= place_group_2 && state <= place_group_4 && left == 2)) {
+        confirm_croquet_placement();
+    } else if (state == new_ball_placed) {
+        confirm_first_shot();
+    } else if (state == lift_placement) {
+        confirm_lift_shot();
+    } else if (state == place_group_3 && left == 3) {
+        confirm_third_of_three();
+    } else if (state == place_group_4 && left == 4) {
+        confirm_third_of_four();
+    } else if (state == place_group_4 && left == 3) {
+        confirm_fourth_of_four();
+    } else if (state == replace_on_line) {
+        confirm_line_replacement();
+        return false;
+    } else if (state == replace_near_peg) {
+        confirm_peg_replacement();
+        return false;
+    } else if (state == replace_near_ball) {
+        confirm_ball_replacement();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void place_in_contact(double x, double y) {
+    auto& turn = gs.turn_state;
+    const auto& balls = gs.ball_state;
+    const int state = turn.next_shot_state;
+    const int left = turn.number_in_group;
+    if (state == place_for_croquet || state == place_group_2 ||
+        (state == place_group_3 && left == 3) || (state == place_group_4 && left == 4)) {
+        turn.bs = turn.croqueted_ball;
+        turn.bm = turn.striker;
+    }
+    double a = 0;
+    if (turn.bs1 == 0) {
+        a = bearing_angle(balls.ball_x[turn.bs], balls.ball_y[turn.bs], x, y);
+        // Reverse alignment puts the ball on the far side of the click.
+        if (gs.display_settings.reverse_alignment == 1) {
+            a += gs.physics_constants.pi;
+            normalise_angle(a);
+        }
+    } else {
+        // Touching both balls of the pair, on the side of the click.
+        const double pi = gs.physics_constants.pi;
+        const double g =
+            bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1], balls.ball_x[turn.bs2],
+                          balls.ball_y[turn.bs2]);
+        const double c = bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1], x, y);
+        double e = g - c;
+        if (e < 0) e += 2 * pi;
+        a = e > pi ? g + pi / 3 : g - pi / 3;
+        turn.bs = turn.bs1;
+    }
+    const double reach = 2 * gs.equipment_dimensions.ball_contact_radius;
+    const double px = balls.ball_x[turn.bs] + reach * std::sin(a);
+    const double py = balls.ball_y[turn.bs] + reach * std::cos(a);
+    const bool on_lawn = px >= 0 && px <= gs.lawn_geometry.lawn_width && py >= 0 &&
+                         py <= gs.lawn_geometry.lawn_length;
+    if (!on_lawn ||
+        !position_is_free(turn.bm, turn.bs, turn.bs2, px, py, balls.ball_x, balls.ball_y)) {
+        beep_if_sound();
+        return;
+    }
+    move_ball(turn.bm, px, py, balls.ball_x[turn.bm], balls.ball_y[turn.bm], turn.bs);
+    mark_wrong_way(turn.bm);
+}
+
+bool placement_click(int button, double x, double y) {
+    const auto& turn = gs.turn_state;
+    if (button == ui::right_button) return confirm_placement();
+    if (button != ui::left_button) return true;
+    const int state = turn.next_shot_state;
+    if (gs.ball_state.ball_status[turn.striker] == not_started || state == lift_placement)
+        place_on_starting_line(x, y);
+    else if (state == replace_on_line)
+        replace_on_line_near_ball(x, y);
+    else if (state == replace_near_peg || state == replace_near_ball)
+        replace_within_nine_inches(x, y);
+    return true;
+}
+
+}  // namespace tavelin

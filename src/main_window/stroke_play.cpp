@@ -1,0 +1,223 @@
+#include "main_window/stroke_play.h"
+
+#include <cmath>
+
+#include "foundation/angles.h"
+#include "foundation/game_state.h"
+#include "foundation/interaction.h"
+#include "foundation/number_text.h"
+#include "laws/end_of_turn.h"
+#include "laws/replacement.h"
+#include "main_window/main_window.h"
+#include "main_window/plan_view.h"
+#include "main_window/stroke_controls.h"
+#include "main_window/views.h"
+#include "physics/distance_to_speed.h"
+#include "physics/event_records.h"
+#include "physics/shooting_errors.h"
+#include "physics/simulate_stroke.h"
+#include "physics/split_shot.h"
+#include "platform/platform.h"
+#include "record/record_position.h"
+
+namespace tavelin {
+
+namespace {
+
+bool replaying() {
+    return gs.game_record.replaying_stroke == 1;
+}
+
+double striker_handicap() {
+    const int player = gs.ball_state.ball_player[gs.turn_state.striker];
+    return gs.player_entry.handicaps[static_cast<std::size_t>(player)]
+                                    [static_cast<std::size_t>(gs.game_options.handicap_basis)];
+}
+
+double bearing_from_striker(double x, double y) {
+    const int striker = gs.turn_state.striker;
+    return bearing_angle(gs.ball_state.ball_x[striker], gs.ball_state.ball_y[striker], x, y);
+}
+
+motion_record& first_record(int b) {
+    return gs.motion_record_store.motion_records[b][0];
+}
+
+// Record 0 of every ball: where it lies, at rest.
+void write_resting_records() {
+    for (int b = 1; b <= 4; ++b) {
+        auto& r = first_record(b);
+        r.x = gs.ball_state.ball_x[b];
+        r.y = gs.ball_state.ball_y[b];
+    }
+}
+
+// Ball b sliding off along the bearing with the speed that carries it `distance` yards.
+void start_sliding(int b, double distance, double bearing) {
+    auto& r = first_record(b);
+    const double deceleration = gs.lawn_friction.mu_sliding * gs.physics_constants.gravity;
+    r.speed = distance_to_speed(distance);
+    r.vx = std::sin(bearing) * r.speed;
+    r.vy = std::cos(bearing) * r.speed;
+    r.ax = -deceleration * std::sin(bearing);
+    r.ay = -deceleration * std::cos(bearing);
+    r.status = sliding;
+}
+
+// The striker's ball struck along the bearing at the speed, leaving the lawn at the jump angle
+// (degrees) with a forward spin of (jump / maximum) times that of natural roll, or sliding.
+void start_single_ball(double speed, double bearing, double jump, double maximum_jump) {
+    auto& r = first_record(gs.turn_state.striker);
+    const double g = gs.physics_constants.gravity;
+    const double f = jump / maximum_jump;
+    const double j = jump * gs.physics_constants.pi / 180;
+    r.speed = speed;
+    r.vx = std::cos(j) * std::sin(bearing) * speed;
+    r.vy = std::cos(j) * std::cos(bearing) * speed;
+    if (j > 0) {
+        const double R = gs.equipment_dimensions.ball_radius;
+        r.vz = std::sin(j) * speed;
+        r.az = -g;
+        r.wx = -f * r.vy / R;
+        r.wy = f * r.vx / R;
+        r.status = airborne;
+    } else {
+        r.ax = -gs.lawn_friction.mu_sliding * g * std::sin(bearing);
+        r.ay = -gs.lawn_friction.mu_sliding * g * std::cos(bearing);
+        r.status = sliding;
+    }
+}
+
+void hide_croquet_controls() {
+    auto& w = tvln_f1;
+    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = false;
+    w.Panel3D7.visible = false;
+    w.Text3.visible = false;
+}
+
+// After a croquet stroke: a continuation, the next croquet stroke for a ball roqueted in it, or
+// the turn over.  A game that has just ended stays over.
+void croquet_ending() {
+    auto& turn = gs.turn_state;
+    if (turn.next_shot_state == game_over) return;
+    if (turn.croqueted_ball == 0 && turn.end_of_go == 0) {
+        tvln_f1.Label7.caption = ball_name(turn.striker) + " to play continuation shot";
+        turn.continuation_bisque = 1;
+        turn.next_shot_state = single_ball_stroke;
+    } else if (turn.croqueted_ball > 0 && turn.end_of_go == 0) {
+        turn.next_shot_state = place_for_croquet;
+    } else {
+        turn.croqueted_ball = 0;
+        turn.end_of_go = 0;
+    }
+}
+
+// What follows every stroke: the simulation, its samples and animation, then (unless a recorded
+// stroke is replayed) the laws, the redraw and the new position.  It stops early when the laws
+// leave a ball for the user to place; the click that confirms it runs the rest.  False when it
+// stopped early.
+bool run_stroke_sequence(bool croquet) {
+    simulate_stroke();
+    // createpb, then animate_stroke
+    if (replaying()) return false;
+    replace_balls_after_stroke();
+    const auto& turn = gs.turn_state;
+    const int state = turn.next_shot_state;
+    if (croquet ? state == replace_on_line && turn.bs > 0
+                : state == replace_on_line || state == replace_near_ball)
+        return false;
+    process_end_of_go();
+    redraw_lawn();
+    if (croquet) croquet_ending();
+    record_position(1);
+    return true;
+}
+
+}  // namespace
+
+void clear_stroke_records() {
+    auto& store = gs.motion_record_store;
+    for (auto& history : store.motion_records) history.fill(motion_record{});
+    store.last_motion_record.fill(0);
+    // clear_sampled_trajectory
+}
+
+bool play_single_ball_stroke(double x, double y) {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    auto& operation = gs.recorded_operation;
+    // The game clock runs from the last single-ball stroke of the first turn.
+    if (turn.number_of_turns == 1)
+        gs.run_control.game_start_ticks = static_cast<long>(platform::platform().ticks());
+
+    double direction = operation.stroke_direction;
+    double strength = operation.strength;
+    double jump = operation.jump_angle;
+    if (!replaying()) {
+        direction = bearing_from_striker(x, y);
+        strength = numeric_value(w.Text1[0].text);
+        jump = numeric_value(w.Text1[1].text);
+        apply_shooting_errors(strength, direction, striker_handicap());
+        operation.stroke_direction = direction;
+        operation.strength = strength;
+        operation.jump_angle = jump;
+    }
+    double speed = distance_to_speed(strength);
+    turn.continuation_bisque = turn.continuation_bisque == 1 ? 2 : 0;
+    record_position(0);
+    // The laws of the stroke clear it when the stroke earns another.
+    turn.end_of_go = 1;
+
+    const double maximum_jump = w.Gauge1[1].max;
+    speed *= 1 - jump / maximum_jump / 2;
+    write_resting_records();
+    start_single_ball(speed, direction, jump, maximum_jump);
+    if (current_view() == view_mode::plan) draw_mallet_swing(direction);
+    return run_stroke_sequence(false);
+}
+
+bool play_croquet_stroke(double x, double y) {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    auto& operation = gs.recorded_operation;
+    const double pi = gs.physics_constants.pi;
+
+    double aim = operation.stroke_direction;
+    double line = operation.croqueted_direction;
+    double strength = operation.strength;
+    if (!replaying()) {
+        const int croqueted = turn.croqueted_ball;
+        aim = bearing_from_striker(x, y);
+        line = bearing_from_striker(gs.ball_state.ball_x[croqueted],
+                                    gs.ball_state.ball_y[croqueted]);
+        strength = numeric_value(w.Text1[0].text);
+        // The error falls on the line of the two balls and on the strength, never on the aim.
+        apply_shooting_errors(strength, line, striker_handicap());
+        operation.stroke_direction = aim;
+        operation.croqueted_direction = line;
+        operation.strength = strength;
+        operation.jump_angle = 0;
+    }
+    double angle = aim - line;
+    if (angle > pi) angle -= 2 * pi;
+    if (angle <= -pi) angle += 2 * pi;
+    if (std::fabs(angle) > pi / 2 - 1e-12) {
+        beep_if_sound();
+        return true;
+    }
+
+    record_position(0);
+    hide_croquet_controls();
+    button_set();
+    write_resting_records();
+    double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0,
+           croqueted_bearing = 0;
+    split_shot_forward(strength, gs.croquet_ratios[0], angle, line, striker_distance,
+                       striker_bearing, croqueted_distance, croqueted_bearing);
+    start_sliding(turn.striker, striker_distance, striker_bearing);
+    start_sliding(turn.croqueted_ball, croqueted_distance, croqueted_bearing);
+    if (current_view() == view_mode::plan) draw_mallet_swing(aim);
+    return run_stroke_sequence(true);
+}
+
+}  // namespace tavelin

@@ -1,0 +1,20 @@
+#pragma once
+// The two strokes of mouse play and the fixed sequence that follows both.
+
+namespace tavelin {
+
+// Clears every ball's motion records and the samples of the last stroke, before a click on the
+// lawn plays or places.
+void clear_stroke_records();
+
+// Strikes the striker's ball toward the lawn point (x, y) with the strength and jump angle of the
+// stroke controls, or as recorded while a stroke is replayed.  False when the click is to end
+// without refreshing the jump controls.
+bool play_single_ball_stroke(double x, double y);
+
+// Plays the croquet stroke aimed at (x, y) with the strength and ratio of the stroke controls,
+// or as recorded while a stroke is replayed; an aim square to the line of the two balls or
+// beyond it is refused with the beep.  False as above.
+bool play_croquet_stroke(double x, double y);
+
+}  // namespace tavelin
