@@ -27,22 +27,6 @@ namespace tavelin::qt {
 
 namespace {
 
-int mouse_button_of(Qt::MouseButtons buttons) {
-    int pressed = 0;
-    if (buttons & Qt::LeftButton) pressed |= ui::left_button;
-    if (buttons & Qt::RightButton) pressed |= ui::right_button;
-    if (buttons & Qt::MiddleButton) pressed |= ui::middle_button;
-    return pressed;
-}
-
-int shift_of(Qt::KeyboardModifiers modifiers) {
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= ui::shift_key;
-    if (modifiers & Qt::ControlModifier) shift |= ui::control_key;
-    if (modifiers & Qt::AltModifier) shift |= ui::alt_key;
-    return shift;
-}
-
 // Hands a mouse event on the lawn to a handler of the window, in the window's user scale.
 void pass_mouse(const QWidget& view, const QMouseEvent& event, int button,
                 const std::function<void(int, int, double, double)>& handler) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -43,6 +44,22 @@ QString caption_of(const std::string& caption) {
 void run_handler(const std::function<void()>& handler) {
     if (handler) handler();
     qt_platform::instance().sync_all_windows();
+}
+
+int mouse_button_of(Qt::MouseButtons buttons) {
+    int pressed = 0;
+    if (buttons & Qt::LeftButton) pressed |= ui::left_button;
+    if (buttons & Qt::RightButton) pressed |= ui::right_button;
+    if (buttons & Qt::MiddleButton) pressed |= ui::middle_button;
+    return pressed;
+}
+
+int shift_of(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= ui::shift_key;
+    if (modifiers & Qt::ControlModifier) shift |= ui::control_key;
+    if (modifiers & Qt::AltModifier) shift |= ui::alt_key;
+    return shift;
 }
 
 model_window::model_window(ui::window_model& model, QWidget* parent)
@@ -168,6 +185,7 @@ void model_window::bind(ui::text_box& control, QLineEdit* widget) {
 
 void model_window::bind(ui::text_box& control, QPlainTextEdit* widget) {
     widget->setReadOnly(true);
+    route_presses(control, widget->viewport());
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         const QString text = display_text(control.text);
@@ -222,6 +240,7 @@ void model_window::bind(ui::list_box& control, QListWidget* widget) {
 
 void model_window::bind(ui::gauge& control, QProgressBar* widget) {
     widget->setTextVisible(false);
+    route_presses(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         if (widget->minimum() != control.min || widget->maximum() != control.max) {
@@ -236,7 +255,26 @@ void model_window::track_focus(ui::control& control, QWidget* widget) {
     widget->installEventFilter(this);
 }
 
+void model_window::route_presses(ui::control& control, QWidget* widget) {
+    pressable.emplace_back(&control, widget);
+    widget->installEventFilter(this);
+}
+
 bool model_window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        for (auto& [control, widget] : pressable) {
+            if (widget != watched) continue;
+            const int button = mouse_button_of(press->button());
+            const int shift = shift_of(press->modifiers());
+            const double x = press->position().x() * ui::twips_per_pixel;
+            const double y = press->position().y() * ui::twips_per_pixel;
+            run_handler([control = control, button, shift, x, y] {
+                if (control->on_mouse_down) control->on_mouse_down(button, shift, x, y);
+                control->click();
+            });
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         for (auto& [control, widget] : focusable) {
             if (widget == watched && window.focus != control) {

@@ -34,6 +34,10 @@ class spin_arrows;
 // Runs a handler of the game for a user action, then shows what it changed.
 void run_handler(const std::function<void()>& handler);
 
+// The mouse buttons and shift keys as the game's handlers receive them.
+int mouse_button_of(Qt::MouseButtons buttons);
+int shift_of(Qt::KeyboardModifiers modifiers);
+
 class model_window : public QWidget {
   public:
     explicit model_window(ui::window_model& model, QWidget* parent = nullptr);
@@ -79,8 +83,12 @@ class model_window : public QWidget {
     ui::window_model& window;
     std::vector<std::function<void()>> syncers;
     void track_focus(ui::control& control, QWidget* widget);
+    // Hands the presses of the mouse on the widget to the control's mouse-down and click
+    // handlers, at the place of the press in twips.
+    void route_presses(ui::control& control, QWidget* widget);
 
     std::vector<std::pair<ui::control*, QWidget*>> focusable;
+    std::vector<std::pair<ui::control*, QWidget*>> pressable;
 };
 
 }  // namespace tavelin::qt
