@@ -9,6 +9,7 @@
 #include "main_window/main_window.h"
 #include "main_window/placement_checks.h"
 #include "main_window/plan_view.h"
+#include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
 
 namespace tavelin {
@@ -95,9 +96,8 @@ void Form_MouseMove(int, int, double x, double y) {
             w.mouse_pointer = ui::default_pointer;
             return;
         case view_mode::three_quarter: {
-            const double ly = y / 0.3;
-            const double lx = x - 0.5 * ly;
-            if (lx > 0 && lx < W && ly > 0 && ly < L) {
+            const plane_point lawn = three_quarter_to_lawn(x, y);
+            if (lawn.x > 0 && lawn.x < W && lawn.y > 0 && lawn.y < L) {
                 w.mouse_pointer = ui::cross_pointer;
                 remember_pointer(x, y);
             } else {

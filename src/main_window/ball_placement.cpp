@@ -17,6 +17,7 @@
 #include "main_window/main_window.h"
 #include "main_window/placement_checks.h"
 #include "main_window/stroke_controls.h"
+#include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
 #include "physics/event_records.h"
 #include "record/record_position.h"
@@ -46,37 +47,50 @@ bool another_ball_near(int ball, double x, double y) {
     return false;
 }
 
-void draw_ball_at(int b, double x, double y) {
+// A disc of the ball's size where the view shows a ball lying at the lawn point (x, y).
+void draw_disc(double x, double y, long colour) {
     auto& c = tvln_f1.canvas();
-    const long colour = gs.ball_state.ball_colours[b];
+    const double R = gs.equipment_dimensions.ball_radius;
     c.set_fill_style(ui::fill_style::solid);
     c.set_fill_colour(colour);
-    c.circle(x, y, gs.equipment_dimensions.ball_radius, colour);
+    if (current_view() == view_mode::three_quarter) {
+        const plane_point centre = lawn_to_three_quarter(x, y, R);
+        c.circle(centre.x, centre.y, R, colour);
+    } else {
+        c.circle(x, y, R, colour);
+    }
 }
 
 // Moves ball b to (x, y) at once on the lawn shown: erased where it was shown (old_x, old_y),
 // the boundary drawn again over the gap, the ball drawn at its new place, and the ball it was
-// placed beside (if any) drawn again.
+// placed beside (if any) drawn again; the three-quarter view is drawn again whole after a
+// contact placement, since the balls' order in depth may have changed.
 void move_ball(int b, double x, double y, double old_x, double old_y, int beside = no_ball) {
     auto& balls = gs.ball_state;
     gs.turn_state.placed = 1;
     const view_mode view = current_view();
-    if (view == view_mode::plan) {
-        auto& c = tvln_f1.canvas();
-        const long lawn = gs.drawing_palette.lawn_colour;
-        c.set_fill_style(ui::fill_style::solid);
-        c.set_fill_colour(lawn);
-        c.circle(old_x, old_y, gs.equipment_dimensions.ball_radius, lawn);
-        c.set_fill_style(ui::fill_style::transparent);
-        c.box(0, 0, gs.lawn_geometry.lawn_width, gs.lawn_geometry.lawn_length,
-              gs.drawing_palette.line_colour);
+    const bool drawn = view == view_mode::plan || view == view_mode::three_quarter;
+    if (drawn) {
+        draw_disc(old_x, old_y, gs.drawing_palette.lawn_colour);
+        if (view == view_mode::plan) {
+            auto& c = tvln_f1.canvas();
+            c.set_fill_style(ui::fill_style::transparent);
+            c.box(0, 0, gs.lawn_geometry.lawn_width, gs.lawn_geometry.lawn_length,
+                  gs.drawing_palette.line_colour);
+        } else {
+            draw_three_quarter_boundary();
+        }
     }
     balls.ball_x[b] = x;
     balls.ball_y[b] = y;
-    if (view == view_mode::plan) {
-        draw_ball_at(b, x, y);
-        if (beside != no_ball) draw_ball_at(beside, balls.ball_x[beside], balls.ball_y[beside]);
+    if (!drawn) return;
+    if (view == view_mode::three_quarter && beside != no_ball) {
+        draw_three_quarter_view();
+        return;
     }
+    draw_disc(x, y, balls.ball_colours[b]);
+    if (beside != no_ball)
+        draw_disc(balls.ball_x[beside], balls.ball_y[beside], balls.ball_colours[beside]);
 }
 
 void move_ball(int b, double x, double y) {
@@ -129,7 +143,7 @@ void mark_wrong_way(int b) {
     const double hoop_y = course.upright_y[static_cast<std::size_t>(2 * hoop - 1)];
     const auto& sizes = gs.equipment_dimensions;
     if (direction * (balls.ball_y[b] - hoop_y) > -(sizes.ball_radius - sizes.upright_radius))
-        balls.hoop_run_state[b] = 1;
+        balls.hoop_run_state[b] = wrong_way;
 }
 
 // State 15: the waiting ball goes onto the line near the ball in its way.

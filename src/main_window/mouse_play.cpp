@@ -10,6 +10,7 @@
 #include "main_window/main_window.h"
 #include "main_window/stroke_play.h"
 #include "main_window/stroke_controls.h"
+#include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
 #include "platform/platform.h"
 
@@ -191,9 +192,9 @@ void person_mouse_down(int button, int shift, double x, double y) {
         return;
     }
     if (current_view() == view_mode::three_quarter) {
-        // The view draws the lawn point (x, y) at (x + 0.5 y, 0.3 y).
-        y /= 0.3;
-        x -= 0.5 * y;
+        const plane_point lawn = three_quarter_to_lawn(x, y);
+        x = lawn.x;
+        y = lawn.y;
     }
     Form_MouseDown(button, shift, x, y);
 }

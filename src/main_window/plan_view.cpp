@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
 #include "main_window/main_window.h"
 #include "main_window/views.h"
@@ -114,8 +115,7 @@ plane_point shown_ball_place(int b) {
     const int status = balls.ball_status[b];
     if (status == lifted_block || status == temporarily_removed ||
         (status == lifted_striker && gs.turn_state.placed == 0))
-        return {-1,
-                gs.lawn_geometry.lawn_length / 2 + 2.5 * gs.equipment_dimensions.ball_radius * b};
+        return {-1, in_hand_y(b)};
     return {balls.ball_x[b], balls.ball_y[b]};
 }
 

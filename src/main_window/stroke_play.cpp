@@ -10,6 +10,7 @@
 #include "laws/replacement.h"
 #include "main_window/main_window.h"
 #include "main_window/plan_view.h"
+#include "main_window/stroke_animation.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/views.h"
 #include "physics/distance_to_speed.h"
@@ -17,6 +18,7 @@
 #include "physics/shooting_errors.h"
 #include "physics/simulate_stroke.h"
 #include "physics/split_shot.h"
+#include "physics/trajectory_sampling.h"
 #include "platform/platform.h"
 #include "record/record_position.h"
 
@@ -118,7 +120,8 @@ void croquet_ending() {
 // stopped early.
 bool run_stroke_sequence(bool croquet) {
     simulate_stroke();
-    // createpb, then animate_stroke
+    createpb();
+    animate_stroke();
     if (replaying()) return false;
     replace_balls_after_stroke();
     const auto& turn = gs.turn_state;
@@ -139,7 +142,7 @@ void clear_stroke_records() {
     auto& store = gs.motion_record_store;
     for (auto& history : store.motion_records) history.fill(motion_record{});
     store.last_motion_record.fill(0);
-    // clear_sampled_trajectory
+    clear_sampled_trajectory();
 }
 
 bool play_single_ball_stroke(double x, double y) {

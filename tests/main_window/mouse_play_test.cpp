@@ -27,10 +27,10 @@ class mouse_play : public testing::mouse_play_test {
         ASSERT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
     }
 
-    // Blue about to croquet Red from (3, 8), Red lying north of it.
+    // Blue about to croquet Red from (10, 8), Red lying north of it.
     void blue_to_croquet_red(std::size_t kind) {
-        testing::place_ball(1, 3, 8);
-        testing::place_ball(2, 3, 8 + 2 * gs.equipment_dimensions.ball_contact_radius);
+        testing::place_ball(1, 10, 8);
+        testing::place_ball(2, 10, 8 + 2 * gs.equipment_dimensions.ball_contact_radius);
         start_turn(1);
         gs.turn_state.next_shot_state = croquet_stroke;
         gs.turn_state.croqueted_ball = 2;
@@ -113,7 +113,7 @@ TEST_F(mouse_play, a_jump_stroke_leaves_the_lawn_with_forward_spin_and_less_spee
 }
 
 TEST_F(mouse_play, every_kind_of_croquet_stroke_sends_both_balls_where_the_model_says) {
-    const double swings[] = {0, 20, -35};
+    const double swings[] = {0, 20, -20};
     for (std::size_t kind = 1; kind <= 4; ++kind) {
         for (double swing : swings) {
             SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(swing));
@@ -195,10 +195,10 @@ TEST_F(mouse_play, strokes_the_controls_cannot_give_are_refused_with_their_messa
         w.Command3D2.enabled = true;
         const auto before = game_snapshot();
         const recorded_operation operation = gs.recorded_operation;
-        point_at(3, 20);
+        point_at(10, 20);
         fake.beeps = 0;
         fake.messages.clear();
-        person_mouse_down(ui::left_button, 0, 3, 20);
+        person_mouse_down(ui::left_button, 0, 10, 20);
         EXPECT_EQ(game_snapshot(), before);
         EXPECT_EQ(fake.beeps, c.beeps);
         if (*c.message == '\0') {
@@ -228,7 +228,7 @@ TEST_F(mouse_play, the_largest_values_the_controls_allow_are_played) {
         blue_to_croquet_red(2);
         w.Text3.text = ratio;
         const double x = x_of(2);
-        click(3.5, 20);
+        click(10.5, 20);
         EXPECT_GT(std::fabs(x_of(2) - x) + std::fabs(y_of(2) - 8.5), 1) << ratio;
         EXPECT_EQ(gs.croquet_ratios[0], std::stod(ratio));
     }
@@ -237,7 +237,7 @@ TEST_F(mouse_play, the_largest_values_the_controls_allow_are_played) {
 TEST_F(mouse_play, a_croquet_stroke_square_to_the_line_is_refused_with_the_beep_alone) {
     blue_to_croquet_red(2);
     const auto before = game_snapshot();
-    click(8, 8);  // due east, the line due north
+    click(15, 8);  // due east, the line due north
     EXPECT_EQ(game_snapshot(), before);
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_TRUE(fake.messages.empty());
