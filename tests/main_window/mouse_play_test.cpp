@@ -5,11 +5,13 @@
 #include <numbers>
 
 #include "foundation/angles.h"
+#include "foundation/texts.h"
 #include "main_window/mouse_play_fixture.h"
 #include "main_window/views.h"
 #include "physics/distance_to_speed.h"
 #include "physics/split_shot.h"
 #include "record/record_slots.h"
+#include "record/saved_file.h"
 
 namespace tavelin {
 namespace {
@@ -261,6 +263,196 @@ TEST_F(mouse_play, a_right_click_on_a_due_stroke_takes_the_strength_from_the_poi
     EXPECT_FALSE(w.Command3D5.enabled);
     EXPECT_EQ(gs.recorded_operation.mouse_button, 2);
     EXPECT_EQ(gs.recorded_operation.mouse_y, 13.5);
+}
+
+TEST_F(mouse_play, a_click_needs_the_lawn_a_striker_and_a_pointer_that_allows_it) {
+    auto& w = tvln_f1;
+    start_turn(1);
+    // The window opens with the no-drop pointer: a click before the pointer moved is refused.
+    person_mouse_down(ui::left_button, 0, 5, 3);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(gs.turn_state.next_shot_state, awaiting_ball);
+
+    point_at(5, 3);
+    EXPECT_EQ(w.mouse_pointer, ui::cross_pointer);
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    struct area_case {
+        double x, y;
+        bool refused;
+    };
+    const area_case cases[] = {{-1, 5, false},       {W + 1, 5, false},    {5, -1, false},
+                               {5, L + 1, false},    {-1 - 1e-9, 5, true}, {W + 1 + 1e-9, 5, true},
+                               {5, -1 - 1e-9, true}, {5, L + 1 + 1e-9, true}};
+    for (const auto& c : cases) {
+        fake.beeps = 0;
+        w.Command3D2.enabled = true;
+        person_mouse_down(ui::left_button, 0, c.x, c.y);
+        EXPECT_EQ(fake.beeps, c.refused ? 1 : 0) << c.x << " " << c.y;
+        EXPECT_EQ(w.Command3D2.enabled, c.refused) << c.x << " " << c.y;
+    }
+    gs.turn_state.striker = 0;
+    fake.beeps = 0;
+    person_mouse_down(ui::left_button, 0, 5, 3);
+    EXPECT_EQ(fake.beeps, 1);
+    // Without sound the refusals are silent.
+    gs.display_settings.sound = 0;
+    person_mouse_down(ui::left_button, 0, 5, 3);
+    EXPECT_EQ(fake.beeps, 1);
+}
+
+TEST_F(mouse_play, the_computer_and_play_back_click_through_a_no_drop_pointer) {
+    auto& w = tvln_f1;
+    start_turn(1);
+    w.mouse_pointer = ui::no_drop_pointer;
+    gs.player_entry.player_auto[1] = -1;
+    Form_MouseDown(ui::left_button, 1, 5, 3);
+    EXPECT_EQ(w.computer_at_play, -1);
+    EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+    EXPECT_EQ(fake.beeps, 0);
+
+    gs.player_entry.player_auto[1] = 0;
+    w.computer_at_play = 0;
+    gs.game_record.replaying_stroke = 1;
+    Form_MouseDown(ui::left_button, 1, 20, 3);
+    EXPECT_DOUBLE_EQ(x_of(1), 20);
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+TEST_F(mouse_play, a_persons_click_waits_for_automatic_play_and_for_the_click_being_played) {
+    auto& w = tvln_f1;
+    start_turn(1);
+    point_at(5, 3);
+    for (int* busy : {&gs.run_control.sequence_running, &w.lawn_click_running}) {
+        *busy = -1;
+        fake.beeps = 0;
+        person_mouse_down(ui::left_button, 0, 5, 3);
+        EXPECT_EQ(fake.beeps, 1);
+        EXPECT_EQ(gs.turn_state.next_shot_state, awaiting_ball);
+        *busy = 0;
+    }
+    // The computer's own clicks go on meanwhile.
+    gs.run_control.sequence_running = -1;
+    Form_MouseDown(ui::left_button, 1, 5, 3);
+    EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+    EXPECT_EQ(w.lawn_click_running, 0);
+}
+
+TEST_F(mouse_play, a_click_after_the_game_is_over_only_asks_what_is_meant) {
+    auto& w = tvln_f1;
+    start_turn(1);
+    point_at(5, 3);
+    gs.turn_state.next_shot_state = game_over;
+    person_mouse_down(ui::left_button, 0, 5, 3);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "????");
+    EXPECT_EQ(fake.messages[0].caption, program_title);
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::none);
+    EXPECT_EQ(w.mouse_pointer, ui::no_drop_pointer);
+    EXPECT_EQ(gs.turn_state.next_shot_state, game_over);
+}
+
+TEST_F(mouse_play, the_set_up_frame_and_the_movement_editor_take_the_lawns_clicks) {
+    auto& w = tvln_f1;
+    start_turn(1);
+    point_at(5, 3);
+    for (auto* frame : {&w.Frame6, &w.Frame7}) {
+        frame->visible = true;
+        w.Command3D2.enabled = true;
+        person_mouse_down(ui::left_button, 0, 5, 3);
+        EXPECT_EQ(gs.turn_state.next_shot_state, awaiting_ball);
+        EXPECT_TRUE(w.Command3D2.enabled);
+        frame->visible = false;
+    }
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+TEST_F(mouse_play, a_persons_click_in_the_three_quarter_view_is_taken_to_the_lawn) {
+    tvln_f1.menu_view_three_quarter.click();
+    start_turn(1);
+    // The lawn point (5, 3) is drawn at (6.5, 0.9).
+    point_at(6.5, 0.9);
+    person_mouse_down(ui::left_button, 0, 6.5, 0.9);
+    EXPECT_DOUBLE_EQ(x_of(1), 5);
+    EXPECT_DOUBLE_EQ(y_of(1), 1);
+    EXPECT_EQ(gs.recorded_operation.mouse_x, 5);
+    // The computer's clicks are lawn yards in every view.
+    Form_MouseDown(ui::left_button, 1, 9, 3);
+    EXPECT_DOUBLE_EQ(x_of(1), 9);
+}
+
+TEST_F(mouse_play, play_back_replays_the_recorded_stroke_and_stops_after_the_animation) {
+    blue_on_the_lawn();
+    gs.display_settings.perfect_shooting = 0;
+    fake.random_numbers = {(900 - 0.5) / 999, (100 - 0.5) / 999};
+    tvln_f1.Text1[0].set_text("12");
+    click(9, 15);
+    const double x = x_of(1), y = y_of(1);
+    const int after = gs.game_record.position_number;
+    const auto errors = gs.shooting_errors;
+    const recorded_operation operation = operation_of(after - 1);
+
+    ASSERT_TRUE(reload_recorded_position(after - 1));
+    EXPECT_DOUBLE_EQ(y_of(1), 1);
+    const auto record = record_slots();
+    gs.game_record.replaying_stroke = 1;
+    Form_MouseDown(operation.mouse_button, 1, operation.mouse_x, operation.mouse_y);
+    gs.game_record.replaying_stroke = 0;
+    EXPECT_DOUBLE_EQ(x_of(1), x);
+    EXPECT_DOUBLE_EQ(y_of(1), y);
+    EXPECT_EQ(gs.shooting_errors.direction_error, errors.direction_error);
+    EXPECT_EQ(gs.game_record.position_number, after);
+    EXPECT_EQ(record_slots(), record);
+
+    // A recorded confirmation is not replayed.
+    gs.turn_state.next_shot_state = new_ball_placed;
+    gs.turn_state.placed = 1;
+    gs.game_record.replaying_stroke = 1;
+    Form_MouseDown(ui::right_button, 1, 0, 0);
+    gs.game_record.replaying_stroke = 0;
+    EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+}
+
+TEST_F(mouse_play, a_roquet_leads_to_placing_the_striker_for_the_croquet_stroke) {
+    auto& w = tvln_f1;
+    testing::place_ball(2, 10, 14);
+    testing::place_ball(1, 10, 10);
+    start_turn(1);
+    gs.turn_state.end_of_go = 0;
+    w.Text1[0].set_text("10");
+    click(10, 20);
+    EXPECT_EQ(gs.turn_state.next_shot_state, place_for_croquet);
+    EXPECT_EQ(gs.turn_state.croqueted_ball, 2);
+    EXPECT_EQ(gs.ball_state.ball_status[1], in_hand);
+    EXPECT_EQ(w.Label7.caption, "Place Blue next to Red");
+
+    // Blue goes against Red on the side of the click, and the croquet stroke is due.
+    const double rx = x_of(2), ry = y_of(2);
+    click(rx - 3, ry);
+    const double C = gs.equipment_dimensions.ball_contact_radius;
+    EXPECT_NEAR(x_of(1), rx - 2 * C, 1e-12);
+    EXPECT_NEAR(y_of(1), ry, 1e-12);
+    const int placed_at = gs.game_record.position_number;
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(gs.turn_state.next_shot_state, croquet_stroke);
+    EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
+    EXPECT_EQ(w.Label7.caption, "Blue to croquet Red");
+    EXPECT_TRUE(w.Option2[2].value);
+    EXPECT_EQ(w.Text3.text, "4");
+    EXPECT_EQ(gs.croquet_ratios[0], 4);
+    for (auto* shown : std::initializer_list<ui::control*>{&w.Option2[1], &w.Option2[4],
+                                                          &w.Panel3D7, &w.Text3})
+        EXPECT_TRUE(shown->visible);
+    EXPECT_FALSE(w.Gauge1[1].visible);
+    EXPECT_EQ(gs.game_record.position_number, placed_at + 1);
+
+    // A croquet stroke that roquets nothing earns the continuation stroke.
+    w.Text1[0].set_text("8");
+    click(rx + 10, ry);
+    EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
+    EXPECT_FALSE(w.Text3.visible);
+    EXPECT_TRUE(w.Gauge1[1].visible);
+    EXPECT_EQ(gs.turn_state.croqueted_ball, 0);
 }
 
 }  // namespace
