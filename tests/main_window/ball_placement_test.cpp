@@ -1,0 +1,339 @@
+#include "main_window/ball_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "foundation/ball_parking.h"
+#include "foundation/lawn_setup.h"
+#include "laws/starting_area.h"
+#include "main_window/mouse_play_fixture.h"
+#include "main_window/recording_canvas.h"
+#include "physics/event_records.h"
+
+namespace tavelin {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+class ball_placement : public testing::mouse_play_test {
+  protected:
+    static double W() { return gs.lawn_geometry.lawn_width; }
+    static double L() { return gs.lawn_geometry.lawn_length; }
+    static double C() { return gs.equipment_dimensions.ball_contact_radius; }
+    static void use_laws(int laws, int golf) {
+        gs.game_options.laws = laws;
+        gs.game_options.is_golf_game = golf;
+    }
+    // The striker in hand, to be placed against the croqueted ball lying at (x, y).
+    static void croquet_placement(double x, double y, int striker = 1, int croqueted = 2) {
+        testing::place_ball(croqueted, x, y);
+        start_turn(striker);
+        take_ball_in_hand(striker);
+        gs.ball_state.ball_status[striker] = in_hand;
+        gs.turn_state.croqueted_ball = croqueted;
+        gs.turn_state.next_shot_state = place_for_croquet;
+    }
+};
+
+TEST_F(ball_placement, a_new_ball_goes_on_its_starting_line_under_each_code_and_is_confirmed) {
+    struct start_case {
+        int laws, golf;
+        double click_x, click_y;
+        double x, y;
+    };
+    const double d = gs.lawn_geometry.yard_line_distance;
+    const double h = gs.equipment_dimensions.true_ball_radius + 4.5 / 36;
+    const start_case cases[] = {
+        {association_laws, 0, 5, 3, 5, 1},
+        {association_laws, 0, 14, 30, 14, 1},  // x = W/2 is on the A baulk line
+        {association_laws, 0, 14.001, 3, 14.001, 34},
+        {association_laws, 0, 0.3, 20, 1, 1},
+        {association_laws, 0, 28.5, 3, 27, 34},
+        {usca_laws, 0, 1, 20, 7 - h, starting_line_y()},
+        {usca_laws, 0, 7.1, 2, 7.1, starting_line_y()},
+        {wcf_golf_laws, -1, 27.2, 0, 27.2, 0},     // within a yard of corner IV: where clicked
+        {wcf_golf_laws, -1, 28.48, 0.64, 28.48, 0.64},  // even beyond the boundary
+        {wcf_golf_laws, -1, 25, 4, 28 - 0.6, 0.8},      // else a yard from it, towards the click
+        {association_laws, -1, 3, 10, 14, 35 - d},      // golf under other laws
+        {usca_laws, -1, 28.5, 10, 28 - d, 35 - d},
+    };
+    auto& w = tvln_f1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.laws) + " " + std::to_string(c.click_x));
+        use_laws(c.laws, c.golf);
+        gs.ball_state.ball_status[1] = not_started;
+        park_ball(1);
+        start_turn(1);
+        w.Command3D5.enabled = false;
+        click(c.click_x, c.click_y);
+        EXPECT_NEAR(x_of(1), c.x, 1e-12);
+        EXPECT_NEAR(y_of(1), c.y, 1e-12);
+        EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+        EXPECT_EQ(gs.turn_state.placed, 1);
+        EXPECT_EQ(gs.ball_state.ball_status[1], not_started);
+
+        const int position = gs.game_record.position_number;
+        click(0, 0, ui::right_button);
+        EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
+        EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
+        EXPECT_EQ(w.Label7.caption, "Blue to play first shot");
+        EXPECT_EQ(w.Text2.text, "Position  " + std::to_string(position + 1) + " recorded");
+        EXPECT_EQ(w.Command3D5.enabled, c.laws != association_laws);
+        EXPECT_TRUE(w.Gauge1[1].visible);
+    }
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+TEST_F(ball_placement, a_start_on_a_taken_spot_or_a_confirmation_before_it_does_nothing) {
+    start_turn(1);
+    const int position = gs.game_record.position_number;
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(gs.turn_state.next_shot_state, awaiting_ball);
+    testing::place_ball(2, 5.2, 1);
+    click(5, 3);
+    EXPECT_EQ(x_of(1), -1);
+    EXPECT_EQ(gs.turn_state.next_shot_state, awaiting_ball);
+    EXPECT_EQ(gs.game_record.position_number, position);
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+TEST_F(ball_placement, a_lifted_ball_goes_on_a_baulk_line_for_its_lift_shot) {
+    testing::place_ball(1, 20, 20);
+    start_turn(1);
+    gs.turn_state.next_shot_state = lift_placement;
+    click(20, 30);
+    EXPECT_EQ(y_of(1), 34);
+    click(8, 3);
+    EXPECT_EQ(y_of(1), 1);
+    EXPECT_EQ(gs.turn_state.next_shot_state, lift_placement);
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
+    EXPECT_EQ(tvln_f1.Label7.caption, "Blue to play lift shot");
+}
+
+TEST_F(ball_placement, the_american_starting_area_widens_until_a_ball_fits) {
+    const double r = gs.equipment_dimensions.true_ball_radius;
+    use_laws(usca_laws, 0);
+    start_turn(1);
+    tvln_f1.Text2.text.clear();
+    extend_starting_area();
+    EXPECT_DOUBLE_EQ(gs.starting_area_half_width, r + 4.5 / 36);
+    EXPECT_TRUE(tvln_f1.Text2.text.empty());
+    // The striker's own ball does not take the area.
+    testing::place_ball(1, 7, starting_line_y());
+    extend_starting_area();
+    EXPECT_DOUBLE_EQ(gs.starting_area_half_width, r + 4.5 / 36);
+
+    testing::place_ball(2, 7, starting_line_y());
+    extend_starting_area();
+    EXPECT_DOUBLE_EQ(gs.starting_area_half_width, r + 4.5 / 36 + 0.5);
+    EXPECT_EQ(tvln_f1.Text2.text, "Extended starting area 45 inches wide");
+}
+
+TEST_F(ball_placement, the_striker_is_put_against_the_croqueted_ball_on_the_side_of_the_click) {
+    croquet_placement(10, 10);
+    click(10, 5);  // south of Red
+    EXPECT_NEAR(x_of(1), 10, 1e-12);
+    EXPECT_NEAR(y_of(1), 10 - 2 * C(), 1e-12);
+    EXPECT_EQ(gs.turn_state.bm, 1);
+    EXPECT_EQ(gs.turn_state.bs, 2);
+    // Reverse alignment puts it on the far side.
+    gs.display_settings.reverse_alignment = 1;
+    click(10, 5);
+    EXPECT_NEAR(y_of(1), 10 + 2 * C(), 1e-12);
+    EXPECT_EQ(fake.beeps, 0);
+
+    // Off the lawn or overlapping another ball: refused with the beep.
+    gs.display_settings.reverse_alignment = 0;
+    croquet_placement(0.1, 10);
+    const double x = x_of(1);
+    click(-3, 10);
+    EXPECT_EQ(x_of(1), x);
+    EXPECT_EQ(fake.beeps, 1);
+    testing::place_ball(3, 0.1 + 2 * C(), 12.5);
+    croquet_placement(0.1, 12);
+    click(5, 12.5);
+    EXPECT_EQ(x_of(1), x);
+    EXPECT_EQ(fake.beeps, 2);
+}
+
+TEST_F(ball_placement, a_ball_placed_beyond_the_near_plane_of_its_hoop_runs_it_the_wrong_way) {
+    struct jaws_case {
+        int next_point;  // 1: hoop 1 (7, 7) northward; 3: hoop 3 (21, 28) southward
+        double red_x, red_y;
+        double click_y;
+        int mark;
+    };
+    const jaws_case cases[] = {
+        {1, 7, 7.3, 0, wrong_way},  {1, 7, 7.3, 20, wrong_way}, {1, 7, 6.9, 0, 0},
+        {3, 21, 28.4, 34, 0},       {3, 21, 28.4, 20, wrong_way}, {3, 21, 27.6, 34, wrong_way},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.next_point) + " " + std::to_string(c.click_y));
+        croquet_placement(c.red_x, c.red_y);
+        gs.ball_state.next_point[1] = c.next_point;
+        gs.ball_state.hoop_run_state[1] = in_jaws;
+        click(c.red_x, c.click_y);
+        EXPECT_NEAR(y_of(1), c.red_y + (c.click_y > c.red_y ? 2 : -2) * C(), 1e-12);
+        EXPECT_EQ(gs.ball_state.hoop_run_state[1], c.mark);
+    }
+}
+
+TEST_F(ball_placement, a_group_of_four_is_put_down_ball_by_ball_against_the_croqueted_ball) {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    testing::place_ball(2, 10, 10);
+    for (int b : {1, 3, 4}) {
+        testing::place_ball(b, 20, 20 + b);
+        take_ball_in_hand(b);
+        gs.ball_state.ball_status[b] = in_hand;
+    }
+    for (int b = 1; b <= 4; ++b) gs.ball_state.contact_group[b] = 1;
+    gs.ball_state.contact_group[2] = 2;
+    start_turn(1);
+    turn.croqueted_ball = 2;
+    turn.next_shot_state = place_group_4;
+    turn.number_in_group = 4;
+
+    click(10, 5);
+    EXPECT_NEAR(y_of(1), 10 - 2 * C(), 1e-12);
+    click(0, 0, ui::right_button);
+    // The players chose the first ball offered, Black.
+    EXPECT_EQ(turn.bm, 3);
+    EXPECT_EQ(turn.b3, 3);
+    EXPECT_EQ(turn.number_in_group, 3);
+    EXPECT_EQ(turn.placed, 0);
+    EXPECT_EQ(w.Label7.caption, "Place Black next to Red");
+    click(0, 0, ui::right_button);  // nothing put down yet
+    EXPECT_EQ(turn.number_in_group, 3);
+
+    click(15, 10);
+    EXPECT_NEAR(x_of(3), 10 + 2 * C(), 1e-12);
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(turn.bm, 4);
+    EXPECT_EQ(turn.bs, 2);
+    EXPECT_EQ(w.Label7.caption, "Place Yellow next to Red");
+    click(10, 15);
+    EXPECT_NEAR(y_of(4), 10 + 2 * C(), 1e-12);
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(turn.next_shot_state, croquet_stroke);
+    EXPECT_EQ(w.Label7.caption, "Blue to croquet Red");
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+TEST_F(ball_placement, the_last_ball_of_a_group_can_touch_both_balls_at_sixty_degrees) {
+    auto& turn = gs.turn_state;
+    testing::place_ball(2, 10, 10);
+    testing::place_ball(3, 10 + 2 * C(), 10);
+    take_ball_in_hand(4);
+    gs.ball_state.ball_status[4] = in_play;
+    start_turn(1);
+    testing::place_ball(1, 10, 10 - 2 * C());
+    turn.croqueted_ball = 2;
+    turn.next_shot_state = place_group_4;
+    turn.number_in_group = 2;
+    turn.bm = 4;
+    turn.bs = 5;
+    turn.bs1 = 2;
+    turn.bs2 = 3;
+    click(11, 13);  // north of the pair
+    EXPECT_NEAR(x_of(4), 10 + C(), 1e-12);
+    EXPECT_NEAR(y_of(4), 10 + std::sqrt(3.0) * C(), 1e-12);
+    EXPECT_EQ(turn.bs, 2);
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(turn.next_shot_state, croquet_stroke);
+    EXPECT_EQ(turn.bs1, 0);
+    EXPECT_EQ(turn.bs2, 0);
+}
+
+TEST_F(ball_placement, a_ball_replaced_on_the_line_stays_near_the_ball_in_its_way) {
+    auto& turn = gs.turn_state;
+    const double K = (2 * gs.equipment_dimensions.true_ball_radius + 9.0 / 36) * 5;
+    struct line_case {
+        double bx, by;          // the ball in the way
+        double click_x, click_y;
+        double x, y;
+    };
+    const line_case cases[] = {
+        {1.2, 1.5, 1.3, 3, 1, 3},   // corner I, nearer the west line
+        {1.5, 1.2, 3, 1.3, 3, 1},   // corner I, nearer the south line
+        {10, 1, 12, 5, 10 + K, 1},  // the south line, kept within K of the ball
+        {27, 20, 20, 21, 27, 21},   // the east line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bx) + " " + std::to_string(c.by));
+        testing::place_ball(3, c.bx, c.by);
+        testing::place_ball(2, -1, in_hand_y(2));
+        testing::place_ball(1, 20, 20);
+        start_turn(1);
+        turn.next_shot_state = replace_on_line;
+        turn.bm = 2;
+        turn.bs = 3;
+        click(c.click_x, c.click_y);
+        EXPECT_NEAR(x_of(2), c.x, 1e-12);
+        EXPECT_NEAR(y_of(2), c.y, 1e-12);
+    }
+    tvln_f1.Text2.text.clear();
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(tvln_f1.Text2.text, "\r\nRed replaced on 9 inch line near Black");
+    EXPECT_EQ(turn.next_shot_state, replace_on_line);  // as the replacement leaves it
+}
+
+TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it_may_not_touch) {
+    auto& turn = gs.turn_state;
+    const auto& sizes = gs.equipment_dimensions;
+    start_turn(1);
+    gs.ball_state.ball_status[1] = lifted_striker;
+    turn.next_shot_state = replace_near_peg;
+    click(14, 17.5);  // on the peg
+    EXPECT_EQ(turn.placed, 0);
+    click(14, 20.5);
+    const double limit = (9.0 / 36 + sizes.true_peg_radius + sizes.true_ball_radius) * 5;
+    EXPECT_NEAR(x_of(1), 14, 1e-12);
+    EXPECT_NEAR(y_of(1), 17.5 + limit, 1e-12);
+    tvln_f1.Text2.text = "log";
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(tvln_f1.Text2.text, "log\r\nBlue replaced within 9 inches of peg");
+    EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
+
+    testing::place_ball(3, 5, 1.5);
+    start_turn(1);
+    gs.ball_state.ball_status[1] = lifted_striker;
+    turn.next_shot_state = replace_near_ball;
+    turn.bs = 3;
+    click(5, 0.5);  // beyond the line rectangle
+    EXPECT_EQ(turn.placed, 0);
+    click(6, 1.5);
+    EXPECT_EQ(turn.placed, 1);
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 9 inches of Black"),
+              std::string::npos);
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+TEST_F(ball_placement, the_plan_view_shows_a_placed_ball_at_once) {
+    testing::recording_canvas canvas;
+    tvln_f1.attach_canvas(&canvas);
+    start_turn(1);
+    point_at(5, 3);
+    const auto erase_at = canvas.to_pixels(x_of(1), y_of(1));
+    canvas.shapes.clear();
+    person_mouse_down(ui::left_button, 0, 5, 3);
+    const long lawn = gs.drawing_palette.lawn_colour;
+    const long blue = gs.ball_state.ball_colours[1];
+    const auto erased = canvas.of(testing::drawn_shape::circle, lawn);
+    ASSERT_EQ(erased.size(), 1u);
+    EXPECT_EQ(erased[0].points[0].x, erase_at.x);
+    EXPECT_EQ(erased[0].fill, lawn);
+    const auto drawn = canvas.of(testing::drawn_shape::circle, blue);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].points[0].x, canvas.to_pixels(5, 1).x);
+    EXPECT_EQ(canvas.of(testing::drawn_shape::box, gs.drawing_palette.line_colour).size(), 1u);
+    tvln_f1.attach_canvas(nullptr);
+}
+
+}  // namespace
+}  // namespace tavelin
