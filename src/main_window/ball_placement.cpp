@@ -301,7 +301,8 @@ void confirm_third_of_four() {
     if (items.empty()) return;
     const int choice = choose_option("Which ball would you like to place third?", options);
     turn.bs = turn.croqueted_ball;
-    turn.bm = items[static_cast<std::size_t>(std::clamp(choice, 1, static_cast<int>(items.size())) - 1)];
+    turn.bm =
+        items[static_cast<std::size_t>(std::clamp(choice, 1, static_cast<int>(items.size())) - 1)];
     turn.b3 = turn.bm;
     name_next_group_ball(ball_name(turn.bs));
 }
@@ -312,10 +313,10 @@ void confirm_fourth_of_four() {
     turn.bm = highest_ball_but(turn.striker, croqueted, turn.b3, false);
     turn.bs1 = 0;
     turn.bs2 = 0;
-    const int choice = choose_option(
-        "Which ball would you like to place " + ball_name(turn.bm) + " next to?",
-        {ball_name(croqueted) + " ", ball_name(turn.b3) + " ",
-         " Both " + ball_name(croqueted) + " and " + ball_name(turn.b3)});
+    const int choice =
+        choose_option("Which ball would you like to place " + ball_name(turn.bm) + " next to?",
+                      {ball_name(croqueted) + " ", ball_name(turn.b3) + " ",
+                       " Both " + ball_name(croqueted) + " and " + ball_name(turn.b3)});
     std::string beside;
     if (choice == 3) {
         turn.bs = both_balls;
@@ -374,8 +375,7 @@ void confirm_peg_replacement() {
 
 void confirm_ball_replacement() {
     auto& turn = gs.turn_state;
-    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of " +
-                    ball_name(turn.bs));
+    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of " + ball_name(turn.bs));
     gs.ball_state.ball_status[turn.striker] = in_play;
     process_end_of_go();
 }
@@ -437,9 +437,8 @@ void place_in_contact(double x, double y) {
     } else {
         // Touching both balls of the pair, on the side of the click.
         const double pi = gs.physics_constants.pi;
-        const double g =
-            bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1], balls.ball_x[turn.bs2],
-                          balls.ball_y[turn.bs2]);
+        const double g = bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1],
+                                       balls.ball_x[turn.bs2], balls.ball_y[turn.bs2]);
         const double c = bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1], x, y);
         double e = g - c;
         if (e < 0) e += 2 * pi;

@@ -179,7 +179,7 @@ struct main_window_state {
     // person's click that arrives meanwhile, through a yield point, is refused.
     int lawn_click_running = 0;
     int croquet_stroke_type = 0;  // the croquet-stroke kind chosen last, 1..4; 0 none
-    int setup_ball = 0;        // the ball chosen in the Set Up Position frame, 1..4
+    int setup_ball = 0;           // the ball chosen in the Set Up Position frame, 1..4
     // The client area below the menu bar, in twips; the screen shows the real size.
     double client_width = 12000;
     double client_height = 9000;

@@ -8,8 +8,8 @@
 #include "foundation/texts.h"
 #include "main_window/ball_placement.h"
 #include "main_window/main_window.h"
-#include "main_window/stroke_play.h"
 #include "main_window/stroke_controls.h"
+#include "main_window/stroke_play.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
 #include "platform/platform.h"
@@ -102,8 +102,9 @@ bool stroke_controls_accepted(int button) {
 
 bool striker_played_by_computer() {
     const auto& balls = gs.ball_state;
-    return gs.player_entry.player_auto[static_cast<std::size_t>(
-               balls.ball_player[gs.turn_state.striker])] != 0;
+    return gs.player_entry
+               .player_auto[static_cast<std::size_t>(balls.ball_player[gs.turn_state.striker])] !=
+           0;
 }
 
 // Whether the click strikes or places against a ball (the striker on the lawn or in hand, in a

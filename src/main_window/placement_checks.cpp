@@ -90,8 +90,7 @@ bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& 
         const auto i = static_cast<std::size_t>(u);
         if (in_swing(offsets_of(gs.course.upright_x[i], gs.course.upright_y[i], x, y, bearing),
                      half_head + sizes.upright_radius, 3 * R + ml)) {
-            text = impeded + gs.word_tables.hoop_word[terminology] + " " +
-                   number_text((u + 1) / 2);
+            text = impeded + gs.word_tables.hoop_word[terminology] + " " + number_text((u + 1) / 2);
             return false;
         }
     }

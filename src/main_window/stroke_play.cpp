@@ -191,8 +191,8 @@ bool play_croquet_stroke(double x, double y) {
     if (!replaying()) {
         const int croqueted = turn.croqueted_ball;
         aim = bearing_from_striker(x, y);
-        line = bearing_from_striker(gs.ball_state.ball_x[croqueted],
-                                    gs.ball_state.ball_y[croqueted]);
+        line =
+            bearing_from_striker(gs.ball_state.ball_x[croqueted], gs.ball_state.ball_y[croqueted]);
         strength = numeric_value(w.Text1[0].text);
         // The error falls on the line of the two balls and on the strength, never on the aim.
         apply_shooting_errors(strength, line, striker_handicap());
@@ -213,8 +213,7 @@ bool play_croquet_stroke(double x, double y) {
     hide_croquet_controls();
     button_set();
     write_resting_records();
-    double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0,
-           croqueted_bearing = 0;
+    double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0, croqueted_bearing = 0;
     split_shot_forward(strength, gs.croquet_ratios[0], angle, line, striker_distance,
                        striker_bearing, croqueted_distance, croqueted_bearing);
     start_sliding(turn.striker, striker_distance, striker_bearing);

@@ -21,8 +21,9 @@ double random_normal_deviate() {
 // The row of the handicap table that holds the handicap in the current basis.  A handicap that
 // the table does not hold (a hand-edited file can bring one) takes the nearest row.
 std::size_t handicap_row(double handicap) {
-    const auto& values = gs.handicap_tables.handicap_values[static_cast<std::size_t>(
-        gs.game_options.handicap_basis)];
+    const auto& values =
+        gs.handicap_tables
+            .handicap_values[static_cast<std::size_t>(gs.game_options.handicap_basis)];
     std::size_t nearest = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k] == handicap) return k;

@@ -61,11 +61,10 @@ double exponent_swing(double divergence, double striker_distance, double croquet
                       int exponent) {
     if (std::fabs(divergence) <= 80 * degree) {
         const double diameter = 2 * gs.equipment_dimensions.ball_radius;
-        return arctan(
-            striker_distance * std::sin(divergence) / 2,
-            (striker_distance * std::pow(std::cos(divergence), exponent) + croqueted_distance +
-             diameter) /
-                2);
+        return arctan(striker_distance * std::sin(divergence) / 2,
+                      (striker_distance * std::pow(std::cos(divergence), exponent) +
+                       croqueted_distance + diameter) /
+                          2);
     }
     const double limit = swing_at_80_degrees(striker_distance, croqueted_distance);
     return sign_of(divergence) *
@@ -80,17 +79,17 @@ void split_shot_forward(double strength, double ratio, double angle, double line
     const int exponent = gs.split_methodology;
     croqueted_distance = croqueted_share(angle, exponent) * strength * ratio / (1 + ratio);
     striker_distance = strength - croqueted_distance;
-    const double deflection = exponent == 0 ? simple_deflection(angle)
-                                            : exponent_deflection(angle, striker_distance,
-                                                                  croqueted_distance);
+    const double deflection =
+        exponent == 0 ? simple_deflection(angle)
+                      : exponent_deflection(angle, striker_distance, croqueted_distance);
     striker_bearing = line + deflection;
     normalise_angle(striker_bearing);
     croqueted_bearing = line;
 }
 
-void split_shot_reverse(double striker_distance, double croqueted_distance,
-                        double striker_bearing, double croqueted_bearing, double& strength,
-                        double& swing_bearing, double& ratio, bool& feasible) {
+void split_shot_reverse(double striker_distance, double croqueted_distance, double striker_bearing,
+                        double croqueted_bearing, double& strength, double& swing_bearing,
+                        double& ratio, bool& feasible) {
     const int exponent = gs.split_methodology;
     feasible = true;
     const double divergence = angle_difference(croqueted_bearing, striker_bearing);
@@ -100,9 +99,8 @@ void split_shot_reverse(double striker_distance, double croqueted_distance,
     }
     strength = striker_distance + croqueted_distance;
     const double swing =
-        exponent == 0
-            ? simple_swing(divergence)
-            : exponent_swing(divergence, striker_distance, croqueted_distance, exponent);
+        exponent == 0 ? simple_swing(divergence)
+                      : exponent_swing(divergence, striker_distance, croqueted_distance, exponent);
     // A croqueted ball that is not to move, or an outcome that would need an infinite ratio,
     // cannot be played: both come out as ratio 0.
     ratio = 0;

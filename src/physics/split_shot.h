@@ -19,8 +19,8 @@ void split_shot_forward(double strength, double ratio, double angle, double line
 // the bearing of the swing and its ratio.  feasible is false when the two paths diverge by more
 // than a right angle (nothing else is then written), or when no ratio from 1 to 10 gives the
 // outcome.
-void split_shot_reverse(double striker_distance, double croqueted_distance,
-                        double striker_bearing, double croqueted_bearing, double& strength,
-                        double& swing_bearing, double& ratio, bool& feasible);
+void split_shot_reverse(double striker_distance, double croqueted_distance, double striker_bearing,
+                        double croqueted_bearing, double& strength, double& swing_bearing,
+                        double& ratio, bool& feasible);
 
 }  // namespace tavelin

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -188,6 +190,52 @@ TEST_F(main_window_widget, presses_on_the_lawn_reach_the_window_in_yards) {
     const double yards_per_pixel = tvln_f1.scale_width / widget.lawn()->width();
     EXPECT_NEAR(at_x, 10, yards_per_pixel);
     EXPECT_NEAR(at_y, 20, yards_per_pixel);
+}
+
+TEST_F(main_window_widget, a_person_places_a_ball_where_the_pointer_allows_a_click) {
+    gs.turn_state.striker = 1;
+    gs.turn_state.next_shot_state = awaiting_ball;
+    const auto p = widget.lawn()->surface().to_pixels(5, 3);
+    const QPoint at(static_cast<int>(p.x), static_cast<int>(p.y));
+    // The window opens with the no-drop pointer, which refuses the click.
+    EXPECT_EQ(widget.cursor().shape(), Qt::ForbiddenCursor);
+    QTest::mouseClick(widget.lawn(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(gs.ball_state.ball_x[1], -1);
+
+    QTest::mouseMove(widget.lawn(), at);
+    EXPECT_EQ(widget.cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(widget.lawn(), Qt::LeftButton, {}, at);
+    const double yards_per_pixel = tvln_f1.scale_width / widget.lawn()->width();
+    EXPECT_NEAR(gs.ball_state.ball_x[1], 5, yards_per_pixel);
+    EXPECT_EQ(gs.ball_state.ball_y[1], 1);
+    EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+
+    // A person's click while automatic play goes on is refused.
+    gs.run_control.sequence_running = -1;
+    QTest::mouseClick(widget.lawn(), Qt::RightButton, {}, at);
+    EXPECT_EQ(fake.beeps, 2);
+    EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+}
+
+TEST_F(main_window_widget, the_strength_gauge_and_the_log_answer_clicks) {
+    QProgressBar* strength = nullptr;
+    for (auto* bar : widget.findChildren<QProgressBar*>()) {
+        if (bar->toolTip().toStdString() == tvln_f1.Gauge1[0].tooltip) strength = bar;
+    }
+    ASSERT_NE(strength, nullptr);
+    QTest::mouseClick(strength, Qt::LeftButton, {}, QPoint(0, strength->height() / 2));
+    EXPECT_EQ(tvln_f1.Text1[0].text, "1");
+    QTest::mouseClick(strength, Qt::LeftButton, {},
+                      QPoint(strength->width() - 1, strength->height() / 2));
+    EXPECT_EQ(tvln_f1.Text1[0].text, std::to_string(tvln_f1.Gauge1[0].max));
+
+    auto* log = widget.findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tvln_f1.Text2.font_name, "Courier");
+    EXPECT_EQ(log->font().family(), "DejaVu Sans Mono");
+    EXPECT_EQ(log->font().pointSizeF(), 8);
 }
 
 TEST_F(main_window_widget, closing_asks_first_and_no_keeps_the_window_open) {

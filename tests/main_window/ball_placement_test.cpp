@@ -53,7 +53,7 @@ TEST_F(ball_placement, a_new_ball_goes_on_its_starting_line_under_each_code_and_
         {association_laws, 0, 28.5, 3, 27, 34},
         {usca_laws, 0, 1, 20, 7 - h, starting_line_y()},
         {usca_laws, 0, 7.1, 2, 7.1, starting_line_y()},
-        {wcf_golf_laws, -1, 27.2, 0, 27.2, 0},     // within a yard of corner IV: where clicked
+        {wcf_golf_laws, -1, 27.2, 0, 27.2, 0},          // within a yard of corner IV: where clicked
         {wcf_golf_laws, -1, 28.48, 0.64, 28.48, 0.64},  // even beyond the boundary
         {wcf_golf_laws, -1, 25, 4, 28 - 0.6, 0.8},      // else a yard from it, towards the click
         {association_laws, -1, 3, 10, 14, 35 - d},      // golf under other laws
@@ -167,8 +167,8 @@ TEST_F(ball_placement, a_ball_placed_beyond_the_near_plane_of_its_hoop_runs_it_t
         int mark;
     };
     const jaws_case cases[] = {
-        {1, 7, 7.3, 0, wrong_way},  {1, 7, 7.3, 20, wrong_way}, {1, 7, 6.9, 0, 0},
-        {3, 21, 28.4, 34, 0},       {3, 21, 28.4, 20, wrong_way}, {3, 21, 27.6, 34, wrong_way},
+        {1, 7, 7.3, 0, wrong_way}, {1, 7, 7.3, 20, wrong_way},   {1, 7, 6.9, 0, 0},
+        {3, 21, 28.4, 34, 0},      {3, 21, 28.4, 20, wrong_way}, {3, 21, 27.6, 34, wrong_way},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.next_point) + " " + std::to_string(c.click_y));
@@ -252,7 +252,7 @@ TEST_F(ball_placement, a_ball_replaced_on_the_line_stays_near_the_ball_in_its_wa
     auto& turn = gs.turn_state;
     const double K = (2 * gs.equipment_dimensions.true_ball_radius + 9.0 / 36) * 5;
     struct line_case {
-        double bx, by;          // the ball in the way
+        double bx, by;  // the ball in the way
         double click_x, click_y;
         double x, y;
     };
@@ -309,8 +309,7 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_EQ(turn.placed, 1);
     click(0, 0, ui::right_button);
     EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
-    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 9 inches of Black"),
-              std::string::npos);
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 9 inches of Black"), std::string::npos);
     EXPECT_EQ(fake.beeps, 0);
 }
 

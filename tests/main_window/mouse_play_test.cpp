@@ -281,8 +281,9 @@ TEST_F(mouse_play, a_click_needs_the_lawn_a_striker_and_a_pointer_that_allows_it
         double x, y;
         bool refused;
     };
-    const area_case cases[] = {{-1, 5, false},       {W + 1, 5, false},    {5, -1, false},
-                               {5, L + 1, false},    {-1 - 1e-9, 5, true}, {W + 1 + 1e-9, 5, true},
+    const area_case cases[] = {{-1, 5, false},       {W + 1, 5, false},
+                               {5, -1, false},       {5, L + 1, false},
+                               {-1 - 1e-9, 5, true}, {W + 1 + 1e-9, 5, true},
                                {5, -1 - 1e-9, true}, {5, L + 1 + 1e-9, true}};
     for (const auto& c : cases) {
         fake.beeps = 0;
@@ -440,8 +441,8 @@ TEST_F(mouse_play, a_roquet_leads_to_placing_the_striker_for_the_croquet_stroke)
     EXPECT_TRUE(w.Option2[2].value);
     EXPECT_EQ(w.Text3.text, "4");
     EXPECT_EQ(gs.croquet_ratios[0], 4);
-    for (auto* shown : std::initializer_list<ui::control*>{&w.Option2[1], &w.Option2[4],
-                                                          &w.Panel3D7, &w.Text3})
+    for (auto* shown :
+         std::initializer_list<ui::control*>{&w.Option2[1], &w.Option2[4], &w.Panel3D7, &w.Text3})
         EXPECT_TRUE(shown->visible);
     EXPECT_FALSE(w.Gauge1[1].visible);
     EXPECT_EQ(gs.game_record.position_number, placed_at + 1);

@@ -124,8 +124,7 @@ TEST_F(stroke_controls, the_spin_buttons_step_by_yards_and_by_tenths_below_a_yar
 
 TEST_F(stroke_controls, a_kind_of_croquet_stroke_sets_the_ratio_and_a_typed_ratio_clears_it) {
     auto& w = tvln_f1;
-    const std::pair<std::size_t, const char*> kinds[] = {
-        {1, "10"}, {2, "4"}, {3, "2"}, {4, "1"}};
+    const std::pair<std::size_t, const char*> kinds[] = {{1, "10"}, {2, "4"}, {3, "2"}, {4, "1"}};
     for (const auto& [k, ratio] : kinds) {
         ui::select_option(w.Option2, k);
         EXPECT_EQ(w.Text3.text, ratio);

@@ -50,7 +50,7 @@ TEST_F(shooting_errors_model, both_errors_grow_with_the_handicap_and_the_lawn_sp
         {24, full_game_basis, 10, 28, 4.28},
         {24, full_game_basis, 14, 28 * 1.96, 4.28},
         {0, full_game_basis, 10, 4, 0.95},  // row 6, a 50% distance of 9 yards
-        {0, golf_basis, 10, 4, 0.53},          // row 0, as the full game's -3
+        {0, golf_basis, 10, 4, 0.53},       // row 0, as the full game's -3
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handicap);

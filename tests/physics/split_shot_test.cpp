@@ -14,8 +14,7 @@ namespace {
 constexpr double degree = std::numbers::pi / 180;
 
 struct outcome {
-    double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0,
-           croqueted_bearing = 0;
+    double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0, croqueted_bearing = 0;
 };
 
 outcome forward(double strength, double ratio, double angle, double line) {

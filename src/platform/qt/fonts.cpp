@@ -11,7 +11,7 @@ constexpr double proportional_size_share = 0.85;
 }  // namespace
 
 QFont nearest_font(const std::string& design_name, double points, bool bold) {
-    const bool fixed_pitch = design_name == "Courier New";
+    const bool fixed_pitch = design_name == "Courier New" || design_name == "Courier";
     QFont font(fixed_pitch ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
     font.setStyleHint(fixed_pitch ? QFont::TypeWriter : QFont::SansSerif);
     font.setPointSizeF(fixed_pitch ? points : points * proportional_size_share);
