@@ -36,6 +36,7 @@ void finish_reading(const std::string& heading) {
     for (int b = 1; b <= 4; ++b) {
         if (gs.ball_state.next_point[b] > gs.game_options.points_per_ball) ++turn.pegged_out_count;
     }
+    button_set();
     gauges();
     for (int side = 1; side <= 2; ++side)
         tvln_f1.Panel3D4[side].caption = std::to_string(turn.points[side]);

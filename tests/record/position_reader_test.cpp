@@ -218,6 +218,19 @@ TEST_F(position_reader, shows_the_position_on_the_main_window) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
+TEST_F(position_reader, the_command_buttons_follow_the_position_read) {
+    auto& w = tvln_f1;
+    w.Command3D6.visible = true;
+    ASSERT_TRUE(read_text(full_block()));
+    EXPECT_FALSE(w.Command3D6.visible);
+    EXPECT_EQ(w.Command3D2.visible, gs.turn_state.next_shot_state != croquet_stroke);
+    // While play-back runs through the record only its stop button shows.
+    gs.run_control.sequence_running = -1;
+    ASSERT_TRUE(read_text(full_block()));
+    EXPECT_TRUE(w.Command3D6.visible);
+    EXPECT_FALSE(w.Command3D2.visible);
+}
+
 TEST_F(position_reader, reads_earlier_blocks_and_padded_slots) {
     std::string text = full_block();
     const auto from = text.find("User movements exist:");
