@@ -152,7 +152,10 @@ TEST_F(options_menu, overlaps_count_only_balls_in_play_and_on_the_lawn) {
 
 TEST_F(options_menu, a_change_moves_the_tick_and_parks_the_waiting_balls_by_their_new_size) {
     place(3, 5, 5, pegged_out);
+    tvln_f1.mallet_angle = 1.5;
     EXPECT_TRUE(magnify(5)) << refusal();
+    // No head drawn at the old size is left to be erased.
+    EXPECT_EQ(tvln_f1.mallet_angle, -1);
     const auto& items = tvln_f1.menu_options_magnification;
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(items[static_cast<std::size_t>(i)].checked, i == 5);
     EXPECT_EQ(gs.display_settings.magnification, 8);

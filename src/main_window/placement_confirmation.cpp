@@ -1,0 +1,199 @@
+#include "main_window/placement_confirmation.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/ball_parking.h"
+#include "foundation/game_state.h"
+#include "foundation/texts.h"
+#include "laws/choice_window.h"
+#include "laws/end_of_turn.h"
+#include "laws/replacement.h"
+#include "main_window/main_window.h"
+#include "main_window/stroke_controls.h"
+#include "physics/event_records.h"
+#include "record/record_position.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr int no_ball = 0;
+constexpr int both_balls = 5;  // bs: the ball is placed beside bs1 and bs2
+
+// The ball of the group placed next: the highest-numbered ball that is none of the given ones,
+// and in the striker's contact group when `in_group` is set; 0 when there is none.
+int highest_ball_but(int a, int b, int c, bool in_group) {
+    for (int ball = 4; ball >= 1; --ball) {
+        if (ball == a || ball == b || ball == c) continue;
+        if (in_group && gs.ball_state.contact_group[ball] == 0) continue;
+        return ball;
+    }
+    return no_ball;
+}
+
+// The next ball of a group is named and waits to be put down.
+void name_next_group_ball(const std::string& beside_name) {
+    auto& turn = gs.turn_state;
+    tvln_f1.Label7.caption = "Place " + ball_name(turn.bm) + " next to " + beside_name;
+    turn.number_in_group -= 1;
+    turn.placed = 0;
+    gs.ball_state.ball_status[turn.bm] = in_play;
+    record_position(1);
+}
+
+void confirm_croquet_placement() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = true;
+    w.Panel3D7.visible = true;
+    w.Text3.visible = true;
+    ui::select_option(w.Option2, 2);
+    turn.next_shot_state = croquet_stroke;
+    button_set();
+    turn.bs1 = 0;
+    turn.bs2 = 0;
+    w.Text2.set_text("");
+    w.Label7.caption = ball_name(turn.striker) + " to croquet " + ball_name(turn.croqueted_ball);
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    record_position(1);
+}
+
+void confirm_third_of_three() {
+    auto& turn = gs.turn_state;
+    const int third = highest_ball_but(turn.striker, turn.croqueted_ball, no_ball, true);
+    // Only a hand-made position can hold a group of three without a third ball.
+    if (third == no_ball) return;
+    turn.bs = turn.croqueted_ball;
+    turn.bm = third;
+    name_next_group_ball(ball_name(turn.bs));
+}
+
+void confirm_third_of_four() {
+    auto& turn = gs.turn_state;
+    std::vector<int> items;
+    std::vector<std::string> options;
+    for (int b = 1; b <= 4; ++b) {
+        if (b == turn.striker || b == turn.croqueted_ball || gs.ball_state.contact_group[b] == 0)
+            continue;
+        items.push_back(b);
+        options.push_back(ball_name(b) + " ");
+    }
+    if (items.empty()) return;
+    const int choice = choose_option("Which ball would you like to place third?", options);
+    turn.bs = turn.croqueted_ball;
+    turn.bm =
+        items[static_cast<std::size_t>(std::clamp(choice, 1, static_cast<int>(items.size())) - 1)];
+    turn.b3 = turn.bm;
+    name_next_group_ball(ball_name(turn.bs));
+}
+
+void confirm_fourth_of_four() {
+    auto& turn = gs.turn_state;
+    const int croqueted = turn.croqueted_ball;
+    turn.bm = highest_ball_but(turn.striker, croqueted, turn.b3, false);
+    turn.bs1 = 0;
+    turn.bs2 = 0;
+    const int choice =
+        choose_option("Which ball would you like to place " + ball_name(turn.bm) + " next to?",
+                      {ball_name(croqueted) + " ", ball_name(turn.b3) + " ",
+                       " Both " + ball_name(croqueted) + " and " + ball_name(turn.b3)});
+    std::string beside;
+    if (choice == 3) {
+        turn.bs = both_balls;
+        turn.bs1 = croqueted;
+        turn.bs2 = turn.b3;
+        set_contact(turn.bm, turn.b3, 1);
+        beside = ball_name(turn.bs1) + " and " + ball_name(turn.bs2);
+    } else {
+        turn.bs = choice == 2 ? turn.b3 : croqueted;
+        beside = ball_name(turn.bs);
+    }
+    name_next_group_ball(beside);
+}
+
+void confirm_first_shot() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    w.Text2.set_text("");
+    w.Label7.caption = ball_name(turn.striker) + " to play first shot";
+    const int laws = gs.game_options.laws;
+    if (laws == usca_laws || laws == wcf_golf_laws) w.Command3D5.enabled = true;
+    record_position(1);
+}
+
+void confirm_lift_shot() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    w.Text2.set_text("");
+    w.Label7.caption = ball_name(turn.striker) + " to play lift shot";
+    record_position(1);
+}
+
+// The log gains a line break and the line, even when it is empty.
+void log_replacement(const std::string& line) {
+    auto& log = tvln_f1.Text2;
+    log.set_text(log.text + crlf + line);
+}
+
+void confirm_line_replacement() {
+    auto& turn = gs.turn_state;
+    log_replacement(ball_name(turn.bm) + " replaced on 9 inch line near " + ball_name(turn.bs));
+    replace_balls_after_stroke();
+    if (turn.bs == 0 && turn.end_of_go == 1) process_end_of_go();
+    if (turn.croqueted_ball > 0) turn.next_shot_state = croquet_stroke;
+}
+
+void confirm_peg_replacement() {
+    auto& turn = gs.turn_state;
+    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of peg");
+    replace_balls_after_stroke();
+    turn.next_shot_state = single_ball_stroke;
+}
+
+void confirm_ball_replacement() {
+    auto& turn = gs.turn_state;
+    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of " + ball_name(turn.bs));
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    process_end_of_go();
+}
+
+}  // namespace
+
+bool confirm_placement() {
+    const auto& turn = gs.turn_state;
+    if (gs.game_record.replaying_stroke == 1) return false;
+    if (turn.placed != 1) return true;
+    const int state = turn.next_shot_state;
+    const int left = turn.number_in_group;
+    if (state == place_for_croquet ||
+        (state >= place_group_2 && state <= place_group_4 && left == 2)) {
+        confirm_croquet_placement();
+    } else if (state == new_ball_placed) {
+        confirm_first_shot();
+    } else if (state == lift_placement) {
+        confirm_lift_shot();
+    } else if (state == place_group_3 && left == 3) {
+        confirm_third_of_three();
+    } else if (state == place_group_4 && left == 4) {
+        confirm_third_of_four();
+    } else if (state == place_group_4 && left == 3) {
+        confirm_fourth_of_four();
+    } else if (state == replace_on_line) {
+        confirm_line_replacement();
+        return false;
+    } else if (state == replace_near_peg) {
+        confirm_peg_replacement();
+        return false;
+    } else if (state == replace_near_ball) {
+        confirm_ball_replacement();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavelin
