@@ -98,6 +98,32 @@ TEST_F(mouse_play, a_human_stroke_goes_off_line_and_off_strength_by_the_drawn_er
     EXPECT_NEAR(from.stroke_direction, 2 * pi + errors.direction_error * degree, 1e-9);
 }
 
+TEST_F(mouse_play, strokes_of_the_first_turn_restart_the_clock_and_a_continuation_is_marked) {
+    struct clock_case {
+        long turns;
+        int continuation_before, continuation_after;
+        bool clock_restarts;
+    };
+    const clock_case cases[] = {{1, 1, 2, true}, {1, 2, 0, true}, {2, 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turns);
+        testing::place_ball(1, 5, 1);
+        start_turn(1);
+        gs.turn_state.number_of_turns = c.turns;
+        gs.turn_state.continuation_bisque = c.continuation_before;
+        gs.run_control.game_start_ticks = 7;
+        fake.clock_ms = 5000;
+        tvln_f1.Text1[0].set_text("3");
+        click(5, 20);
+        EXPECT_EQ(gs.turn_state.continuation_bisque, c.continuation_after);
+        if (c.clock_restarts) {
+            EXPECT_GE(gs.run_control.game_start_ticks, 5000);
+        } else {
+            EXPECT_EQ(gs.run_control.game_start_ticks, 7);
+        }
+    }
+}
+
 TEST_F(mouse_play, a_jump_stroke_leaves_the_lawn_with_forward_spin_and_less_speed) {
     blue_on_the_lawn();
     tvln_f1.Text1[0].set_text("10");
