@@ -44,6 +44,11 @@ enum time_called_code : int {
     last_ball_marked = 6,
 };
 
+// The USCA time_called value that marks ball b as the last to play in the final round.
+constexpr int last_ball_mark(int b) {
+    return last_ball_marked - 1 + b;
+}
+
 // How far a ball has gone through its hoop.
 enum hoop_run_code : int {
     not_running = 0,
@@ -95,6 +100,10 @@ struct turn_state {
     int number_in_group = 0;
     int placed = 0;
     int bs = 0, bs1 = 0, bs2 = 0, bm = 0, b3 = 0;
+    // The next-shot state a stroke left when the replacement after it stopped for the user to
+    // place a ball (replace_on_line, replace_near_ball); play goes on from it once the ball is
+    // placed.
+    int state_before_replacement = awaiting_ball;
     long number_of_turns = 0;
     int time_called = not_called;
     per_side<int> points{};

@@ -10,6 +10,7 @@
 #include "foundation/settings_file.h"
 #include "foundation/shared_records.h"
 #include "foundation/view_records.h"
+#include "laws/option_chooser.h"
 #include "laws/special_relief.h"
 #include "physics/motion_record.h"
 #include "physics/shooting_errors.h"
@@ -53,6 +54,7 @@ struct shared_state {
     ::tavelin::motion_record_store motion_record_store;
     ::tavelin::stroke_context stroke_context;
     ::tavelin::special_relief_counters special_relief_counters;
+    ::tavelin::option_chooser option_chooser;
     ::tavelin::shooting_errors shooting_errors;
     ::tavelin::trajectory_sample trajectory_sample;
     ::tavelin::user_movements user_movements;

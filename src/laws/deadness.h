@@ -1,16 +1,27 @@
 #pragma once
-// Deadness between the balls under the American laws, and the board that shows it.
+// Deadness between the balls under the American laws, and the board that shows it: a row per
+// ball with a grey marker over the square of each other ball, slid aside while the row's ball is
+// dead on that ball.
 
 namespace tavelin {
 
-// Brings the deadness board Frame5 of the main window up to date with the deadness table.
+// The marker of the ordered pair (a, b) of different balls, 1..12: (a - 1) * 3 + the place of b
+// in the cyclic order of balls after a; 0 for a ball and itself.
+int deadness_marker_index(int a, int b);
+
+// Lays the board out in the main window's Frame5 once, when the window loads.
+void create_deadness_board();
+
+// Brings the deadness board Frame5 of the main window up to date with the deadness table; does
+// nothing in a golf game or under the Association laws.
 void update_deadness_board();
 
-// Ball a has roqueted ball b and is dead on it until it scores its next wicket.
+// Ball a has roqueted ball b and is dead on it until it scores its next wicket; its marker slides
+// off the square.
 void mark_dead_on(int a, int b);
 
 // Ball a has scored (or gone through a hoop as a rover) and is alive again on every ball that
-// has made its first point.
+// has made its first point; the row's markers slide back.
 void clear_deadness(int a);
 
 }  // namespace tavelin

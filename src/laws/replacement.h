@@ -1,10 +1,14 @@
 #pragma once
-// Putting balls back after a stroke, as the laws require.
+// Putting balls back after a stroke, as the laws require: the balls removed before it, and every
+// ball that went off the lawn or lies between the boundary and its replacement line (the
+// yard-line, the American nine-inch line, the golf boundary line itself).
 
 namespace tavelin {
 
-// Replaces the balls that went off the lawn or lie inside the yard line; it may leave a ball for
-// the user to place (next-shot states 15 and 17).
+// Replaces the balls as the laws require.  It may leave a ball for the user to place (next-shot
+// states replace_on_line and replace_near_ball, the state the stroke had left being kept in
+// state_before_replacement), or the croqueted ball's group in hand to be placed (place_group_2
+// to place_group_4).
 void replace_balls_after_stroke();
 
 }  // namespace tavelin

@@ -2,6 +2,8 @@
 // The special reliefs from deadness earned under the American laws when a ball scores 1-back,
 // kept until a turn offers them.
 
+#include <string>
+
 #include "foundation/shared_records.h"
 
 namespace tavelin {
@@ -10,5 +12,9 @@ struct special_relief_counters {
     int law34a_relief_due = 0;          // a ball of the striker's side scored 1-back
     per_side<int> law34b_relief_due{};  // an opponent ball scored 1-back in this side's turn
 };
+
+// Offers the striker's side the relief of Law 34 (suffix "a" or "b"): it may clear the striker or
+// its partner of deadness, or neither.
+void special_relief_from_deadness(const std::string& suffix);
 
 }  // namespace tavelin

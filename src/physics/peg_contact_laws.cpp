@@ -24,15 +24,16 @@ bool pegs_out(int b) {
 }
 
 // USCA: the ball marked as the last of the final round is out of the game, so the mark goes to
-// the ball before it in the order of play that is still in it.
+// the ball before it in the order of play that is still in it.  A marked striker pegging itself
+// out is playing its last turn already, and the end of that turn ends the round.
 void move_last_ball_mark(int b) {
     auto& turn = gs.turn_state;
-    if (turn.time_called != b + last_ball_marked - 1) return;
+    if (turn.time_called != last_ball_mark(b) || b == turn.striker) return;
     int k = b;
     do {
         k = k == 1 ? 4 : k - 1;
     } while (k != b && gs.ball_state.ball_status[k] == pegged_out);
-    turn.time_called = k + last_ball_marked - 1;
+    turn.time_called = last_ball_mark(k);
     show_stroke_message(ball_name(k) + " will now be the last ball played in the round.",
                         platform::icon::information);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The balls touching a ball, directly or through each other.
+
+namespace tavelin {
+
+// Marks ball b and every ball touching it, directly or through other balls, with 1 in
+// contact_group (every other ball 0), and counts them in number_in_group.
+void find_contact_group(int b);
+
+}  // namespace tavelin
