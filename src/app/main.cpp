@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/about_window_widget.h"
+#include "app/choice_window_widget.h"
 #include "app/main_window_widget.h"
 #include "app/options_window_widget.h"
 #include "app/speedup_window_widget.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     tavelin::qt::main_window_widget main_window;
     tavelin::qt::about_window_widget about_window;
     tavelin::qt::speedup_window_widget speedup_window;
+    tavelin::qt::choice_window_widget choice_window;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

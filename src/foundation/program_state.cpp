@@ -3,6 +3,7 @@
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
 #include "foundation/toss_window.h"
+#include "laws/choice_window.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
@@ -17,6 +18,7 @@ void reset_program_state() {
     tvln_f1 = main_window{};
     tvln_f7 = about_window{};
     tvln_f12 = speedup_window{};
+    tvln_f8 = choice_window{};
     empty_record_slots();
 }
 

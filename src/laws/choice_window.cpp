@@ -57,11 +57,20 @@ void place_window() {
     }
 }
 
+void highlight_option(int chosen) {
+    auto& panels = tvln_f8.Panel3D1;
+    for (int i = 1; i <= chooser_panel_count; ++i) {
+        auto& panel = panels[static_cast<std::size_t>(i)];
+        panel.back_colour = i == chosen ? chosen_option_back : ui::default_colour;
+        panel.fore_colour = i == chosen ? chosen_option_fore : ui::default_colour;
+    }
+}
+
 void clear_choice() {
     auto& w = tvln_f8;
     gs.option_chooser.chooser_choice = 0;
     w.Command3D2.enabled = false;
-    w.highlighted.fill(false);
+    highlight_option(0);
     for (int i = 1; i <= chooser_panel_count; ++i)
         w.Panel3D1[static_cast<std::size_t>(i)].visible =
             i <= gs.option_chooser.chooser_option_count;
@@ -144,8 +153,7 @@ bool computer_decides() {
 void Panel3D1_Click(int i) {
     auto& w = tvln_f8;
     gs.option_chooser.chooser_choice = i;
-    w.highlighted.fill(false);
-    w.highlighted[static_cast<std::size_t>(i)] = true;
+    highlight_option(i);
     w.Command3D2.enabled = true;
 }
 

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/view_records.h"
 #include "platform/controls.h"
 
 namespace tavelin {
 
 inline constexpr int chooser_panel_count = 4;
+// The option panel of the choice made stands out in white on dark blue.
+inline constexpr long chosen_option_back = rgb(0, 0, 128);
+inline constexpr long chosen_option_fore = rgb(255, 255, 255);
 
 struct choice_window : ui::window_model {
     choice_window();

@@ -210,6 +210,22 @@ double closest_working_spots(const replacement& r) {
     return closest;
 }
 
+// A ball put exactly on a corner spot is marked as lying there.
+void mark_corner_spot(int b, const lawn_box& box) {
+    auto& balls = gs.ball_state;
+    const double x = balls.ball_x[b], y = balls.ball_y[b];
+    const double east = box.W - box.d, north = box.L - box.d;
+    if (x == box.d && y == box.d) {
+        balls.ball_corner[b] = -1;
+    } else if (x == box.d && y == north) {
+        balls.ball_corner[b] = -2;
+    } else if (x == east && y == north) {
+        balls.ball_corner[b] = -3;
+    } else if (x == east && y == box.d) {
+        balls.ball_corner[b] = -4;
+    }
+}
+
 // No two balls would touch: every ball goes to its working spot.
 void settle_all(const replacement& r) {
     auto& balls = gs.ball_state;
@@ -224,6 +240,7 @@ void settle_all(const replacement& r) {
             balls.ball_x[b] = spot.x;
             balls.ball_y[b] = spot.y;
             log_on_new_line(ball_name(b) + " replaced on " + line_name());
+            mark_corner_spot(b, r.box);
         }
     }
 }
@@ -255,21 +272,6 @@ std::pair<int, double> nearest_ball_to(double x, double y, int b, const replacem
         }
     }
     return {nearest, distance};
-}
-
-void mark_corner_spot(int b, const lawn_box& box) {
-    auto& balls = gs.ball_state;
-    const double x = balls.ball_x[b], y = balls.ball_y[b];
-    const double east = box.W - box.d, north = box.L - box.d;
-    if (x == box.d && y == box.d) {
-        balls.ball_corner[b] = -1;
-    } else if (x == box.d && y == north) {
-        balls.ball_corner[b] = -2;
-    } else if (x == east && y == north) {
-        balls.ball_corner[b] = -3;
-    } else if (x == east && y == box.d) {
-        balls.ball_corner[b] = -4;
-    }
 }
 
 // The croqueted ball and every ball touching it are taken in hand with the striker, to be placed

@@ -11,6 +11,7 @@
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "foundation/texts.h"
+#include "laws/deadness.h"
 #include "main_window/frame_layout.h"
 #include "main_window/main_window.h"
 #include "main_window/options_menu.h"
@@ -123,6 +124,7 @@ void Form_Load() {
     gs.directx_options = directx_options{};
     place_rendered_view_area();
 
+    create_deadness_board();
     apply_game_options();
     start_new_game();
     menu_view_plan_Click();

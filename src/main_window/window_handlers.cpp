@@ -1,5 +1,6 @@
 // What the main window's own events and its View menu and zoom buttons run.
 
+#include "laws/turn_start.h"
 #include "main_window/aiming.h"
 #include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
@@ -29,6 +30,7 @@ void main_window::connect_handlers() {
     menu_view_refresh.on_click = menu_view_refresh_Click;
     for (int i = 0; i < static_cast<int>(Command3D4.size()); ++i)
         Command3D4[static_cast<std::size_t>(i)].on_click = [i] { Command3D4_Click(i); };
+    for (int b = 1; b <= 4; ++b) Ball[static_cast<std::size_t>(b)].on_click = [b] { Ball_Click(b); };
 }
 
 }  // namespace tavelin

@@ -157,19 +157,37 @@ TEST_F(contact_laws, a_peg_out_under_level_and_handicap_play) {
 
 // USCA: the ball marked as the last of the final round pegs out; the mark passes to the ball
 // before it in the order of play, over a ball already pegged out.
-TEST_F(contact_laws, the_last_ball_mark_moves_back_when_its_ball_stakes_out) {
+// The ball marked as the last of the American final round stakes out: roqueted onto the stake by
+// another striker, the mark moves back to the ball before it still in the game; staking itself
+// out, it is playing its last turn already and keeps the mark.
+TEST_F(contact_laws, the_last_ball_mark_when_its_ball_stakes_out) {
     play_game(usca_laws, standard_26);
-    gs.turn_state.time_called = 1 + 5;
+    gs.turn_state.striker = 2;
+    gs.turn_state.time_called = last_ball_mark(1);
     gs.ball_state.ball_status[4] = pegged_out;
+    gs.ball_state.next_point = {0, 13, 13, 1, 1};
+    place_ball(2, 14, 14.5);
+    place_ball(1, 14, 15.5);
+    write_resting_records();
+    strike_ball(2, 6, 0);
+    simulate_stroke();
+    ASSERT_EQ(gs.ball_state.next_point[1], 14) << tvln_f1.Text2.text;
+    EXPECT_EQ(gs.turn_state.time_called, last_ball_mark(3));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Black will now be the last ball played in the round.");
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
+
+    play_game(usca_laws, standard_26);
+    fake.messages.clear();
+    gs.turn_state.time_called = last_ball_mark(1);
     gs.ball_state.next_point[1] = 13;
     place_ball(1, 14, 16);
     write_resting_records();
     strike_ball(1, 3, 0);
     simulate_stroke();
-    EXPECT_EQ(gs.turn_state.time_called, 3 + 5);
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Black will now be the last ball played in the round.");
-    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
+    ASSERT_EQ(gs.ball_state.next_point[1], 14) << tvln_f1.Text2.text;
+    EXPECT_EQ(gs.turn_state.time_called, last_ball_mark(1));
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 // The roqueted ball sent onto the peg: the Association laws end the turn, the American laws

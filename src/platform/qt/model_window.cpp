@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/key_filter.h"
 #include "platform/qt/qt_platform.h"
 
@@ -37,6 +38,19 @@ Qt::CursorShape cursor_of(int pointer) {
 
 QString caption_of(const std::string& caption) {
     return display_text(caption);
+}
+
+// A label's or panel's own colours over those of its container; the default colour keeps the
+// container's.
+void sync_colours(const ui::control& control, QWidget* widget) {
+    const QWidget* container = widget->parentWidget();
+    QPalette palette = container != nullptr ? container->palette() : widget->palette();
+    const bool filled = control.back_colour != ui::default_colour;
+    if (filled) palette.setColor(QPalette::Window, colour_of(control.back_colour));
+    if (control.fore_colour != ui::default_colour)
+        palette.setColor(QPalette::WindowText, colour_of(control.fore_colour));
+    if (widget->autoFillBackground() != filled) widget->setAutoFillBackground(filled);
+    if (widget->palette() != palette) widget->setPalette(palette);
 }
 
 }  // namespace
@@ -96,6 +110,7 @@ void model_window::sync_common(const ui::control& control, QWidget* widget) {
 void model_window::bind(ui::label& control, QLabel* widget) {
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
+        sync_colours(control, widget);
         const QString text = caption_of(control.caption);
         if (widget->text() != text) widget->setText(text);
     });
@@ -105,6 +120,7 @@ void model_window::bind(ui::panel& control, QLabel* widget) {
     widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
+        sync_colours(control, widget);
         const QString text = caption_of(control.caption);
         if (widget->text() != text) widget->setText(text);
     });

@@ -1,0 +1,61 @@
+#include "app/choice_window_widget.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "laws/choice_window.h"
+
+namespace tavelin::qt {
+
+namespace {
+
+int pixels(double twips) {
+    return static_cast<int>(twips / ui::twips_per_pixel);
+}
+
+}  // namespace
+
+choice_window_widget::choice_window_widget(QWidget* parent) : model_window(tvln_f8, parent) {
+    auto& f8 = tvln_f8;
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto* question = new QLabel(this);
+    question->setWordWrap(true);
+    bind(f8.Panel3D2, question);
+    place(f8.Panel3D2, question);
+    for (std::size_t i = 1; i < options.size(); ++i) {
+        options[i] = new QLabel(this);
+        bind(f8.Panel3D1[i], options[i]);
+        place(f8.Panel3D1[i], options[i]);
+        options[i]->installEventFilter(this);
+    }
+    auto* ok = new QPushButton(this);
+    bind(f8.Command3D2, ok);
+    place(f8.Command3D2, ok);
+}
+
+void choice_window_widget::sync_from_model() {
+    model_window::sync_from_model();
+    const auto& f8 = tvln_f8;
+    // The model's height is the outer height, title bar included.
+    constexpr double title_bar = 400;
+    const QSize size(pixels(f8.width), pixels(f8.height - title_bar));
+    if (this->size() != size) setFixedSize(size);
+    const QPoint at(pixels(f8.left), pixels(f8.top));
+    if (pos() != at) move(at);
+}
+
+bool choice_window_widget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t i = 1; i < options.size(); ++i) {
+            if (watched == options[i]) {
+                run_handler(tvln_f8.Panel3D1[i].on_click);
+                return true;
+            }
+        }
+    }
+    return model_window::eventFilter(watched, event);
+}
+
+}  // namespace tavelin::qt

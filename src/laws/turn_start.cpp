@@ -1,0 +1,235 @@
+#include "laws/turn_start.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/ball_parking.h"
+#include "foundation/game_state.h"
+#include "foundation/number_text.h"
+#include "foundation/texts.h"
+#include "laws/choice_window.h"
+#include "laws/contact_group.h"
+#include "laws/special_relief.h"
+#include "main_window/main_window.h"
+#include "main_window/message_log.h"
+#include "main_window/stroke_controls.h"  // REBASE
+#include "main_window/views.h"
+#include "physics/event_records.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+int ball_before(int b) {
+    return b == 1 ? 4 : b - 1;
+}
+
+// Time was called during the last turn: the final turn (Association, WCF) or the final round
+// (USCA), whose last ball is the one before the striker still in the game.
+void move_time_limit_on() {
+    auto& turn = gs.turn_state;
+    if (turn.time_called != called) return;
+    if (gs.game_options.laws != usca_laws) {
+        turn.time_called = final_turn;
+        return;
+    }
+    int b = ball_before(turn.striker);
+    while (gs.ball_state.ball_status[b] == pegged_out && b != turn.striker) b = ball_before(b);
+    turn.time_called = last_ball_mark(b);
+    platform::platform().message_box(
+        ball_name(b) + " will be the last ball to play in the final round.", program_title,
+        platform::icon::information, platform::buttons::ok);
+}
+
+void set_law_buttons() {
+    auto& w = tvln_f1;
+    const auto& turn = gs.turn_state;
+    const int status = gs.ball_state.ball_status[turn.striker];
+    w.Command3D1.enabled = false;
+    if (status == in_play) {
+        w.Command3D5.enabled = true;
+        w.Command3D2.enabled = true;
+    }
+    if (status == not_started && turn.lift_entitlement > no_lift &&
+        gs.game_options.rules == advanced) {
+        w.Command3D2.enabled = true;
+    }
+    for (int b = 1; b <= 4; ++b) w.Ball[static_cast<std::size_t>(b)].enabled = false;
+}
+
+void name_striker() {
+    auto& w = tvln_f1;
+    const int striker = gs.turn_state.striker;
+    const int player = gs.ball_state.ball_player[striker];
+    const auto& entry = gs.player_entry;
+    w.Label3.caption = ball_name(striker);
+    const double handicap =
+        entry.handicaps[static_cast<std::size_t>(player)]
+                       [static_cast<std::size_t>(gs.game_options.handicap_basis)];
+    w.Label4.caption = entry.player_names[static_cast<std::size_t>(player)] + " (" +
+                       plain_number_text(handicap) + ")";
+    w.Text2.set_text("");
+}
+
+void offer_american_reliefs() {
+    auto& turn = gs.turn_state;
+    if (gs.game_options.laws != usca_laws) return;
+    if (turn.time_called > 5) {
+        const int last = turn.time_called - 5;
+        int n = turn.striker - last;
+        if (n < 1) n += 4;
+        append_to_log("Turn " + std::to_string(n) + " of last round");
+    }
+    auto& relief = gs.special_relief_counters;
+    while (relief.law34a_relief_due > 0) {
+        --relief.law34a_relief_due;
+        special_relief_from_deadness("a");
+    }
+    auto& due =
+        relief.law34b_relief_due[static_cast<std::size_t>(gs.ball_state.ball_side[turn.striker])];
+    while (due > 0) {
+        --due;
+        special_relief_from_deadness("b");
+    }
+}
+
+std::string starting_place() {
+    const auto& options = gs.game_options;
+    if (options.laws == wcf_golf_laws) return " within 1 yard of corner IV";
+    if (options.is_golf_game != 0) return " on B baulk line";
+    if (options.laws == usca_laws) return " in the starting area";
+    return " on A or B baulk line";
+}
+
+void place_new_ball() {
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = awaiting_ball;
+    tvln_f1.Label7.caption = "Place " + ball_name(turn.striker) + starting_place();
+    turn.placed = 0;
+    turn.end_of_go = 0;
+}
+
+void play_alone() {
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    tvln_f1.Label7.caption = ball_name(turn.striker) + " to play";
+    gauges();
+}
+
+// A ball removed to let another play goes back on the lawn to play, and the balls on its spot
+// make room in turn.
+void put_back_removed_striker() {
+    auto& balls = gs.ball_state;
+    const auto& lawn = gs.lawn_geometry;
+    const int striker = gs.turn_state.striker;
+    auto& x = balls.ball_x[striker];
+    auto& y = balls.ball_y[striker];
+    x = std::clamp(x, 0.0, lawn.lawn_width);
+    y = std::clamp(y, 0.0, lawn.lawn_length);
+    balls.ball_status[striker] = in_play;
+    const double room = 2 * gs.equipment_dimensions.ball_radius;
+    for (int b = 1; b <= 4; ++b) {
+        if (b == striker || balls.ball_status[b] != in_play) continue;
+        if (std::hypot(balls.ball_x[b] - x, balls.ball_y[b] - y) >= room) continue;
+        balls.ball_status[b] = temporarily_removed;
+        auto& log = tvln_f1.Text2;
+        log.set_text(log.text + ball_name(b) + " automatically removed to allow playing of " +
+                     ball_name(striker));
+    }
+    play_alone();
+    redraw_lawn();
+}
+
+void croquet_from_contact() {
+    auto& turn = gs.turn_state;
+    auto& balls = gs.ball_state;
+    int other = 1;
+    while (other <= 4 && balls.contact_matrix[turn.striker][other] != 1) ++other;
+    if (other > 4) return play_alone();
+    turn.croqueted_ball = other;
+    // A ball touching the striker when its turn starts counts as roqueted.
+    balls.roqueted_this_turn[other] = 1;
+    tvln_f1.Label7.caption = "Place " + ball_name(turn.striker) + " next to " + ball_name(other);
+    turn.next_shot_state = place_for_croquet;
+    turn.end_of_go = 0;
+}
+
+// Three or four balls touching: the players say which ball the striker is deemed to have
+// roqueted, and the rest of the group is taken up to be placed against it.
+void sort_out_cannon() {
+    auto& turn = gs.turn_state;
+    auto& balls = gs.ball_state;
+    auto& w = tvln_f1;
+    const int n = turn.number_in_group;
+    w.Label7.caption.clear();
+    std::vector<chooser_option> options;
+    for (int b = 1; b <= 4; ++b) {
+        if (b != turn.striker && balls.contact_group[b] == 1)
+            options.push_back({" " + ball_name(b), b});
+    }
+    int chosen = ask_choice("Playing a " + std::to_string(n) + " Ball Cannon",
+                            "Which ball do you deem to have roqueted?", options);
+    if (chosen == 0) chosen = options.front().code;
+    turn.croqueted_ball = chosen;
+    balls.roqueted_this_turn[chosen] = 1;
+    balls.contact_group[chosen] = 2;
+    w.Label7.caption = "Place " + ball_name(turn.striker) + " next to " + ball_name(chosen) + " (" +
+                       std::to_string(n) + " ball group)";
+    turn.next_shot_state = 10 + n;
+    turn.end_of_go = 0;
+    turn.placed = 0;
+    for (int b = 1; b <= 4; ++b) {
+        if (balls.contact_group[b] != 1) continue;
+        take_ball_in_hand(b);
+        balls.ball_status[b] = in_hand;
+        balls.ball_corner[b] = 0;
+        for (int o = 1; o <= 4; ++o) set_contact(b, o, 0);
+    }
+}
+
+void decide_first_click() {
+    const auto& turn = gs.turn_state;
+    switch (gs.ball_state.ball_status[turn.striker]) {
+        case not_started:
+            place_new_ball();
+            return;
+        case temporarily_removed:
+            put_back_removed_striker();
+            return;
+        default:
+            break;
+    }
+    find_contact_group(turn.striker);
+    const int n = turn.number_in_group;
+    if (gs.game_options.is_golf_game != 0 || n == 1) {
+        play_alone();
+    } else if (n == 2) {
+        croquet_from_contact();
+    } else {
+        sort_out_cannon();
+    }
+}
+
+}  // namespace
+
+void Ball_Click(int index) {
+    auto& turn = gs.turn_state;
+    if (turn.next_shot_state == game_over || index < 1 || index > 4) return;
+    auto& run = gs.run_control;
+    run.turn_end_ticks = 0;
+    run.replay_mode = 0;
+    turn.striker = index;
+    gs.ball_state.next_point_at_turn_start = gs.ball_state.next_point;
+    move_time_limit_on();
+    // REBASE: button_set();
+    set_law_buttons();
+    name_striker();
+    offer_american_reliefs();
+    decide_first_click();
+    tvln_f1.set_focus(tvln_f1.Text1[0]);
+}
+
+}  // namespace tavelin

@@ -1,0 +1,12 @@
+#pragma once
+// The start of a turn, when a ball is chosen to play.
+
+namespace tavelin {
+
+// Ball `index` (1..4) becomes the striker, as a press of its Ball button does: the time limit
+// moves on, the American special reliefs due are offered, and the first lawn click of the turn
+// is decided (place a new ball, play, place for croquet or sort out a cannon).  Nothing happens
+// once the game is over.
+void Ball_Click(int index);
+
+}  // namespace tavelin
