@@ -14,7 +14,7 @@
 #include "laws/special_relief.h"
 #include "main_window/main_window.h"
 #include "main_window/message_log.h"
-#include "main_window/stroke_controls.h"  // REBASE
+#include "main_window/stroke_controls.h"
 #include "main_window/views.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
@@ -224,7 +224,7 @@ void Ball_Click(int index) {
     turn.striker = index;
     gs.ball_state.next_point_at_turn_start = gs.ball_state.next_point;
     move_time_limit_on();
-    // REBASE: button_set();
+    button_set();
     set_law_buttons();
     name_striker();
     offer_american_reliefs();

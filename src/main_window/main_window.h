@@ -179,6 +179,9 @@ struct main_window_state {
     // person's click that arrives meanwhile, through a yield point, is refused.
     int lawn_click_running = 0;
     int croquet_stroke_type = 0;  // the croquet-stroke kind chosen last, 1..4; 0 none
+    // -1/0: the stroke whose sequence waits for the user to place a replaced ball was a croquet
+    // stroke.
+    int croquet_sequence_waiting = 0;
     int setup_ball = 0;           // the ball chosen in the Set Up Position frame, 1..4
     // The client area below the menu bar, in twips; the screen shows the real size.
     double client_width = 12000;

@@ -6,12 +6,12 @@
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
-#include "foundation/texts.h"
 #include "laws/choice_window.h"
-#include "laws/end_of_turn.h"
 #include "laws/replacement.h"
 #include "main_window/main_window.h"
+#include "main_window/message_log.h"
 #include "main_window/stroke_controls.h"
+#include "main_window/stroke_play.h"
 #include "physics/event_records.h"
 #include "record/record_position.h"
 
@@ -134,32 +134,30 @@ void confirm_lift_shot() {
     record_position(1);
 }
 
-// The log gains a line break and the line, even when it is empty.
-void log_replacement(const std::string& line) {
-    auto& log = tvln_f1.Text2;
-    log.set_text(log.text + crlf + line);
+// The ball the replacement left to the user is on the lawn: the stroke's sequence goes on.
+bool confirm_line_replacement() {
+    const auto& turn = gs.turn_state;
+    log_on_new_line(ball_name(turn.bm) + " replaced on 9 inch line near " + ball_name(turn.bs));
+    return resume_stroke_sequence();
 }
 
-void confirm_line_replacement() {
+// The striker, whose roquet sent its ball onto the peg, plays on from beside it; the stroke's
+// sequence has run already, so only the rest of the replacement is left.
+bool confirm_peg_replacement() {
     auto& turn = gs.turn_state;
-    log_replacement(ball_name(turn.bm) + " replaced on 9 inch line near " + ball_name(turn.bs));
-    replace_balls_after_stroke();
-    if (turn.bs == 0 && turn.end_of_go == 1) process_end_of_go();
-    if (turn.croqueted_ball > 0) turn.next_shot_state = croquet_stroke;
-}
-
-void confirm_peg_replacement() {
-    auto& turn = gs.turn_state;
-    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of peg");
-    replace_balls_after_stroke();
+    log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of peg");
     turn.next_shot_state = single_ball_stroke;
+    tvln_f1.croquet_sequence_waiting = 0;
+    replace_balls_after_stroke();
+    return false;
 }
 
-void confirm_ball_replacement() {
-    auto& turn = gs.turn_state;
-    log_replacement(ball_name(turn.striker) + " replaced within 9 inches of " + ball_name(turn.bs));
+bool confirm_ball_replacement() {
+    const auto& turn = gs.turn_state;
+    log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of " +
+                    ball_name(turn.bs));
     gs.ball_state.ball_status[turn.striker] = in_play;
-    process_end_of_go();
+    return resume_stroke_sequence();
 }
 
 }  // namespace
@@ -184,14 +182,11 @@ bool confirm_placement() {
     } else if (state == place_group_4 && left == 3) {
         confirm_fourth_of_four();
     } else if (state == replace_on_line) {
-        confirm_line_replacement();
-        return false;
+        return confirm_line_replacement();
     } else if (state == replace_near_peg) {
-        confirm_peg_replacement();
-        return false;
+        return confirm_peg_replacement();
     } else if (state == replace_near_ball) {
-        confirm_ball_replacement();
-        return false;
+        return confirm_ball_replacement();
     }
     return true;
 }

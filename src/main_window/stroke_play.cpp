@@ -97,11 +97,17 @@ void hide_croquet_controls() {
     w.Text3.visible = false;
 }
 
+bool laws_ask_for_placement(int state) {
+    return state == game_over || state == replace_near_peg ||
+           (state >= place_group_2 && state <= place_group_4);
+}
+
 // After a croquet stroke: a continuation, the next croquet stroke for a ball roqueted in it, or
-// the turn over.  A game that has just ended stays over.
+// the turn over.  A game that has just ended stays over, and balls the laws have left to be
+// placed are placed first.
 void croquet_ending() {
     auto& turn = gs.turn_state;
-    if (turn.next_shot_state == game_over) return;
+    if (laws_ask_for_placement(turn.next_shot_state)) return;
     if (turn.croqueted_ball == 0 && turn.end_of_go == 0) {
         tvln_f1.Label7.caption = ball_name(turn.striker) + " to play continuation shot";
         turn.continuation_bisque = 1;
@@ -114,6 +120,23 @@ void croquet_ending() {
     }
 }
 
+// The replacement has left a ball for the user to place before play can go on.
+bool waits_for_placement(bool croquet) {
+    const auto& turn = gs.turn_state;
+    const int state = turn.next_shot_state;
+    return croquet ? state == replace_on_line && turn.bs > 0
+                   : state == replace_on_line || state == replace_near_ball;
+}
+
+// Once the balls are back: the end of the turn, the redraw, what a croquet stroke leads to, and
+// the position reached.
+void finish_stroke_sequence(bool croquet) {
+    process_end_of_go();
+    redraw_lawn();
+    if (croquet) croquet_ending();
+    record_position(1);
+}
+
 // What follows every stroke: the simulation, its samples and animation, then (unless a recorded
 // stroke is replayed) the laws, the redraw and the new position.  It stops early when the laws
 // leave a ball for the user to place; the click that confirms it runs the rest.  False when it
@@ -124,15 +147,11 @@ bool run_stroke_sequence(bool croquet) {
     animate_stroke();
     if (replaying()) return false;
     replace_balls_after_stroke();
-    const auto& turn = gs.turn_state;
-    const int state = turn.next_shot_state;
-    if (croquet ? state == replace_on_line && turn.bs > 0
-                : state == replace_on_line || state == replace_near_ball)
+    if (waits_for_placement(croquet)) {
+        tvln_f1.croquet_sequence_waiting = croquet ? -1 : 0;
         return false;
-    process_end_of_go();
-    redraw_lawn();
-    if (croquet) croquet_ending();
-    record_position(1);
+    }
+    finish_stroke_sequence(croquet);
     return true;
 }
 
@@ -143,6 +162,16 @@ void clear_stroke_records() {
     for (auto& history : store.motion_records) history.fill(motion_record{});
     store.last_motion_record.fill(0);
     clear_sampled_trajectory();
+}
+
+bool resume_stroke_sequence() {
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = turn.state_before_replacement;
+    replace_balls_after_stroke();
+    const bool croquet = tvln_f1.croquet_sequence_waiting != 0;
+    if (waits_for_placement(croquet)) return false;
+    finish_stroke_sequence(croquet);
+    return true;
 }
 
 bool play_single_ball_stroke(double x, double y) {

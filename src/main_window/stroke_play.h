@@ -17,4 +17,11 @@ bool play_single_ball_stroke(double x, double y);
 // beyond it is refused with the beep.  False as above.
 bool play_croquet_stroke(double x, double y);
 
+// Goes on with the sequence of a stroke whose replacement stopped for the user to place a ball,
+// once that ball is placed: the rest of the replacement, then, unless it asks for another
+// placement, play goes on from the state the stroke had left (a continuation, the croquet stroke
+// of a roquet, a group to place or the end of the turn) and the position reached is recorded.
+// False when another placement is due.
+bool resume_stroke_sequence();
+
 }  // namespace tavelin

@@ -106,14 +106,15 @@ void striker_goes_on() {
     auto& context = gs.stroke_context;
     const int striker = turn.striker;
     if (turn.roqueted_ball == 0 || turn.end_of_go != 0) {
+        // No croquet is due once the ball roqueted is out of the game: the striker plays on
+        // from beside the peg.
         if (context.roqueted_pegged_out == 1) {
             tvln_f1.Label7.caption = "Place " + striker_name() + " within 9 inches of peg";
             take_ball_in_hand(striker);
             turn.next_shot_state = replace_near_peg;
             turn.placed = 0;
-        } else {
-            turn.croqueted_ball = 0;
         }
+        turn.croqueted_ball = 0;
     } else {
         tvln_f1.Label7.caption =
             "Place " + striker_name() + " next to " + ball_name(turn.roqueted_ball);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/choice_script.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -182,6 +184,7 @@ TEST_F(ball_placement, a_ball_placed_beyond_the_near_plane_of_its_hoop_runs_it_t
 }
 
 TEST_F(ball_placement, a_group_of_four_is_put_down_ball_by_ball_against_the_croqueted_ball) {
+    testing::scripted_choices choices(fake);
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     testing::place_ball(2, 10, 10);
@@ -221,6 +224,12 @@ TEST_F(ball_placement, a_group_of_four_is_put_down_ball_by_ball_against_the_croq
     EXPECT_EQ(turn.next_shot_state, croquet_stroke);
     EXPECT_EQ(w.Label7.caption, "Blue to croquet Red");
     EXPECT_EQ(fake.beeps, 0);
+    ASSERT_EQ(choices.asked.size(), 2u);
+    EXPECT_EQ(choices.asked[0].question, "Which ball would you like to place third?");
+    EXPECT_EQ(choices.asked[0].options, (std::vector<std::string>{"Black ", "Yellow "}));
+    EXPECT_EQ(choices.asked[1].question, "Which ball would you like to place Yellow next to?");
+    EXPECT_EQ(choices.asked[1].options,
+              (std::vector<std::string>{"Red ", "Black ", " Both Red and Black"}));
 }
 
 TEST_F(ball_placement, the_last_ball_of_a_group_can_touch_both_balls_at_sixty_degrees) {
@@ -275,10 +284,16 @@ TEST_F(ball_placement, a_ball_replaced_on_the_line_stays_near_the_ball_in_its_wa
         EXPECT_NEAR(x_of(2), c.x, 1e-12);
         EXPECT_NEAR(y_of(2), c.y, 1e-12);
     }
+    // The stroke had earned a continuation: once the ball is placed, play goes on from there and
+    // the position reached is recorded.
+    turn.state_before_replacement = single_ball_stroke;
+    turn.end_of_go = 0;
+    const int before = gs.game_record.position_number;
     tvln_f1.Text2.text.clear();
     click(0, 0, ui::right_button);
-    EXPECT_EQ(tvln_f1.Text2.text, "\r\nRed replaced on 9 inch line near Black");
-    EXPECT_EQ(turn.next_shot_state, replace_on_line);  // as the replacement leaves it
+    EXPECT_EQ(tvln_f1.Text2.text.rfind("\r\nRed replaced on 9 inch line near Black", 0), 0u);
+    EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
+    EXPECT_EQ(gs.game_record.position_number, before + 1);
 }
 
 TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it_may_not_touch) {

@@ -52,16 +52,19 @@ class mouse_play_test : public shown_main_window {
     static double x_of(int b) { return gs.ball_state.ball_x[b]; }
     static double y_of(int b) { return gs.ball_state.ball_y[b]; }
 
-    // The operation that the record of position n says leads from it.
-    static recorded_operation operation_of(int n) {
-        const auto state = std::make_unique<shared_state>(gs);
+    // The game state that the record of position n holds.
+    static std::unique_ptr<shared_state> recorded_state(int n) {
+        auto state = std::make_unique<shared_state>(gs);
         const std::vector<std::string> lines =
             split_lines(record_slots()[static_cast<std::size_t>(n)]);
         std::size_t next = 0;
         position_controls controls;
         EXPECT_FALSE(read_position_block(lines, next, *state, controls).has_value());
-        return state->recorded_operation;
+        return state;
     }
+
+    // The operation that the record of position n says leads from it.
+    static recorded_operation operation_of(int n) { return recorded_state(n)->recorded_operation; }
 };
 
 }  // namespace tavelin::testing

@@ -114,8 +114,10 @@ TEST_F(mouse_play, strokes_of_the_first_turn_restart_the_clock_and_a_continuatio
         gs.run_control.game_start_ticks = 7;
         fake.clock_ms = 5000;
         tvln_f1.Text1[0].set_text("3");
+        const int before = gs.game_record.position_number;
         click(5, 20);
-        EXPECT_EQ(gs.turn_state.continuation_bisque, c.continuation_after);
+        // The position the stroke is played from holds the mark; the end of the turn clears it.
+        EXPECT_EQ(recorded_state(before)->turn_state.continuation_bisque, c.continuation_after);
         if (c.clock_restarts) {
             EXPECT_GE(gs.run_control.game_start_ticks, 5000);
         } else {
@@ -137,7 +139,7 @@ TEST_F(mouse_play, a_jump_stroke_leaves_the_lawn_with_forward_spin_and_less_spee
     EXPECT_NEAR(r.vy, std::cos(20 * degree) * speed, 1e-12);
     EXPECT_NEAR(r.wx, -0.5 * r.vy / R(), 1e-12);
     EXPECT_EQ(r.az, -gs.physics_constants.gravity);
-    EXPECT_EQ(tvln_f1.Gauge1[1].value, 20);
+    EXPECT_EQ(operation_of(gs.game_record.position_number - 1).jump_angle, 20);
 }
 
 TEST_F(mouse_play, every_kind_of_croquet_stroke_sends_both_balls_where_the_model_says) {
