@@ -182,7 +182,7 @@ struct main_window_state {
     // -1/0: the stroke whose sequence waits for the user to place a replaced ball was a croquet
     // stroke.
     int croquet_sequence_waiting = 0;
-    int setup_ball = 0;           // the ball chosen in the Set Up Position frame, 1..4
+    int setup_ball = 0;  // the ball chosen in the Set Up Position frame, 1..4
     // The client area below the menu bar, in twips; the screen shows the real size.
     double client_width = 12000;
     double client_height = 9000;

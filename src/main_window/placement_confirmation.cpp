@@ -154,8 +154,7 @@ bool confirm_peg_replacement() {
 
 bool confirm_ball_replacement() {
     const auto& turn = gs.turn_state;
-    log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of " +
-                    ball_name(turn.bs));
+    log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of " + ball_name(turn.bs));
     gs.ball_state.ball_status[turn.striker] = in_play;
     return resume_stroke_sequence();
 }

@@ -30,7 +30,8 @@ void main_window::connect_handlers() {
     menu_view_refresh.on_click = menu_view_refresh_Click;
     for (int i = 0; i < static_cast<int>(Command3D4.size()); ++i)
         Command3D4[static_cast<std::size_t>(i)].on_click = [i] { Command3D4_Click(i); };
-    for (int b = 1; b <= 4; ++b) Ball[static_cast<std::size_t>(b)].on_click = [b] { Ball_Click(b); };
+    for (int b = 1; b <= 4; ++b)
+        Ball[static_cast<std::size_t>(b)].on_click = [b] { Ball_Click(b); };
 }
 
 }  // namespace tavelin

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/choice_script.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +11,7 @@
 #include "main_window/mouse_play_fixture.h"
 #include "main_window/recording_canvas.h"
 #include "physics/event_records.h"
+#include "support/choice_script.h"
 
 namespace tavelin {
 namespace {
