@@ -20,6 +20,9 @@ choice_window_widget::choice_window_widget(QWidget* parent) : model_window(tvln_
     auto& f8 = tvln_f8;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
     auto* question = new QLabel(this);
     question->setWordWrap(true);
     bind(f8.Panel3D2, question);
