@@ -1,5 +1,6 @@
 #include "laws/contact_group.h"
 
+#include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
 
 namespace tavelin {
@@ -23,6 +24,14 @@ void find_contact_group(int b) {
             }
         }
     }
+}
+
+void take_group_ball_in_hand(int b) {
+    auto& balls = gs.ball_state;
+    take_ball_in_hand(b);
+    balls.ball_status[b] = in_hand;
+    balls.ball_corner[b] = 0;
+    for (int o = 1; o <= 4; ++o) set_contact(b, o, 0);
 }
 
 }  // namespace tavelin

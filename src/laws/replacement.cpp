@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
@@ -100,24 +99,23 @@ bool put_back_removed_balls() {
     return turn.next_shot_state == replace_near_ball;
 }
 
-// Parks ball b just outside each boundary whose line it lies beyond, where `beyond` says so.
-// True when it was parked.
-template <class Beyond>
-bool park_outside(int b, const lawn_box& box, Beyond beyond) {
+// Parks ball b 1.5 radii outside each boundary from which it lies less than `inset` inside (or
+// beyond it).  True when it was parked.
+bool park_outside(int b, const lawn_box& box, double inset) {
     auto& x = gs.ball_state.ball_x[b];
     auto& y = gs.ball_state.ball_y[b];
     bool parked = false;
-    if (beyond(x, box.W)) {
+    if (x > box.W - inset) {
         x = box.W + 1.5 * box.R;
         parked = true;
-    } else if (beyond(-x, 0.0)) {
+    } else if (x < inset) {
         x = -1.5 * box.R;
         parked = true;
     }
-    if (beyond(y, box.L)) {
+    if (y > box.L - inset) {
         y = box.L + 1.5 * box.R;
         parked = true;
-    } else if (beyond(-y, 0.0)) {
+    } else if (y < inset) {
         y = -1.5 * box.R;
         parked = true;
     }
@@ -145,16 +143,13 @@ void mark_balls_to_replace(replacement& r) {
     const auto& balls = gs.ball_state;
     const auto& turn = gs.turn_state;
     const auto& box = r.box;
-    const double t = box.t;
-    const auto beyond_line = [t](double v, double edge) { return v > edge - t; };
-    const auto off_lawn = [&box](double v, double edge) { return v + box.margin > edge; };
     for (int b = 1; b <= 4; ++b) {
         if (balls.ball_status[b] != in_play || waits_for_peg(b)) continue;
         bool parked = false;
         if (b != turn.striker || turn.end_of_go == 1) {
-            parked = park_outside(b, box, beyond_line);
+            parked = park_outside(b, box, box.t);  // beyond its replacement line
         } else if (turn.hoop_scored == 1) {
-            parked = park_outside(b, box, off_lawn);
+            parked = park_outside(b, box, box.margin);  // off the lawn
         }
         if (parked) {
             r.marked[b] = 1;
@@ -286,11 +281,7 @@ void take_croqueted_group_in_hand() {
     turn.placed = 0;
     balls.contact_group[turn.croqueted_ball] = 2;
     for (int k = 1; k <= 4; ++k) {
-        if (balls.contact_group[k] != 1) continue;
-        take_ball_in_hand(k);
-        balls.ball_status[k] = in_hand;
-        balls.ball_corner[k] = 0;
-        for (int o = 1; o <= 4; ++o) set_contact(k, o, 0);
+        if (balls.contact_group[k] == 1) take_group_ball_in_hand(k);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
@@ -182,11 +181,7 @@ void sort_out_cannon() {
     turn.end_of_go = 0;
     turn.placed = 0;
     for (int b = 1; b <= 4; ++b) {
-        if (balls.contact_group[b] != 1) continue;
-        take_ball_in_hand(b);
-        balls.ball_status[b] = in_hand;
-        balls.ball_corner[b] = 0;
-        for (int o = 1; o <= 4; ++o) set_contact(b, o, 0);
+        if (balls.contact_group[b] == 1) take_group_ball_in_hand(b);
     }
 }
 

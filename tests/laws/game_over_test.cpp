@@ -4,8 +4,10 @@
 
 #include "foundation/course_table.h"
 #include "laws/end_of_turn.h"
+#include "laws/replacement.h"
 #include "main_window/main_window.h"
 #include "main_window/score_board.h"
+#include "main_window/views.h"
 #include "physics/stroke_fixture.h"
 
 namespace tavelin {
@@ -83,6 +85,30 @@ TEST_F(game_over_test, a_game_decided_before_the_end_of_its_turn_keeps_the_count
     check_game_over();
     EXPECT_EQ(gs.turn_state.number_of_turns, 40);
     EXPECT_EQ(fake.messages.size(), 1u);
+}
+
+// The replacement redraws the lawn before the end of the turn: a game found over there stays
+// over, with its result shown once, and the end of the turn changes nothing.
+TEST_F(game_over_test, found_by_the_replacement_it_stays_over) {
+    game(wcf_golf_laws);
+    auto& turn = gs.turn_state;
+    auto& balls = gs.ball_state;
+    turn.striker = 1;
+    turn.end_of_go = 1;
+    testing::place_ball(1, 10, 10);
+    testing::place_ball(2, 20, 20);
+    balls.ball_status[2] = temporarily_removed;
+    balls.removed_balls = {1, 0, 1, 0, 0};
+    score(gs.game_options.winning_points, 1);
+    replace_balls_after_stroke();
+    EXPECT_EQ(turn.next_shot_state, game_over);
+    process_end_of_go();
+    redraw_lawn();
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{"Ann wins (7 - 1)."});
+    EXPECT_EQ(turn.next_shot_state, game_over);
+    EXPECT_EQ(turn.number_of_turns, 40);
+    EXPECT_EQ(turn.striker, 1);
+    for (int b = 1; b <= 4; ++b) EXPECT_FALSE(tvln_f1.Ball[b].enabled);
 }
 
 TEST_F(game_over_test, time_decides_once_the_final_turn_is_over) {
