@@ -7,6 +7,7 @@
 #include "foundation/view_records.h"
 #include "main_window/help_menu.h"
 #include "main_window/options_menu.h"
+#include "main_window/position_setup.h"
 
 namespace tavelin {
 
@@ -435,6 +436,7 @@ void main_window::link_menus() {
     menu_bar = {&menu_file, &menu_view, &menu_options, &menu_computer, &menu_details, &menu_help};
     connect_options_menu(*this);
     connect_help_menu(*this);
+    connect_position_setup(*this);
 }
 
 }  // namespace tavelin

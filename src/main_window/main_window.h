@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/shared_records.h"
 #include "foundation/view_records.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -169,6 +170,18 @@ struct main_window_controls : ui::window_model {
     std::array<ui::menu_item, 2> menu_help_separator;
 };
 
+// What the Set Up Position frame found when it opened, for Cancel to put back.
+struct setup_backup {
+    int saved_striker = 0;
+    per_ball<double> saved_x{};
+    per_ball<double> saved_y{};
+    per_ball<int> saved_hoop{};
+    per_ball<int> saved_status{};
+    // A golf clip choice shares the points out and moves the turn's starting points too.
+    per_side<int> saved_points{};
+    per_ball<int> saved_hoop_at_turn_start{};
+};
+
 // The main window's own working state, shared by the play logic that lives in it.
 struct main_window_state {
     long back_colour = rgb(0, 128, 0);  // the lawn's green, which clearing the picture leaves
@@ -182,7 +195,10 @@ struct main_window_state {
     // -1/0: the stroke whose sequence waits for the user to place a replaced ball was a croquet
     // stroke.
     int croquet_sequence_waiting = 0;
-    int setup_ball = 0;  // the ball chosen in the Set Up Position frame, 1..4
+    int setup_ball = 0;           // the ball chosen in the Set Up Position frame, 1..4
+    ::tavelin::setup_backup setup_backup;
+    // -1/0: the Set Up Position frame is filling its clip lists, which are then not choices.
+    int setup_lists_changing = 0;
     // The client area below the menu bar, in twips; the screen shows the real size.
     double client_width = 12000;
     double client_height = 9000;

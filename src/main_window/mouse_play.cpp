@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "main_window/ball_placement.h"
+#include "main_window/lawn_edit_clicks.h"
 #include "main_window/main_window.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/stroke_play.h"
@@ -158,7 +159,14 @@ void Form_MouseDown(int button, int, double x, double y) {
         return;
     }
     // While a position is set up or movements are edited, the lawn's clicks are theirs.
-    if (w.Frame6.visible || w.Frame7.visible) return;
+    if (w.Frame6.visible) {
+        place_setup_ball_at(x, y);
+        return;
+    }
+    if (w.Frame7.visible) {
+        edit_waypoint_at(button, x, y);
+        return;
+    }
     if (turn.next_shot_state == game_over) {
         w.mouse_pointer = ui::no_drop_pointer;
         platform::platform().message_box("????", program_title, platform::icon::none,

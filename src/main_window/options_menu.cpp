@@ -8,6 +8,7 @@
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
 #include "main_window/main_window.h"
+#include "main_window/position_setup.h"
 #include "main_window/speedup_window.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
@@ -167,6 +168,7 @@ void connect_options_menu(main_window& window) {
             menu_options_magnification_Click(i);
         };
     }
+    window.menu_options_setup.on_click = menu_options_setup_Click;
     window.menu_options_specify_speedup_fator.on_click = [] { ui::show_form_modal(tvln_f12); };
 
     using item = ui::menu_item main_window_controls::*;

@@ -82,8 +82,16 @@ void draw_user_movements(ui::canvas& c) {
             c.line(from.x, from.y, to.x, to.y, colour);
         }
     }
-    // Then the circle of 0.5 yard round the selected waypoint of the edited ball:
-    // movement_editor.edit_ball and waypoint_row.
+    // The selected waypoint of the edited ball is ringed; with no row selected there is none.
+    const auto& editor = gs.movement_editor;
+    if (editor.edit_ball > 0 && editor.waypoint_row >= 1) {
+        const int b = editor.edit_ball;
+        const auto& selected =
+            store.motion_records[b][static_cast<std::size_t>(editor.waypoint_row - 1)];
+        const long colour = gs.ball_state.ball_colours[b];
+        c.set_fill_style(ui::fill_style::transparent);
+        c.circle(selected.x, selected.y, 0.5, colour);
+    }
 }
 
 }  // namespace

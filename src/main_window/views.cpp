@@ -12,6 +12,7 @@
 #include "main_window/plan_view.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/view_scale.h"
+#include "tools/movement_grids.h"
 
 namespace tavelin {
 
@@ -51,10 +52,15 @@ void redraw_lawn() {
 
     if (gs.user_movements.user_movements_exist != 0) {
         w.Frame7.visible = true;
-        // movement_editor.edit_ball from Combo4, then update_grid1 and update_grid2
+        gs.movement_editor.edit_ball = w.Combo4.list_index + 1;
+        update_grid1();
+        update_grid2();
     } else {
-        w.Frame1.visible = true;
-        w.Frame3.enabled = true;
+        // The set-up frame keeps the log hidden and the play controls disabled until it closes.
+        if (!w.Frame6.visible) {
+            w.Frame1.visible = true;
+            w.Frame3.enabled = true;
+        }
         w.Frame7.visible = false;
     }
 

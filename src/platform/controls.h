@@ -48,6 +48,7 @@ struct control {
     std::function<void()> on_change;
     std::function<void(int& key_ascii)> on_key_press;
     std::function<void(int& key_code, int shift)> on_key_down;
+    std::function<void(int& key_code, int shift)> on_key_up;
     std::function<void(int button, int shift, double x, double y)> on_mouse_down;
     std::function<void(int button, int shift, double x, double y)> on_mouse_move;
     std::function<void(int button, int shift, double x, double y)> on_mouse_up;
@@ -175,11 +176,18 @@ struct grid : control {
     int col = 0;
     int row_sel = 0;
     int col_sel = 0;
+    int top_row = 1;  // the first row shown below the headings
     std::vector<std::vector<std::string>> cells;
     std::vector<double> col_widths;
     std::vector<bool> col_right_aligned;
     void resize(int new_rows, int new_cols);
     std::string& cell(int r, int c);
+    // Selects the whole of row r.
+    void select_row(int r) {
+        row = row_sel = r;
+        col = 0;
+        col_sel = cols - 1;
+    }
 };
 
 // A menu or one of its items; an item captioned "-" is a separator.

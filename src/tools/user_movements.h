@@ -47,6 +47,7 @@ struct user_movements {
 struct movement_editor {
     int edit_ball = 0;     // the ball whose waypoints are edited
     int waypoint_row = 0;  // the selected row of the waypoint grid; row r shows waypoint r - 1
+    int event_row = 0;     // the selected row of the event grid; row r shows event r, 0 none
 };
 
 }  // namespace tavelin

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +289,20 @@ bool model_window::eventFilter(QObject* watched, QEvent* event) {
             run_handler([control = control, button, shift, x, y] {
                 if (control->on_mouse_down) control->on_mouse_down(button, shift, x, y);
                 control->click();
+            });
+        }
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        // A held key repeats its presses; it is released once.
+        for (auto& [control, widget] : focusable) {
+            if (widget != watched || !control->on_key_up || release->isAutoRepeat()) continue;
+            const int shift = shift_of(release->modifiers());
+            // The character keys keep their codes; the others are not told apart.
+            const int code = release->key() < 0x100 ? release->key() : 0;
+            run_handler([control = control, code, shift] {
+                int key = code;
+                control->on_key_up(key, shift);
             });
         }
     }

@@ -51,8 +51,14 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
             control.click();
         });
     });
-    // Row 0 of the grid holds the headings; the table shows the rows below it.
-    syncers.push_back([this, &control, widget] {
+    // Row 0 of the grid holds the headings; the table shows the rows below it.  The selection and
+    // the first row in sight follow the model when the model changes them, not the user's
+    // scrolling.
+    struct shown_place {
+        int row = -1, col = -1, row_sel = -1, col_sel = -1, top_row = -1;
+        bool operator==(const shown_place&) const = default;
+    };
+    syncers.push_back([this, &control, widget, shown = shown_place{}]() mutable {
         sync_common(control, widget);
         const int rows = std::max(control.rows - 1, 0);
         if (widget->columnCount() != control.cols) widget->setColumnCount(control.cols);
@@ -80,6 +86,25 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
                 if (item->textAlignment() != static_cast<int>(alignment))
                     item->setTextAlignment(alignment);
             }
+        }
+        const shown_place wanted{control.row, control.col, control.row_sel, control.col_sel,
+                                 control.top_row};
+        if (wanted == shown) return;
+        shown = wanted;
+        widget->clearSelection();
+        const int first_row = std::min(control.row, control.row_sel) - 1;
+        const int last_row = std::max(control.row, control.row_sel) - 1;
+        if (first_row >= 0 && last_row < rows && control.cols > 0) {
+            const int first_col =
+                std::clamp(std::min(control.col, control.col_sel), 0, control.cols - 1);
+            const int last_col =
+                std::clamp(std::max(control.col, control.col_sel), 0, control.cols - 1);
+            widget->setRangeSelected(
+                QTableWidgetSelectionRange(first_row, first_col, last_row, last_col), true);
+        }
+        if (control.top_row >= 1 && control.top_row <= rows) {
+            auto* top = widget->item(control.top_row - 1, 0);
+            if (top != nullptr) widget->scrollToItem(top, QAbstractItemView::PositionAtTop);
         }
     });
 }
