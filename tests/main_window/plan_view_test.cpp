@@ -216,6 +216,38 @@ TEST_F(plan_view, defined_movements_join_each_balls_waypoints_in_its_colour) {
     EXPECT_TRUE(tvln_f1.Frame7.visible);
 }
 
+TEST_F(plan_view, the_selected_waypoint_of_the_edited_ball_is_ringed) {
+    auto& store = gs.motion_record_store;
+    auto& editor = gs.movement_editor;
+    gs.user_movements.user_movements_exist = -1;
+    store.last_motion_record[2] = 1;
+    store.motion_records[2][0].x = 10;
+    store.motion_records[2][0].y = 12;
+    store.motion_records[2][1].x = 15;
+    store.motion_records[2][1].y = 12;
+    tvln_f1.Combo4.set_list_index(1);
+    editor.edit_ball = 2;
+    const long red = gs.ball_state.ball_colours[2];
+    const auto rings = [&] {
+        std::vector<drawn_shape> found;
+        for (const auto& shape : canvas.of(drawn_shape::circle, red))
+            if (shape.fill == ui::default_colour) found.push_back(shape);
+        return found;
+    };
+    editor.waypoint_row = 2;
+    canvas.shapes.clear();
+    redraw_lawn();
+    ASSERT_EQ(rings().size(), 1u);
+    EXPECT_EQ(rings()[0].points[0].x, canvas.to_pixels(15, 12).x);
+    EXPECT_EQ(rings()[0].points[0].y, canvas.to_pixels(15, 12).y);
+    EXPECT_EQ(rings()[0].radius, canvas.to_pixel_length(0.5));
+    // With no row selected, as after reading a position, there is no waypoint to ring.
+    editor.waypoint_row = 0;
+    canvas.shapes.clear();
+    redraw_lawn();
+    EXPECT_TRUE(rings().empty());
+}
+
 TEST(clip_upright_hoop, maps_the_second_half_of_the_course_to_the_hoops) {
     const int hoops[14] = {0, 0, 0, 0, 0, 0, 0, 2, 1, 4, 3, 6, 5, 0};
     for (int point = 0; point < 14; ++point)

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "foundation/interaction.h"
 #include "platform/qt/model_window.h"
@@ -64,6 +66,16 @@ TEST_F(key_filter_widget, the_programs_own_text_is_not_cut_by_the_limit) {
     model.box.text = "123.456";
     window.sync_from_model();
     EXPECT_EQ(edit->text(), "123.456");
+}
+
+TEST_F(key_filter_widget, a_released_key_reaches_the_box_after_its_text_changed) {
+    std::vector<std::string> seen;
+    model.box.on_key_up = [this, &seen](int&, int) { seen.push_back(model.box.text); };
+    qt::model_window window(model);
+    auto* edit = new QLineEdit(&window);
+    window.bind(model.box, edit);
+    QTest::keyClicks(edit, "1x2");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1", "12"}));
 }
 
 }  // namespace
