@@ -202,6 +202,9 @@ void accept_setup() {
         for (int d = 1; d <= 4; ++d) w.Ball[at(d)].enabled = false;
     }
     if (!golf_game()) count_points_from_clips();
+    // The score board shows the points the arrangement gives.
+    for (int side = 1; side <= 2; ++side)
+        w.Panel3D4[at(side)].caption = std::to_string(turn.points[at(side)]);
 
     // The arranged position takes the place of the current one in the record.
     --gs.game_record.position_number;

@@ -287,6 +287,9 @@ TEST_F(position_setup, ok_makes_the_arranged_position_the_current_one_of_the_rec
     // Blue and Black have passed 3 and 1 points, Red and Yellow none.
     EXPECT_EQ(points_of_ball(1), 4);
     EXPECT_EQ(points_of_ball(2), 0);
+    const auto& sides = gs.ball_state.ball_side;
+    EXPECT_EQ(w.Panel3D4[static_cast<std::size_t>(sides[1])].caption, "4");
+    EXPECT_EQ(w.Panel3D4[static_cast<std::size_t>(sides[2])].caption, "0");
     // The position replaced the current one.
     EXPECT_EQ(gs.game_record.position_number, position);
     EXPECT_NE(w.Text2.text.find("Position  " + std::to_string(position) + " recorded"),
