@@ -55,7 +55,7 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
     // the first row in sight follow the model when the model changes them, not the user's
     // scrolling.
     struct shown_place {
-        int row = -1, col = -1, row_sel = -1, col_sel = -1, top_row = -1;
+        int rows = -1, row = -1, col = -1, row_sel = -1, col_sel = -1, top_row = -1;
         bool operator==(const shown_place&) const = default;
     };
     syncers.push_back([this, &control, widget, shown = shown_place{}]() mutable {
@@ -87,8 +87,8 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
                     item->setTextAlignment(alignment);
             }
         }
-        const shown_place wanted{control.row, control.col, control.row_sel, control.col_sel,
-                                 control.top_row};
+        const shown_place wanted{
+            rows, control.row, control.col, control.row_sel, control.col_sel, control.top_row};
         if (wanted == shown) return;
         shown = wanted;
         widget->clearSelection();
