@@ -195,7 +195,7 @@ struct main_window_state {
     // -1/0: the stroke whose sequence waits for the user to place a replaced ball was a croquet
     // stroke.
     int croquet_sequence_waiting = 0;
-    int setup_ball = 0;           // the ball chosen in the Set Up Position frame, 1..4
+    int setup_ball = 0;  // the ball chosen in the Set Up Position frame, 1..4
     ::tavelin::setup_backup setup_backup;
     // -1/0: the Set Up Position frame is filling its clip lists, which are then not choices.
     int setup_lists_changing = 0;
