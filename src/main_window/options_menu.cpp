@@ -10,6 +10,7 @@
 #include "main_window/main_window.h"
 #include "main_window/position_setup.h"
 #include "main_window/speedup_window.h"
+#include "main_window/views.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 
@@ -148,6 +149,7 @@ void change_magnification(int index, double factor) {
         const int status = gs.ball_state.ball_status[i];
         if (status == not_started || status == pegged_out) park_ball(i);
     }
+    redraw_lawn();
 }
 
 }  // namespace
@@ -193,6 +195,14 @@ void connect_options_menu(main_window& window) {
          }) {
         (window.*on_off.menu).on_click = [on_off] {
             toggle_setting(tvln_f1.*on_off.menu, gs.display_settings.*on_off.setting);
+        };
+    }
+    // The yardage lines are the only settings that show at once.
+    for (const item yardage : {&main_window_controls::menu_options_yardage_markers,
+                               &main_window_controls::menu_options_yardage_grid}) {
+        (window.*yardage).on_click = [toggle = (window.*yardage).on_click] {
+            toggle();
+            redraw_lawn();
         };
     }
     for (const setting_item pause : {

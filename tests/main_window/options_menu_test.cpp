@@ -10,6 +10,7 @@
 #include "foundation/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
+#include "recording_canvas.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {
@@ -198,6 +199,26 @@ TEST_F(options_menu, toggles_follow_their_check_marks) {
         EXPECT_EQ(c.setting, c.second);
         EXPECT_EQ(c.item.checked, c.second != 0);
     }
+}
+
+TEST_F(options_menu, only_the_yardage_items_and_a_change_of_magnification_redraw_the_lawn) {
+    testing::recording_canvas canvas;
+    tvln_f1.attach_canvas(&canvas);
+    // A redraw starts by clearing the picture.
+    const auto redraws = [&] {
+        const auto clears = canvas.of(testing::drawn_shape::clear, tvln_f1.back_colour).size();
+        canvas.shapes.clear();
+        return clears;
+    };
+    tvln_f1.menu_options_sound.click();
+    EXPECT_EQ(redraws(), 0u);
+    tvln_f1.menu_options_yardage_markers.click();
+    EXPECT_GT(redraws(), 0u);
+    tvln_f1.menu_options_yardage_grid.click();
+    EXPECT_GT(redraws(), 0u);
+    EXPECT_TRUE(magnify(5)) << refusal();
+    EXPECT_GT(redraws(), 0u);
+    tvln_f1.attach_canvas(nullptr);
 }
 
 TEST_F(options_menu, the_speedup_window_stores_only_on_ok_and_keeps_its_list) {
