@@ -8,14 +8,6 @@
 
 namespace tavelin::qt {
 
-namespace {
-
-int pixels(double twips) {
-    return static_cast<int>(twips / ui::twips_per_pixel);
-}
-
-}  // namespace
-
 choice_window_widget::choice_window_widget(QWidget* parent) : model_window(tvln_f8, parent) {
     auto& f8 = tvln_f8;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -40,13 +32,7 @@ choice_window_widget::choice_window_widget(QWidget* parent) : model_window(tvln_
 
 void choice_window_widget::sync_from_model() {
     model_window::sync_from_model();
-    const auto& f8 = tvln_f8;
-    // The model's height is the outer height, title bar included.
-    constexpr double title_bar = 400;
-    const QSize size(pixels(f8.width), pixels(f8.height - title_bar));
-    if (this->size() != size) setFixedSize(size);
-    const QPoint at(pixels(f8.left), pixels(f8.top));
-    if (pos() != at) move(at);
+    keep_model_size_and_place();
 }
 
 bool choice_window_widget::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include "app/about_window_widget.h"
 #include "app/choice_window_widget.h"
 #include "app/main_window_widget.h"
+#include "app/offside_window_widget.h"
 #include "app/options_window_widget.h"
 #include "app/speedup_window_widget.h"
 #include "app/toss_window_widget.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     tavelin::qt::about_window_widget about_window;
     tavelin::qt::speedup_window_widget speedup_window;
     tavelin::qt::choice_window_widget choice_window;
+    tavelin::qt::offside_window_widget offside_window;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

@@ -19,6 +19,12 @@ enum game_type_code : int {
     golf_19 = 10,
 };
 
+// The hoops standing on the lawn in a type of game: the game without centre hoops has no hoops 5
+// and 6.  Each hoop h has the uprights 2h - 1 (west) and 2h (east).
+constexpr int hoops_on_lawn(int game_type) {
+    return game_type == no_centre_hoops_18 ? 4 : 6;
+}
+
 // 3-back, the point of the standard circuit on which a partner starts in partner_on_3back_18.
 inline constexpr int three_back_point = 9;
 

@@ -4,6 +4,7 @@
 #include "foundation/options_window.h"
 #include "foundation/toss_window.h"
 #include "laws/choice_window.h"
+#include "laws/offside_window.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
@@ -19,6 +20,7 @@ void reset_program_state() {
     tvln_f7 = about_window{};
     tvln_f12 = speedup_window{};
     tvln_f8 = choice_window{};
+    tvln_f11 = offside_window{};
     empty_record_slots();
 }
 

@@ -139,7 +139,9 @@ void close_turn() {
     w.Label4.caption.clear();
     enable_next_balls();
     gs.ball_state.roqueted_this_turn.fill(0);
-    turn.continuation_bisque = 0;
+    // A turn that ended on its continuation stroke keeps the mark until the next turn starts:
+    // the American continuation bisque is offered only after such a turn.
+    if (turn.continuation_bisque != 2) turn.continuation_bisque = 0;
     set_bisque_button();
     turn.previous_striker = turn.striker;
     turn.striker = 0;
@@ -164,12 +166,17 @@ void turn_goes_on() {
 
 }  // namespace
 
-double bisques_left_to(int b) {
+int bisque_holder(int b) {
+    if (b < 1 || b > 4) return 0;
     const auto& options = gs.game_options;
     const bool by_player = options.laws == wcf_golf_laws && options.number_of_players == 4;
     const int index = by_player ? gs.ball_state.ball_player[b] : gs.ball_state.ball_side[b];
-    if (index < 1 || index > 4) return 0;
-    return gs.player_entry.bisques[static_cast<std::size_t>(index)];
+    return index >= 1 && index <= 4 ? index : 0;
+}
+
+double bisques_left_to(int b) {
+    const int index = bisque_holder(b);
+    return index == 0 ? 0 : gs.player_entry.bisques[static_cast<std::size_t>(index)];
 }
 
 void process_end_of_go() {

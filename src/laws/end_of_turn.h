@@ -9,7 +9,11 @@ namespace tavelin {
 // once the game is over.
 void process_end_of_go();
 
-// The bisques left to the side (under the WCF rules in doubles, to the player) of ball b.
+// Who holds the bisques of ball b: its side, or under the WCF rules in doubles its player; 0 for
+// no ball.
+int bisque_holder(int b);
+
+// The bisques left to the holder of ball b.
 double bisques_left_to(int b);
 
 }  // namespace tavelin

@@ -1,10 +1,56 @@
 #include "laws/fault_replacement.h"
 
+#include <vector>
+
+#include "foundation/game_state.h"
+#include "laws/position_reload.h"
+#include "main_window/message_log.h"
+#include "physics/event_records.h"
+
 namespace tavelin {
 
+namespace {
+
+// Where a ball the law leaves lying stood after the stroke.
+struct ball_after_stroke {
+    int ball = 0;
+    double x = 0, y = 0;
+    int next_point = 0;
+    int status = 0;
+};
+
+ball_after_stroke as_it_lies(int b) {
+    const auto& balls = gs.ball_state;
+    return {b, balls.ball_x[b], balls.ball_y[b], balls.next_point[b], balls.ball_status[b]};
+}
+
+}  // namespace
+
 void replace_balls_from_record() {
-    // The reload of the position from before the stroke comes with the replacement of faulted
-    // balls; until then the balls stay where the stroke left them.
+    auto& turn = gs.turn_state;
+    std::vector<ball_after_stroke> left_lying;
+    if (turn.usca_fault_ball < 0 && turn.usca_fault_ball >= -4)
+        left_lying.push_back(as_it_lies(-turn.usca_fault_ball));
+    if (turn.usca_unreplaced_ball >= 1 && turn.usca_unreplaced_ball <= 4)
+        left_lying.push_back(as_it_lies(turn.usca_unreplaced_ball));
+    for (const auto& ball : left_lying)
+        log_on_new_line("   NB " + ball_name(ball.ball) + " not replaced under USCA Law 32(3)");
+
+    // The record of the current position still holds the position before the stroke.  A failed
+    // reload has shown its message; the turn ends all the same.
+    reload_position_for_laws(gs.game_record.position_number);
+
+    auto& balls = gs.ball_state;
+    for (const auto& ball : left_lying) {
+        balls.ball_x[ball.ball] = ball.x;
+        balls.ball_y[ball.ball] = ball.y;
+        balls.next_point[ball.ball] = ball.next_point;
+        balls.ball_status[ball.ball] = ball.status;
+    }
+    turn.usca_fault_ball = 0;
+    turn.usca_unreplaced_ball = 0;
+    log_on_new_line("Balls replaced under Laws 32 and 52a");
+    turn.end_of_go = 1;
 }
 
 }  // namespace tavelin

@@ -285,6 +285,14 @@ void take_croqueted_group_in_hand() {
     }
 }
 
+bool waiting_ball_exists() {
+    const auto& status = gs.ball_state.ball_status;
+    for (int b = 1; b <= 4; ++b) {
+        if (status[b] == temporarily_removed) return true;
+    }
+    return false;
+}
+
 enum class pass_end { next_pass, done, waiting };
 
 // Two balls would touch: one ball waiting for replacement is put back in this pass.
@@ -345,9 +353,17 @@ void replace_balls_after_stroke() {
     if (put_back_removed_balls()) return;
     replacement r;
     mark_balls_to_replace(r);
-    if (r.count == 0) return;
     const int striker = gs.turn_state.striker;
     r.striker_in_yard_line_area = striker >= 1 && striker <= 4 && in_yard_line_area(striker, r.box);
+    if (r.count == 0) {
+        // A ball taken off to wait for its spot comes back as soon as no two balls are in each
+        // other's way, whether or not another ball needs replacing.
+        if (waiting_ball_exists()) {
+            find_working_spots(r);
+            if (closest_working_spots(r) > 2 * r.box.C) settle_all(r);
+        }
+        return;
+    }
     while (true) {
         find_working_spots(r);
         if (closest_working_spots(r) > 2 * r.box.C) {

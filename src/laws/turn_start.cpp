@@ -217,6 +217,7 @@ void Ball_Click(int index) {
     run.turn_end_ticks = 0;
     run.replay_mode = 0;
     turn.striker = index;
+    turn.continuation_bisque = 0;
     gs.ball_state.next_point_at_turn_start = gs.ball_state.next_point;
     move_time_limit_on();
     button_set();

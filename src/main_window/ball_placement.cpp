@@ -5,6 +5,7 @@
 
 #include "foundation/angles.h"
 #include "foundation/ball_parking.h"
+#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "laws/starting_area.h"
@@ -216,7 +217,7 @@ void replace_within_nine_inches(double x, double y) {
     if (!near_peg) {
         const double R = sizes.ball_radius;
         const double d = gs.lawn_geometry.yard_line_distance;
-        const int uprights = gs.game_options.game_type == 5 ? 8 : 12;
+        const int uprights = 2 * hoops_on_lawn(gs.game_options.game_type);
         for (int u = 1; u <= uprights; ++u) {
             const auto i = static_cast<std::size_t>(u);
             if (std::hypot(x - gs.course.upright_x[i], y - gs.course.upright_y[i]) <

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/ball_parking.h"
+#include "foundation/course_table.h"
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
@@ -99,7 +100,7 @@ bool nothing_would_overlap(double factor) {
     const double upright_radius = sizes.true_upright_radius * factor;
     const double upright_offset =
         ((gs.game_options.hoop_clearance / 32.0 + 3.625) / 72 + sizes.true_upright_radius) * factor;
-    const int uprights = gs.game_options.game_type == 5 ? 8 : 12;
+    const int uprights = 2 * hoops_on_lawn(gs.game_options.game_type);
     const std::string cannot =
         "It is not possible to reset the magnification to x" + factor_text(factor) + " because ";
     for (int i = 1; i <= 4; ++i) {

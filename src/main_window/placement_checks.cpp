@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "foundation/angles.h"
+#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
 
@@ -16,20 +17,12 @@ double squared_distance(double x1, double y1, double x2, double y2) {
 }
 
 int upright_count() {
-    // The game without centre hoops has no hoops 5 and 6.
-    return gs.game_options.game_type == 5 ? 8 : 12;
+    return 2 * hoops_on_lawn(gs.game_options.game_type);
 }
 
-// Where an object stands against a stroke from `from` along a bearing whose unit vector is
-// `along`: its distances from the line of the stroke and from the line square to it, and whether
-// it lies behind the ball.
-struct swing_offsets {
-    double lateral = 0;
-    double longitudinal = 0;
-    bool behind = false;
-};
+}  // namespace
 
-swing_offsets offsets_of(double px, double py, double x, double y, double bearing) {
+swing_offsets swing_offsets_of(double px, double py, double x, double y, double bearing) {
     const double ux = std::sin(bearing);
     const double uy = std::cos(bearing);
     const double dx = px - x;
@@ -44,8 +37,6 @@ swing_offsets offsets_of(double px, double py, double x, double y, double bearin
 bool in_swing(const swing_offsets& at, double lateral_reach, double longitudinal_reach) {
     return at.behind && at.lateral < lateral_reach && at.longitudinal < longitudinal_reach;
 }
-
-}  // namespace
 
 bool position_is_free(int excluded1, int excluded2, int excluded3, double x, double y,
                       const per_ball<double>& xs, const per_ball<double>& ys) {
@@ -79,8 +70,8 @@ bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& 
 
     for (int b = 1; b <= 4; ++b) {
         if (b == ball || balls.ball_status[b] != in_play) continue;
-        if (in_swing(offsets_of(balls.ball_x[b], balls.ball_y[b], x, y, bearing), half_head + R,
-                     4 * R + ml)) {
+        if (in_swing(swing_offsets_of(balls.ball_x[b], balls.ball_y[b], x, y, bearing),
+                     half_head + R, 4 * R + ml)) {
             text = impeded + balls.ball_colour_names[b] + " ball";
             return false;
         }
@@ -88,15 +79,16 @@ bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& 
     const int terminology = gs.game_options.terminology;
     for (int u = 1; u <= upright_count(); ++u) {
         const auto i = static_cast<std::size_t>(u);
-        if (in_swing(offsets_of(gs.course.upright_x[i], gs.course.upright_y[i], x, y, bearing),
-                     half_head + sizes.upright_radius, 3 * R + ml)) {
+        if (in_swing(
+                swing_offsets_of(gs.course.upright_x[i], gs.course.upright_y[i], x, y, bearing),
+                half_head + sizes.upright_radius, 3 * R + ml)) {
             text = impeded + gs.word_tables.hoop_word[terminology] + " " + number_text((u + 1) / 2);
             return false;
         }
     }
     const double W = gs.lawn_geometry.lawn_width;
     const double L = gs.lawn_geometry.lawn_length;
-    if (in_swing(offsets_of(W / 2, L / 2, x, y, bearing), half_head + sizes.peg_radius,
+    if (in_swing(swing_offsets_of(W / 2, L / 2, x, y, bearing), half_head + sizes.peg_radius,
                  sizes.peg_radius + 3 * R + ml)) {
         text = impeded + gs.word_tables.peg_word[terminology];
         return false;

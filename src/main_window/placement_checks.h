@@ -1,6 +1,7 @@
 #pragma once
-// Two tests of the lawn on which placing balls and aiming rely.  Both are pure: they change
-// nothing, draw nothing and show nothing; every caller decides what a refusal means.
+// The tests of the lawn on which placing balls, aiming and the claims of a wired ball rely.  All
+// are pure: they change nothing, draw nothing and show nothing; every caller decides what a
+// refusal means.
 
 #include <string>
 
@@ -13,6 +14,19 @@ namespace tavelin {
 // every upright.  Touching is allowed; the lawn's edges are the caller's to test.
 bool position_is_free(int excluded1, int excluded2, int excluded3, double x, double y,
                       const per_ball<double>& xs, const per_ball<double>& ys);
+
+// Where an object at (px, py) stands against a stroke from (x, y) along a bearing: its distances
+// from the line of the stroke and from the line square to it, and whether it lies behind the
+// ball (strictly more than a quarter turn from the bearing).
+struct swing_offsets {
+    double lateral = 0;
+    double longitudinal = 0;
+    bool behind = false;
+};
+swing_offsets swing_offsets_of(double px, double py, double x, double y, double bearing);
+
+// The object lies behind the ball, strictly within both reaches of the mallet's swing.
+bool in_swing(const swing_offsets& at, double lateral_reach, double longitudinal_reach);
 
 // Whether the mallet can swing for a stroke of `ball` from (x, y) along `bearing`: no other ball
 // in play, upright or the peg in the swing area behind the ball.  When it cannot, `text` names

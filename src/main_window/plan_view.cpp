@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/ball_parking.h"
+#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "main_window/main_window.h"
 #include "main_window/views.h"
@@ -34,8 +35,7 @@ void draw_peg_and_uprights(ui::canvas& c, double W, double L, long line_colour) 
     c.point(W / 2, L / 2, line_colour);
     c.circle(W / 2, L / 2, sizes.peg_radius, line_colour);
 
-    // The game without centre hoops has no hoops 5 and 6.
-    const int uprights = gs.game_options.game_type == 5 ? 8 : 12;
+    const int uprights = 2 * hoops_on_lawn(gs.game_options.game_type);
     for (int i = 1; i <= uprights; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const double x = gs.course.upright_x[u];

@@ -1,5 +1,10 @@
-// What the main window's own events and its View menu and zoom buttons run.
+// What the main window's own events, its law buttons, its timer and its View menu and zoom
+// buttons run.
 
+#include "laws/ball_removal.h"
+#include "laws/bisques.h"
+#include "laws/claims.h"
+#include "laws/game_timer.h"
 #include "laws/turn_start.h"
 #include "main_window/aiming.h"
 #include "main_window/lifecycle.h"
@@ -32,6 +37,10 @@ void main_window::connect_handlers() {
         Command3D4[static_cast<std::size_t>(i)].on_click = [i] { Command3D4_Click(i); };
     for (int b = 1; b <= 4; ++b)
         Ball[static_cast<std::size_t>(b)].on_click = [b] { Ball_Click(b); };
+    Command3D1.on_click = Command3D1_Click;
+    Command3D2.on_click = Command3D2_Click;
+    Command3D5.on_click = Command3D5_Click;
+    Timer1.on_timer = Timer1_Timer;
 }
 
 }  // namespace tavelin

@@ -25,7 +25,7 @@ struct round_object {
 };
 
 int object_count() {
-    return gs.game_options.game_type == no_centre_hoops_18 ? 9 : 13;
+    return 2 * hoops_on_lawn(gs.game_options.game_type) + 1;
 }
 
 // Object 0 is the peg, object u the upright u.

@@ -20,7 +20,7 @@ double plane_distance() {
 }
 
 int hoop_count() {
-    return gs.game_options.game_type == no_centre_hoops_18 ? 4 : 6;
+    return hoops_on_lawn(gs.game_options.game_type);
 }
 
 // Whether the ball, t after its record r, passes between the uprights of hoop h.

@@ -6,6 +6,8 @@ namespace tavelin::ui {
 
 namespace {
 
+int open_modal_windows = 0;
+
 void load_and_activate(window_model& window, bool modal) {
     if (!window.loaded) {
         window.loaded = true;
@@ -25,6 +27,11 @@ void show_form(window_model& window) {
 }
 
 void show_form_modal(window_model& window) {
+    // Counted from the activation on: a computer's choice made there lets events through too.
+    struct open_window {
+        open_window() { ++open_modal_windows; }
+        ~open_window() { --open_modal_windows; }
+    } const counted;
     load_and_activate(window, true);
     if (window.visible) platform::platform().show_window(window, true);
 }
@@ -32,6 +39,10 @@ void show_form_modal(window_model& window) {
 void hide_form(window_model& window) {
     window.visible = false;
     platform::platform().hide_window(window);
+}
+
+bool modal_window_open() {
+    return open_modal_windows > 0;
 }
 
 }  // namespace tavelin::ui

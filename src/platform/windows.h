@@ -12,4 +12,8 @@ void show_form(window_model& window);
 void show_form_modal(window_model& window);
 void hide_form(window_model& window);
 
+// A window shown modally is open, or is still being activated for its showing.  Handlers that
+// run by themselves (the timer) must not act under one.
+bool modal_window_open();
+
 }  // namespace tavelin::ui

@@ -9,6 +9,7 @@
 #include "main_window/whole_game_fixture.h"
 #include "physics/event_records.h"
 #include "physics/split_shot.h"
+#include "support/offside_script.h"
 
 namespace tavelin {
 namespace {
@@ -189,6 +190,9 @@ TEST_F(whole_game, american_singles_with_deadness_shown) {
 // Golf: one stroke a turn in the order 1, 2, 3, 4; every ball contests the same hoop.  Blue and
 // Black play for the hoops, Red and Yellow only tap their balls along the south-east.
 TEST_F(whole_game, golf_croquet_to_its_result) {
+    // The adversaries leave every offside ball where it lies.
+    testing::scripted_offside offside(fake);
+    offside.return_balls = false;
     new_game(wcf_golf_laws, golf_7);
     struct stroke {
         int ball;

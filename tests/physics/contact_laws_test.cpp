@@ -241,8 +241,12 @@ TEST_F(contact_laws, an_american_fault_and_its_excuses) {
         EXPECT_GT(record_with_text(1, "Collides with Red"), 0) << c.name;
         EXPECT_EQ(count_in_log("   Fault under USCA Law 32"), c.fault ? 1u : 0u) << c.name << log;
         if (c.fault) {
-            EXPECT_EQ(log.substr(log.size() - 26), "   Fault under USCA Law 32");
-            EXPECT_EQ(gs.turn_state.usca_fault_ball, 2);
+            // The fault is handed on to the replacement of the balls, which ends the turn.
+            EXPECT_NE(
+                log.find("   Fault under USCA Law 32\r\nBalls replaced under Laws 32 and 52a"),
+                std::string::npos)
+                << log;
+            EXPECT_EQ(gs.turn_state.end_of_go, 1);
         } else {
             EXPECT_NE(log.find(c.note), std::string::npos) << log;
             EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);

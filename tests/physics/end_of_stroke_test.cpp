@@ -156,8 +156,10 @@ TEST_F(end_of_stroke, a_usca_fault_in_a_croquet_stroke_keeps_the_croqueted_ball)
     place_ball(2, 12, 12);
     place_ball(3, 14, 12);
     settle();
-    EXPECT_EQ(tvln_f1.Text2.text, "   Fault under USCA Law 32");
-    EXPECT_EQ(turn.usca_fault_ball, -2);
+    EXPECT_EQ(tvln_f1.Text2.text,
+              "   Fault under USCA Law 32\r\n   NB Red not replaced under USCA "
+              "Law 32(3)\r\nBalls replaced under Laws 32 and 52a");
+    EXPECT_EQ(turn.usca_fault_ball, 0);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ class model_window : public QWidget {
     void build_menu_bar(QMenuBar* bar, const std::vector<ui::menu_item*>& menus);
 
   protected:
+    // A dialog of fixed size: keeps the widget at the model's place and outer size, whose height
+    // includes the title bar.
+    void keep_model_size_and_place();
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

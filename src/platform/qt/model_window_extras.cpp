@@ -1,7 +1,8 @@
 // The bindings of the controls beyond the plain ones: drawn shapes, spin arrows, grids, picture
-// boxes, timers, the places and fonts of controls, and the menu bar.
+// boxes, timers, the places and fonts of controls, fixed dialog sizes, and the menu bar.
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +116,9 @@ void model_window::bind(ui::picture_box& control, QWidget* widget) {
 
 void model_window::bind(ui::timer& control, QTimer* timer) {
     connect(timer, &QTimer::timeout, this, [&control] {
+        // A dialog or message box runs its own event loop inside a handler of the game, which
+        // the timer must not interrupt: the tick is left out.
+        if (QApplication::activeModalWidget() != nullptr) return;
         if (control.on_timer) run_handler(control.on_timer);
     });
     syncers.push_back([&control, timer] {
@@ -138,6 +142,17 @@ void model_window::place(const ui::control& control, QWidget* widget) {
             inherited.bold());
         if (widget->font() != font) widget->setFont(font);
     });
+}
+
+void model_window::keep_model_size_and_place() {
+    constexpr double title_bar = 400;  // twips
+    const auto whole_pixels = [](double twips) {
+        return static_cast<int>(twips / ui::twips_per_pixel);
+    };
+    const QSize size(whole_pixels(window.width), whole_pixels(window.height - title_bar));
+    if (this->size() != size) setFixedSize(size);
+    const QPoint at(whole_pixels(window.left), whole_pixels(window.top));
+    if (pos() != at) move(at);
 }
 
 void model_window::build_menu_bar(QMenuBar* bar, const std::vector<ui::menu_item*>& menus) {

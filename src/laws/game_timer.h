@@ -1,0 +1,13 @@
+#pragma once
+// The main window's one-second timer: panning with the arrow keys, the game clock and its time
+// limit, and in golf the choice of a computer player's ball once the last turn has ended.
+
+namespace tavelin {
+
+// One tick.  It does nothing while it is already running (its own box or panning lets events
+// through), under a window shown modally or while a click on the lawn is being played out; the
+// time limit waits for the next free tick then.  A computer's ball is not chosen while automatic
+// play or a run through the record goes on, as those choose their own balls.
+void Timer1_Timer();
+
+}  // namespace tavelin

@@ -1,0 +1,25 @@
+#pragma once
+// Answers the golf offside window for the players in tests: each showing records the balls
+// offered, then the adversaries either take the window's proposals as they stand or decline to
+// return any ball, and OK is pressed.
+
+#include <vector>
+
+#include "support/fake_platform.h"
+
+namespace tavelin::testing {
+
+struct offside_offer {
+    int ball = 0;
+    bool west = false;  // the halfway point proposed
+};
+
+class scripted_offside {
+  public:
+    explicit scripted_offside(fake_platform& fake);
+
+    bool return_balls = true;
+    std::vector<std::vector<offside_offer>> shown;  // the offers of each showing
+};
+
+}  // namespace tavelin::testing
