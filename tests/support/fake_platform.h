@@ -46,6 +46,8 @@ class fake_platform : public platform::services {
     std::vector<std::string> help_shown;  // paths, or "help on help"
     int system_information_starts = 0;
     std::set<platform::key> keys_down;
+    // Runs at every yield, as the window events a yield lets through would.
+    std::function<void()> on_pump;
     // Acts for the user in a modal window, by the window's name; the window must end hidden.
     std::map<std::string, std::function<void(ui::window_model&)>> modal_scripts;
 
@@ -67,7 +69,10 @@ class fake_platform : public platform::services {
     std::string short_time_text(const platform::date_time& when) override;
     double random() override;
     void seed_random(std::uint32_t seed) override { generator.seed(seed); }
-    void pump_events() override { ++pumps; }
+    void pump_events() override {
+        ++pumps;
+        if (on_pump) on_pump();
+    }
     bool key_down(platform::key which) override { return keys_down.count(which) > 0; }
     void show_window(ui::window_model& window, bool modal) override;
     void hide_window(ui::window_model& window) override { window.visible = false; }
