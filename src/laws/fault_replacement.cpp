@@ -36,20 +36,22 @@ void replace_balls_from_record() {
     for (const auto& ball : left_lying)
         log_on_new_line("   NB " + ball_name(ball.ball) + " not replaced under USCA Law 32(3)");
 
-    // The record of the current position still holds the position before the stroke.  A failed
-    // reload has shown its message; the turn ends all the same.
-    reload_position_for_laws(gs.game_record.position_number);
-
-    auto& balls = gs.ball_state;
-    for (const auto& ball : left_lying) {
-        balls.ball_x[ball.ball] = ball.x;
-        balls.ball_y[ball.ball] = ball.y;
-        balls.next_point[ball.ball] = ball.next_point;
-        balls.ball_status[ball.ball] = ball.status;
+    // The record of the current position still holds the position before the stroke.  When it
+    // cannot be reloaded the failure has been shown and the balls lie where the stroke left them;
+    // the fault ends the turn all the same.
+    const bool reloaded = reload_position_for_laws(gs.game_record.position_number);
+    if (reloaded) {
+        auto& balls = gs.ball_state;
+        for (const auto& ball : left_lying) {
+            balls.ball_x[ball.ball] = ball.x;
+            balls.ball_y[ball.ball] = ball.y;
+            balls.next_point[ball.ball] = ball.next_point;
+            balls.ball_status[ball.ball] = ball.status;
+        }
     }
     turn.usca_fault_ball = 0;
     turn.usca_unreplaced_ball = 0;
-    log_on_new_line("Balls replaced under Laws 32 and 52a");
+    if (reloaded) log_on_new_line("Balls replaced under Laws 32 and 52a");
     turn.end_of_go = 1;
 }
 

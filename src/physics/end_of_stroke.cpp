@@ -172,9 +172,10 @@ void usca_faults() {
     }
     if (turn.usca_fault_ball <= 0) return;
     log_text().append("   Fault under USCA Law 32");
-    if (turn.next_shot_state == croquet_stroke) {
-        turn.usca_fault_ball = -gs.stroke_context.croqueted_at_start;
-    }
+    // The next-shot state may already say what follows the stroke; the stroke's own kind was
+    // taken when it started.
+    const int croqueted = gs.stroke_context.croqueted_at_start;
+    if (croqueted > 0) turn.usca_fault_ball = -croqueted;
     replace_balls_from_record();
 }
 

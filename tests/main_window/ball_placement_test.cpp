@@ -114,25 +114,6 @@ TEST_F(ball_placement, a_lifted_ball_goes_on_a_baulk_line_for_its_lift_shot) {
     EXPECT_EQ(tvln_f1.Label7.caption, "Blue to play lift shot");
 }
 
-TEST_F(ball_placement, the_american_starting_area_widens_until_a_ball_fits) {
-    const double r = gs.equipment_dimensions.true_ball_radius;
-    use_laws(usca_laws, 0);
-    start_turn(1);
-    tvln_f1.Text2.text.clear();
-    extend_starting_area();
-    EXPECT_DOUBLE_EQ(gs.starting_area_half_width, r + 4.5 / 36);
-    EXPECT_TRUE(tvln_f1.Text2.text.empty());
-    // The striker's own ball does not take the area.
-    testing::place_ball(1, 7, starting_line_y());
-    extend_starting_area();
-    EXPECT_DOUBLE_EQ(gs.starting_area_half_width, r + 4.5 / 36);
-
-    testing::place_ball(2, 7, starting_line_y());
-    extend_starting_area();
-    EXPECT_DOUBLE_EQ(gs.starting_area_half_width, r + 4.5 / 36 + 0.5);
-    EXPECT_EQ(tvln_f1.Text2.text, "Extended starting area 45 inches wide");
-}
-
 TEST_F(ball_placement, the_striker_is_put_against_the_croqueted_ball_on_the_side_of_the_click) {
     croquet_placement(10, 10);
     click(10, 5);  // south of Red

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/course_table.h"
+#include "record/record_position.h"
 #include "stroke_fixture.h"
 
 namespace tavelin {
@@ -19,6 +20,8 @@ class contact_laws : public stroke_test {
     static void blue_into_red() {
         place_ball(1, 10, 5);
         place_ball(2, 10, 7);
+        // Recorded as the stroke sequence records it, so that a fault can put the balls back.
+        record_position(1);
         write_resting_records();
         strike_ball(1, 8, 0);
         simulate_stroke();
@@ -242,10 +245,11 @@ TEST_F(contact_laws, an_american_fault_and_its_excuses) {
         EXPECT_EQ(count_in_log("   Fault under USCA Law 32"), c.fault ? 1u : 0u) << c.name << log;
         if (c.fault) {
             // The fault is handed on to the replacement of the balls, which ends the turn.
-            EXPECT_NE(
-                log.find("   Fault under USCA Law 32\r\nBalls replaced under Laws 32 and 52a"),
-                std::string::npos)
+            EXPECT_NE(log.find("Balls replaced under Laws 32 and 52a",
+                               log.find("   Fault under USCA Law 32")),
+                      std::string::npos)
                 << log;
+            EXPECT_EQ(gs.ball_state.ball_y[1], 5);
             EXPECT_EQ(gs.turn_state.end_of_go, 1);
         } else {
             EXPECT_NE(log.find(c.note), std::string::npos) << log;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/course_table.h"
+#include "record/record_position.h"
 #include "stroke_fixture.h"
 
 namespace tavelin {
@@ -143,23 +144,35 @@ TEST_F(end_of_stroke, a_wcf_ball_shares_its_partners_offside_exemption) {
     EXPECT_EQ(balls.last_roqueted[3], 2);
 }
 
-// A fault in a croquet stroke hands the croqueted ball to the replacement as the ball that stays.
+// A fault in a croquet stroke hands the croqueted ball to the replacement as the ball that stays,
+// also when a roquet later in the stroke has already made the striker's next stroke a croquet.
 TEST_F(end_of_stroke, a_usca_fault_in_a_croquet_stroke_keeps_the_croqueted_ball) {
-    play_game(usca_laws, standard_26);
-    auto& turn = gs.turn_state;
-    turn.next_shot_state = croquet_stroke;
-    turn.croqueted_ball = 2;
-    turn.end_of_go = 0;
-    turn.usca_fault_ball = 3;
-    gs.stroke_context.croqueted_at_start = 2;
-    place_ball(1, 10, 10);
-    place_ball(2, 12, 12);
-    place_ball(3, 14, 12);
-    settle();
-    EXPECT_EQ(tvln_f1.Text2.text,
-              "   Fault under USCA Law 32\r\n   NB Red not replaced under USCA "
-              "Law 32(3)\r\nBalls replaced under Laws 32 and 52a");
-    EXPECT_EQ(turn.usca_fault_ball, 0);
+    for (const int roqueted : {0, 4}) {
+        SCOPED_TRACE(roqueted);
+        play_game(usca_laws, standard_26);
+        auto& turn = gs.turn_state;
+        turn.next_shot_state = croquet_stroke;
+        turn.croqueted_ball = 2;
+        turn.end_of_go = 0;
+        gs.stroke_context.croqueted_at_start = 2;
+        place_ball(1, 10, 10);
+        place_ball(2, 12, 12);
+        place_ball(3, 14, 12);
+        place_ball(4, 16, 12);
+        record_position(1);
+        turn.usca_fault_ball = 3;
+        turn.roqueted_ball = roqueted;
+        gs.ball_state.ball_x[2] = 13;
+        settle();
+        EXPECT_EQ(tvln_f1.Text2.text,
+                  "   Fault under USCA Law 32\r\n   NB Red not replaced under USCA Law 32(3)\r\n"
+                  "Position " +
+                      std::to_string(gs.game_record.position_number) +
+                      " loaded successfully\r\nBalls replaced under Laws 32 and 52a");
+        EXPECT_EQ(gs.ball_state.ball_x[2], 13);
+        EXPECT_EQ(turn.usca_fault_ball, 0);
+        EXPECT_TRUE(fake.messages.empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+#include "laws/fault_replacement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/course_table.h"
+#include "main_window/whole_game_fixture.h"
+#include "record/record_position.h"
+#include "record/record_slots.h"
+
+namespace tavelin {
+namespace {
+
+class fault_replacement : public testing::whole_game_test {
+  protected:
+    struct spot {
+        double x = 0, y = 0;
+        bool operator==(const spot&) const = default;
+    };
+    using spots = std::array<spot, 5>;
+
+    // An American game in which Blue, dead on Yellow, is to play: Red lies at (14, 10), Yellow
+    // east of it and Black far away, all of them through wicket 1 and last moved by their own
+    // sides.
+    void blue_dead_on_yellow() {
+        new_game(usca_laws, standard_26);
+        auto& balls = gs.ball_state;
+        testing::place_ball(1, 14, 9);
+        testing::place_ball(2, 14, 10);
+        testing::place_ball(3, 25, 30);
+        testing::place_ball(4, 17, 9.92);
+        balls.next_point = {0, 2, 2, 2, 2};
+        balls.responsible_side = {0, 1, 2, 1, 2};
+        balls.deadness[1][4] = 1;
+        gs.turn_state.striker = 1;
+        gs.turn_state.next_shot_state = single_ball_stroke;
+    }
+
+    // Blue has roqueted Red and is to be placed against it for the croquet stroke.
+    static void blue_to_croquet_red() {
+        auto& balls = gs.ball_state;
+        auto& turn = gs.turn_state;
+        balls.ball_status[1] = in_hand;
+        balls.ball_x[1] = -1;
+        balls.deadness[1][2] = 1;
+        balls.roqueted_this_turn[2] = 1;
+        turn.croqueted_ball = 2;
+        turn.end_of_go = 0;
+        turn.next_shot_state = place_for_croquet;
+        place_at(14, 9);
+        ASSERT_EQ(instruction(), "Blue to croquet Red");
+    }
+
+    static spots where_balls_are() {
+        spots all;
+        for (int b = 1; b <= 4; ++b) all[static_cast<std::size_t>(b)] = {x_of(b), y_of(b)};
+        return all;
+    }
+
+    static bool among(int b, const std::vector<int>& balls) {
+        return std::find(balls.begin(), balls.end(), b) != balls.end();
+    }
+};
+
+// Blue's stroke hits Yellow, which it is dead on: the balls go back where they stood, but for
+// the croqueted ball of a croquet stroke, and the turn ends.  The balls the stroke moved stay
+// last moved by Blue's side.
+TEST_F(fault_replacement, a_fault_puts_back_every_ball_the_law_does_not_leave) {
+    struct {
+        const char* name;
+        bool croquet;
+        std::vector<int> left;
+        std::string note;
+        per_ball<int> responsible;
+    } const cases[] = {
+        {"single-ball stroke", false, {}, "", {0, 1, 2, 1, 1}},
+        {"croquet stroke",
+         true,
+         {2},
+         "\r\n   NB Red not replaced under USCA Law 32(3)",
+         {0, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        blue_dead_on_yellow();
+        if (c.croquet) blue_to_croquet_red();
+        const spots before = where_balls_are();
+        const std::string position = std::to_string(gs.game_record.position_number);
+        if (c.croquet) {
+            croquet(17, 12, 8, 2);
+        } else {
+            hit(17, 9.92, 5);
+        }
+        const std::size_t fault = log().find("   Fault under USCA Law 32");
+        ASSERT_NE(fault, std::string::npos) << log();
+        EXPECT_EQ(log().substr(fault),
+                  "   Fault under USCA Law 32" + c.note + "\r\nPosition " + position +
+                      " loaded successfully\r\n" + "Balls replaced under Laws 32 and 52a\r\n" +
+                      "Position  " + std::to_string(std::stoi(position) + 1) + " recorded");
+        EXPECT_TRUE(fake.messages.empty());
+        const auto& records = gs.motion_record_store;
+        for (int b = 1; b <= 4; ++b) {
+            SCOPED_TRACE(b);
+            const auto& last = records.motion_records[b][records.last_motion_record[b]];
+            const spot expected =
+                among(b, c.left) ? spot{last.x, last.y} : before[static_cast<std::size_t>(b)];
+            EXPECT_EQ(where_balls_are()[static_cast<std::size_t>(b)], expected);
+        }
+        EXPECT_EQ(gs.ball_state.responsible_side, c.responsible);
+        EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
+        EXPECT_EQ(state(), awaiting_ball);
+        EXPECT_EQ(instruction(), "End of Blue's go");
+    }
+}
+
+// Blue's fault stroke has sent every ball a yard east and through its next wicket, and made
+// Blue's side the last to move each of them; position 1 holds the balls as they stood before it.
+class fault_after_stroke : public fault_replacement {
+  protected:
+    fault_after_stroke() {
+        blue_dead_on_yellow();
+        record_position(0);
+        before = where_balls_are();
+        auto& balls = gs.ball_state;
+        for (int b = 1; b <= 4; ++b) {
+            balls.ball_x[b] += 1;
+            balls.next_point[b] = 3;
+        }
+        balls.ball_status[4] = pegged_out;
+        balls.responsible_side = {0, 1, 1, 1, 1};
+        after = where_balls_are();
+        tvln_f1.Text2.text = "   Fault under USCA Law 32";
+    }
+
+    // Every ball lies where the stroke left it, with the clip and status it gave it.
+    void expect_as_after_the_stroke(const std::vector<int>& balls) const {
+        for (int b : balls) {
+            SCOPED_TRACE(b);
+            EXPECT_EQ(where_balls_are()[static_cast<std::size_t>(b)],
+                      after[static_cast<std::size_t>(b)]);
+            EXPECT_EQ(gs.ball_state.next_point[b], 3);
+        }
+    }
+
+    spots before, after;
+};
+
+// The croqueted ball and a ball it had set moving before Blue hit it stay; the rest go back.
+TEST_F(fault_after_stroke, the_balls_the_law_names_stay_with_their_clips_and_statuses) {
+    gs.turn_state.usca_fault_ball = -2;
+    gs.turn_state.usca_unreplaced_ball = 4;
+    replace_balls_from_record();
+    EXPECT_EQ(log(),
+              "   Fault under USCA Law 32\r\n   NB Red not replaced under USCA Law 32(3)\r\n"
+              "   NB Yellow not replaced under USCA Law 32(3)\r\nPosition 1 loaded "
+              "successfully\r\nBalls replaced under Laws 32 and 52a");
+    expect_as_after_the_stroke({2, 4});
+    EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out);
+    for (int b : {1, 3}) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(where_balls_are()[static_cast<std::size_t>(b)],
+                  before[static_cast<std::size_t>(b)]);
+        EXPECT_EQ(gs.ball_state.next_point[b], 2);
+    }
+    EXPECT_EQ(gs.ball_state.responsible_side, (per_ball<int>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
+    EXPECT_EQ(gs.turn_state.usca_unreplaced_ball, 0);
+    EXPECT_EQ(gs.turn_state.end_of_go, 1);
+}
+
+// When the position cannot go through the temporary record file the player is told why, the
+// balls stay where the stroke left them and nothing claims they were replaced; the fault still
+// ends the turn.
+TEST_F(fault_after_stroke, a_temporary_file_that_fails_leaves_the_balls_as_they_lie) {
+    struct {
+        const char* name;
+        bool unwritable;  // else the record does not read as a position
+        const char* message;
+    } const cases[] = {
+        {"not written", true, "Unexpected error # 75 occurred: Path/File access error"},
+        {"not read", false,
+         "Unexpected error # 62 occurred whilst opening file: \r\n\r\nInput past end of file\r\n"
+         "The position ends before its line 2 (Time elapsed (seconds))."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& slot = record_slots()[static_cast<std::size_t>(gs.game_record.position_number)];
+        const std::string recorded = slot;
+        if (c.unwritable) {
+            std::filesystem::create_directories(folder / "tavelin.tmp" / "in the way");
+        } else {
+            slot = slot_text("Position  1");
+        }
+        fake.messages.clear();
+        tvln_f1.Text2.text = "   Fault under USCA Law 32";
+        gs.turn_state.usca_fault_ball = -2;
+        replace_balls_from_record();
+        ASSERT_EQ(fake.message_texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::exclamation);
+        EXPECT_EQ(log(),
+                  "   Fault under USCA Law 32\r\n   NB Red not replaced under USCA Law 32(3)");
+        expect_as_after_the_stroke({1, 2, 3, 4});
+        EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out);
+        EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
+        EXPECT_EQ(gs.turn_state.end_of_go, 1);
+        std::filesystem::remove_all(folder / "tavelin.tmp");
+        slot = recorded;
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
