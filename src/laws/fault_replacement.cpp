@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "laws/points_and_clips.h"
 #include "laws/position_reload.h"
 #include "main_window/message_log.h"
 #include "physics/event_records.h"
@@ -24,6 +25,19 @@ ball_after_stroke as_it_lies(int b) {
     return {b, balls.ball_x[b], balls.ball_y[b], balls.next_point[b], balls.ball_status[b]};
 }
 
+// The ball keeps where the stroke left it, its clip and its status, and its side keeps the points
+// the ball scored in the stroke, so that the score still agrees with the clips.
+void leave_lying(const ball_after_stroke& ball) {
+    auto& balls = gs.ball_state;
+    const int b = ball.ball;
+    for (int point = balls.next_point[b]; point < ball.next_point; ++point)
+        add_point(balls.ball_side[b]);
+    balls.ball_x[b] = ball.x;
+    balls.ball_y[b] = ball.y;
+    balls.next_point[b] = ball.next_point;
+    balls.ball_status[b] = ball.status;
+}
+
 }  // namespace
 
 void replace_balls_from_record() {
@@ -41,13 +55,8 @@ void replace_balls_from_record() {
     // the fault ends the turn all the same.
     const bool reloaded = reload_position_for_laws(gs.game_record.position_number);
     if (reloaded) {
-        auto& balls = gs.ball_state;
-        for (const auto& ball : left_lying) {
-            balls.ball_x[ball.ball] = ball.x;
-            balls.ball_y[ball.ball] = ball.y;
-            balls.next_point[ball.ball] = ball.next_point;
-            balls.ball_status[ball.ball] = ball.status;
-        }
+        for (const auto& ball : left_lying) leave_lying(ball);
+        count_pegged_out_balls();
     }
     turn.usca_fault_ball = 0;
     turn.usca_unreplaced_ball = 0;

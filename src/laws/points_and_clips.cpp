@@ -18,4 +18,12 @@ void add_point(int side) {
     tvln_f1.Panel3D4[side].caption = std::to_string(points);
 }
 
+void count_pegged_out_balls() {
+    auto& count = gs.turn_state.pegged_out_count;
+    count = 0;
+    for (int b = 1; b <= 4; ++b) {
+        if (gs.ball_state.next_point[b] > gs.game_options.points_per_ball) ++count;
+    }
+}
+
 }  // namespace tavelin

@@ -6,6 +6,7 @@
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
+#include "laws/points_and_clips.h"
 #include "main_window/main_window.h"
 #include "main_window/message_log.h"
 #include "main_window/stroke_controls.h"
@@ -31,15 +32,11 @@ bool refuse_file(const position_fault& fault) {
 // What every reading of a position ends with: the count of pegged-out balls, the stroke controls,
 // the points shown and the log.
 void finish_reading(const std::string& heading) {
-    auto& turn = gs.turn_state;
-    turn.pegged_out_count = 0;
-    for (int b = 1; b <= 4; ++b) {
-        if (gs.ball_state.next_point[b] > gs.game_options.points_per_ball) ++turn.pegged_out_count;
-    }
+    count_pegged_out_balls();
     button_set();
     gauges();
     for (int side = 1; side <= 2; ++side)
-        tvln_f1.Panel3D4[side].caption = std::to_string(turn.points[side]);
+        tvln_f1.Panel3D4[side].caption = std::to_string(gs.turn_state.points[side]);
     const std::string& comment = gs.game_record.comment;
     append_to_log(heading + " loaded successfully" + (comment.empty() ? "" : crlf2 + comment));
 }

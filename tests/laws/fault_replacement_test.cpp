@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/course_table.h"
+#include "laws/points_and_clips.h"
 #include "main_window/whole_game_fixture.h"
 #include "record/record_position.h"
 #include "record/record_slots.h"
@@ -118,40 +119,51 @@ TEST_F(fault_replacement, a_fault_puts_back_every_ball_the_law_does_not_leave) {
     }
 }
 
-// Blue's fault stroke has sent every ball a yard east and through its next wicket, and made
-// Blue's side the last to move each of them; position 1 holds the balls as they stood before it.
+// Blue's fault stroke has sent every ball a yard east, Red through wicket 2 and Yellow, a rover,
+// onto the stake, and made Blue's side the last to move each ball; position 1 holds the balls as
+// they stood before it.
 class fault_after_stroke : public fault_replacement {
   protected:
     fault_after_stroke() {
         blue_dead_on_yellow();
+        auto& balls = gs.ball_state;
+        auto& turn = gs.turn_state;
+        balls.next_point[4] = 13;
+        turn.points = {0, 2, 13};
         record_position(0);
         before = where_balls_are();
-        auto& balls = gs.ball_state;
-        for (int b = 1; b <= 4; ++b) {
-            balls.ball_x[b] += 1;
-            balls.next_point[b] = 3;
-        }
+        for (int b = 1; b <= 4; ++b) balls.ball_x[b] += 1;
+        balls.next_point[2] = 3;
+        balls.next_point[4] = 14;
         balls.ball_status[4] = pegged_out;
+        add_point(2);
+        add_point(2);
+        turn.pegged_out_count = 1;
         balls.responsible_side = {0, 1, 1, 1, 1};
         after = where_balls_are();
         tvln_f1.Text2.text = "   Fault under USCA Law 32";
     }
 
-    // Every ball lies where the stroke left it, with the clip and status it gave it.
+    // The balls lie where the stroke left them, with the clips and the status it gave them, and
+    // Red and Yellow's side keeps the points they scored.
     void expect_as_after_the_stroke(const std::vector<int>& balls) const {
         for (int b : balls) {
             SCOPED_TRACE(b);
             EXPECT_EQ(where_balls_are()[static_cast<std::size_t>(b)],
                       after[static_cast<std::size_t>(b)]);
-            EXPECT_EQ(gs.ball_state.next_point[b], 3);
         }
+        EXPECT_EQ(gs.ball_state.next_point, (per_ball<int>{0, 2, 3, 2, 14}));
+        EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out);
+        EXPECT_EQ(gs.turn_state.points, (per_side<int>{0, 2, 15}));
+        EXPECT_EQ(tvln_f1.Panel3D4[2].caption, "15");
+        EXPECT_EQ(gs.turn_state.pegged_out_count, 1);
     }
 
     spots before, after;
 };
 
 // The croqueted ball and a ball it had set moving before Blue hit it stay; the rest go back.
-TEST_F(fault_after_stroke, the_balls_the_law_names_stay_with_their_clips_and_statuses) {
+TEST_F(fault_after_stroke, the_balls_the_law_names_stay_with_their_clips_and_points) {
     gs.turn_state.usca_fault_ball = -2;
     gs.turn_state.usca_unreplaced_ball = 4;
     replace_balls_from_record();
@@ -160,12 +172,10 @@ TEST_F(fault_after_stroke, the_balls_the_law_names_stay_with_their_clips_and_sta
               "   NB Yellow not replaced under USCA Law 32(3)\r\nPosition 1 loaded "
               "successfully\r\nBalls replaced under Laws 32 and 52a");
     expect_as_after_the_stroke({2, 4});
-    EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out);
     for (int b : {1, 3}) {
         SCOPED_TRACE(b);
         EXPECT_EQ(where_balls_are()[static_cast<std::size_t>(b)],
                   before[static_cast<std::size_t>(b)]);
-        EXPECT_EQ(gs.ball_state.next_point[b], 2);
     }
     EXPECT_EQ(gs.ball_state.responsible_side, (per_ball<int>{0, 1, 1, 1, 1}));
     EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
@@ -205,7 +215,6 @@ TEST_F(fault_after_stroke, a_temporary_file_that_fails_leaves_the_balls_as_they_
         EXPECT_EQ(log(),
                   "   Fault under USCA Law 32\r\n   NB Red not replaced under USCA Law 32(3)");
         expect_as_after_the_stroke({1, 2, 3, 4});
-        EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out);
         EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
         EXPECT_EQ(gs.turn_state.end_of_go, 1);
         std::filesystem::remove_all(folder / "tavelin.tmp");
