@@ -23,6 +23,27 @@ void use_dialog_font(ui::control& control) {
     control.font_bold = true;
 }
 
+void highlight_option(int chosen) {
+    auto& panels = tvln_f8.Panel3D1;
+    for (int i = 1; i <= chooser_panel_count; ++i) {
+        auto& panel = panels[static_cast<std::size_t>(i)];
+        panel.back_colour = i == chosen ? chosen_option_back : ui::default_colour;
+        panel.fore_colour = i == chosen ? chosen_option_fore : ui::default_colour;
+    }
+}
+
+// The handlers stay inside this file: the main window's claim button has the same name.
+void Panel3D1_Click(int i) {
+    auto& w = tvln_f8;
+    gs.option_chooser.chooser_choice = i;
+    highlight_option(i);
+    w.Command3D2.enabled = true;
+}
+
+void Command3D2_Click() {
+    if (gs.option_chooser.chooser_choice > 0) ui::hide_form(tvln_f8);
+}
+
 // The option panels are made from the hidden template when the window loads.
 void create_option_panels() {
     auto& w = tvln_f8;
@@ -54,15 +75,6 @@ void place_window() {
         w.top = room * 7 / 8;
     } else if (chooser.second_nearest_line == south_line) {
         w.top = room / 8;
-    }
-}
-
-void highlight_option(int chosen) {
-    auto& panels = tvln_f8.Panel3D1;
-    for (int i = 1; i <= chooser_panel_count; ++i) {
-        auto& panel = panels[static_cast<std::size_t>(i)];
-        panel.back_colour = i == chosen ? chosen_option_back : ui::default_colour;
-        panel.fore_colour = i == chosen ? chosen_option_fore : ui::default_colour;
     }
 }
 
@@ -148,17 +160,6 @@ bool computer_decides() {
     if (ball < 1 || ball > 4) return false;
     const int player = gs.ball_state.ball_player[ball];
     return player >= 1 && player <= 4 && gs.player_entry.player_auto[player] != 0;
-}
-
-void Panel3D1_Click(int i) {
-    auto& w = tvln_f8;
-    gs.option_chooser.chooser_choice = i;
-    highlight_option(i);
-    w.Command3D2.enabled = true;
-}
-
-void Command3D2_Click() {
-    if (gs.option_chooser.chooser_choice > 0) ui::hide_form(tvln_f8);
 }
 
 int ask_choice(const std::string& caption, const std::string& question,

@@ -47,8 +47,4 @@ int choose_option(const std::string& question, const std::vector<std::string>& o
 // previous striker's, is played by the computer.
 bool computer_decides();
 
-// The option panel clicks and OK of the window.
-void Panel3D1_Click(int i);
-void Command3D2_Click();
-
 }  // namespace tavelin

@@ -102,8 +102,8 @@ bool dead_on_every_ball(int striker) {
     return true;
 }
 
-// The hoop between whose uprights the striker lies, within reach of its line; 0 when none.
-int hoop_in_whose_jaws(int striker) {
+// Whether the striker lies between the uprights of a hoop, within reach of its line.
+bool in_the_jaws_of_a_hoop(int striker) {
     const auto& course = gs.course;
     const auto& sizes = gs.equipment_dimensions;
     const double x = gs.ball_state.ball_x[striker];
@@ -114,14 +114,15 @@ int hoop_in_whose_jaws(int striker) {
         const auto east = static_cast<std::size_t>(2 * h);
         if (course.upright_x[west] < x && x < course.upright_x[east] &&
             course.upright_y[east] - reach < y && y < course.upright_y[east] + reach) {
-            return h;
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
-}  // namespace
-
+// Whether one of the three lines of aim from the striker to ball `target` (to its centre and to
+// either side of it) meets an obstacle: the peg, an upright or (American laws) a ball the striker
+// is dead on in front, or a ball, an upright or the peg in the swing of the mallet behind.
 bool target_is_wired(int target) {
     const int striker = gs.turn_state.striker;
     const auto& balls = gs.ball_state;
@@ -138,6 +139,8 @@ bool target_is_wired(int target) {
     return obstacles > 0;
 }
 
+}  // namespace
+
 claim_verdict judge_claim() {
     const int striker = gs.turn_state.striker;
     const auto& balls = gs.ball_state;
@@ -148,7 +151,7 @@ claim_verdict judge_claim() {
             return {claim_reason::contact, o};
     }
     if (american() && dead_on_every_ball(striker)) return {claim_reason::dead_on_all};
-    if (const int h = hoop_in_whose_jaws(striker); h != 0) return {claim_reason::granted, 0, h};
+    if (in_the_jaws_of_a_hoop(striker)) return {claim_reason::granted};
     for (int target = 1; target <= 4; ++target) {
         if (!in_play_other_than(striker, target)) continue;
         if (american() && balls.deadness[striker][target] == 1) continue;

@@ -29,6 +29,22 @@ const std::string& striker_player_name() {
     return gs.player_entry.player_names[static_cast<std::size_t>(player)];
 }
 
+enum ball_filter { any_ball, alive_on };
+
+// The balls in play other than the striker (or only those the striker is alive on), as options
+// of a question naming them.
+std::vector<chooser_option> balls_to_play_from(ball_filter filter) {
+    const auto& balls = gs.ball_state;
+    const int striker = gs.turn_state.striker;
+    std::vector<chooser_option> options;
+    for (int b = 1; b <= 4; ++b) {
+        if (b == striker || balls.ball_status[b] != in_play) continue;
+        if (filter == alive_on && balls.deadness[striker][b] != 0) continue;
+        options.push_back({" " + ball_name(b), b});
+    }
+    return options;
+}
+
 void clear_striker_contacts() {
     const int striker = gs.turn_state.striker;
     for (int o = 1; o <= 4; ++o) set_contact(striker, o, 0);
@@ -68,22 +84,19 @@ void offer_lift_or_contact() {
         options.push_back({" Take a contact with " + ball, take_contact});
     const int answer =
         ask_choice("Lift or Contact in Advanced Game", "What would you like to do?", options);
-    std::vector<chooser_option> contacts;
-    for (int b = 1; b <= 4; ++b) {
-        if (b != striker && gs.ball_state.ball_status[b] == in_play)
-            contacts.push_back({" " + ball_name(b), b});
-    }
+    const std::vector<chooser_option> others = balls_to_play_from(any_ball);
     if (answer == take_lift) {
         clear_striker_contacts();
         turn.next_shot_state = lift_placement;
         turn.placed = 0;
         w.Label7.caption = "Place " + ball + " on A or B baulk line";
-    } else if (answer == take_contact && !contacts.empty()) {
+    } else if (answer == take_contact && !others.empty()) {
         clear_striker_contacts();
         const int croqueted =
-            ask_choice("", "Which ball would you like to take contact from?", contacts);
+            ask_choice("", "Which ball would you like to take contact from?", others);
         if (croqueted != 0) take_contact_from(croqueted);
     } else {
+        // Also a contact with no other ball in play: the ball is played from where it lies.
         w.Command3D5.enabled = true;
     }
 }
@@ -123,13 +136,9 @@ void take_wire() {
     auto& balls = gs.ball_state;
     const int striker = turn.striker;
     tvln_f1.Label7.caption.clear();
-    std::vector<chooser_option> options;
-    for (int b = 1; b <= 4; ++b) {
-        if (b != striker && balls.ball_status[b] == in_play && balls.deadness[striker][b] == 0)
-            options.push_back({" " + ball_name(b), b});
-    }
-    const int croqueted = ask_choice("Ball in Hand After Claiming a Wire",
-                                     "Which ball would you like to take croquet from?", options);
+    const int croqueted =
+        ask_choice("Ball in Hand After Claiming a Wire",
+                   "Which ball would you like to take croquet from?", balls_to_play_from(alive_on));
     if (croqueted == 0) return;
     turn.croqueted_ball = croqueted;
     balls.roqueted_this_turn[croqueted] = 1;
