@@ -90,13 +90,10 @@ void clear_choice() {
 
 // The computer picks an option at random, lets the window show it, and confirms it.
 void choose_for_the_computer() {
-    auto& services = platform::platform();
     const int n = gs.option_chooser.chooser_option_count;
-    const int k = std::clamp(static_cast<int>(services.random() * n + 1), 1, n);
+    const int k = std::clamp(static_cast<int>(platform::platform().random() * n + 1), 1, n);
     Panel3D1_Click(k);
-    services.show_window(tvln_f8, false);
-    services.pump_events();
-    wait_seconds(2);
+    show_the_computers_answer(tvln_f8);
     Command3D2_Click();
 }
 
@@ -152,6 +149,13 @@ choice_window::choice_window() {
     on_load = create_option_panels;
     on_activate = Form_Activate;
     on_query_unload = Form_QueryUnload;
+}
+
+void show_the_computers_answer(ui::window_model& window) {
+    auto& services = platform::platform();
+    services.show_window(window, false);
+    services.pump_events();
+    wait_seconds(2);
 }
 
 bool computer_decides() {

@@ -47,4 +47,8 @@ int choose_option(const std::string& question, const std::vector<std::string>& o
 // previous striker's, is played by the computer.
 bool computer_decides();
 
+// Shows a question window with the computer's answer in it for two seconds, one pass of pending
+// window events first letting it be drawn; the caller then confirms the answer.
+void show_the_computers_answer(ui::window_model& window);
+
 }  // namespace tavelin

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "foundation/game_state.h"
-#include "foundation/interaction.h"
 #include "laws/choice_window.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
@@ -23,23 +22,36 @@ void set_place(ui::control& control, double left, double top, double width, doub
     control.height = height;
 }
 
-// The return onto the halfway point of the chosen side line; a ball that would overlap a ball on
-// the lawn (or one waiting to come back to it) is taken off until it can come back.
+// Row d is shown and ticked: the adversary has ball d returned.
+bool returned(int d) {
+    const auto i = static_cast<std::size_t>(d);
+    return tvln_f11.SSPanel1[i].visible && tvln_f11.Check1[i].value == 1;
+}
+
+// A ball in the way of ball d on its halfway point: one on the lawn (or waiting to come back to
+// it) that is not about to leave for a halfway point itself, the balls before d having gone to
+// theirs already.
+bool in_the_way(int b, int d, double x, double y) {
+    const auto& balls = gs.ball_state;
+    const int status = balls.ball_status[b];
+    if (b == d || (status != in_play && status != temporarily_removed)) return false;
+    if (b > d && returned(b)) return false;
+    const double R = gs.equipment_dimensions.ball_radius;
+    const double dx = balls.ball_x[b] - x;
+    const double dy = balls.ball_y[b] - y;
+    return dx * dx + dy * dy < 4 * R * R;
+}
+
+// The return onto the halfway point of the chosen side line; a ball that would overlap another
+// is taken off until the replacement after a stroke finds its spot free.
 void return_to_halfway_point(int d, bool west) {
     auto& balls = gs.ball_state;
-    const double W = gs.lawn_geometry.lawn_width;
-    const double L = gs.lawn_geometry.lawn_length;
-    const double R = gs.equipment_dimensions.ball_radius;
-    const double x = west ? 0 : W;
-    const double y = L / 2;
+    const double x = west ? 0 : gs.lawn_geometry.lawn_width;
+    const double y = gs.lawn_geometry.lawn_length / 2;
     balls.ball_x[d] = x;
     balls.ball_y[d] = y;
     for (int b = 1; b <= 4; ++b) {
-        const int status = balls.ball_status[b];
-        if (b == d || (status != in_play && status != temporarily_removed)) continue;
-        const double dx = balls.ball_x[b] - x;
-        const double dy = balls.ball_y[b] - y;
-        if (dx * dx + dy * dy < 4 * R * R) {
+        if (in_the_way(b, d, x, y)) {
             balls.ball_status[d] = temporarily_removed;
             return;
         }
@@ -53,10 +65,7 @@ void Form_Activate() {
     w.left = (screen.width * ui::twips_per_pixel - w.width) / 2;
     w.top = (screen.height * ui::twips_per_pixel - w.height) / 2;
     if (!computer_decides()) return;
-    auto& services = platform::platform();
-    services.show_window(w, false);
-    services.pump_events();
-    wait_seconds(2);
+    show_the_computers_answer(w);
     SSCommand1_Click();
 }
 
@@ -117,9 +126,7 @@ void Check1_Click(int d) {
 void SSCommand1_Click() {
     auto& w = tvln_f11;
     for (int d = 1; d <= 4; ++d) {
-        const auto i = static_cast<std::size_t>(d);
-        if (!w.SSPanel1[i].visible || w.Check1[i].value != 1) continue;
-        return_to_halfway_point(d, w.halfway_points(d)[west_point].value);
+        if (returned(d)) return_to_halfway_point(d, w.halfway_points(d)[west_point].value);
     }
     ui::hide_form(w);
 }
