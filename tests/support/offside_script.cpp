@@ -13,6 +13,8 @@ scripted_offside::scripted_offside(fake_platform& fake) {
             if (!w.SSPanel1[i].visible) continue;
             offers.push_back({d, w.halfway_points(d)[0].value});
             if (!return_balls) w.Check1[i].set_value(0);
+            if (const auto chosen = west.find(d); chosen != west.end())
+                ui::select_option(w.halfway_points(d), chosen->second ? 0 : 1);
         }
         shown.push_back(offers);
         w.SSCommand1.click();
