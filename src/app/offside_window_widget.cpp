@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "laws/offside_window.h"
+#include "platform/qt/fonts.h"
 
 namespace tavelin::qt {
 
@@ -14,6 +15,8 @@ offside_window_widget::offside_window_widget(QWidget* parent) : model_window(tvl
     auto& f11 = tvln_f11;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // The face the window was laid out for: the headings fill their panels in it.
+    setFont(nearest_font("MS Sans Serif", 8.25, true));
     auto* frame = new QGroupBox(this);
     bind(f11.SSFrame1, frame);
     place(f11.SSFrame1, frame);
