@@ -183,6 +183,16 @@ TEST_F(ball_removal, golf_obstructing_ball) {
                   "under WCF Rules 6(d) or 11(b) because they are obstructing the playing of "
                   "Blue."});
     EXPECT_FALSE(tvln_f1.Command3D5.enabled);
+
+    // Between turns (a placement that ends the turn leaves the button enabled) a press only
+    // disables the button.
+    gs.turn_state.striker = 0;
+    tvln_f1.Command3D5.enabled = true;
+    fake.messages.clear();
+    press();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(choices.asked.size(), 1u);
+    EXPECT_FALSE(tvln_f1.Command3D5.enabled);
 }
 
 }  // namespace
