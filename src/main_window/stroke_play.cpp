@@ -18,6 +18,7 @@
 #include "physics/shooting_errors.h"
 #include "physics/simulate_stroke.h"
 #include "physics/split_shot.h"
+#include "physics/stroke_start.h"
 #include "physics/trajectory_sampling.h"
 #include "platform/platform.h"
 #include "record/record_position.h"
@@ -39,55 +40,6 @@ double striker_handicap() {
 double bearing_from_striker(double x, double y) {
     const int striker = gs.turn_state.striker;
     return bearing_angle(gs.ball_state.ball_x[striker], gs.ball_state.ball_y[striker], x, y);
-}
-
-motion_record& first_record(int b) {
-    return gs.motion_record_store.motion_records[b][0];
-}
-
-// Record 0 of every ball: where it lies, at rest.
-void write_resting_records() {
-    for (int b = 1; b <= 4; ++b) {
-        auto& r = first_record(b);
-        r.x = gs.ball_state.ball_x[b];
-        r.y = gs.ball_state.ball_y[b];
-    }
-}
-
-// Ball b sliding off along the bearing with the speed that carries it `distance` yards.
-void start_sliding(int b, double distance, double bearing) {
-    auto& r = first_record(b);
-    const double deceleration = gs.lawn_friction.mu_sliding * gs.physics_constants.gravity;
-    r.speed = distance_to_speed(distance);
-    r.vx = std::sin(bearing) * r.speed;
-    r.vy = std::cos(bearing) * r.speed;
-    r.ax = -deceleration * std::sin(bearing);
-    r.ay = -deceleration * std::cos(bearing);
-    r.status = sliding;
-}
-
-// The striker's ball struck along the bearing at the speed, leaving the lawn at the jump angle
-// (degrees) with a forward spin of (jump / maximum) times that of natural roll, or sliding.
-void start_single_ball(double speed, double bearing, double jump, double maximum_jump) {
-    auto& r = first_record(gs.turn_state.striker);
-    const double g = gs.physics_constants.gravity;
-    const double f = jump / maximum_jump;
-    const double j = jump * gs.physics_constants.pi / 180;
-    r.speed = speed;
-    r.vx = std::cos(j) * std::sin(bearing) * speed;
-    r.vy = std::cos(j) * std::cos(bearing) * speed;
-    if (j > 0) {
-        const double R = gs.equipment_dimensions.ball_radius;
-        r.vz = std::sin(j) * speed;
-        r.az = -g;
-        r.wx = -f * r.vy / R;
-        r.wy = f * r.vx / R;
-        r.status = airborne;
-    } else {
-        r.ax = -gs.lawn_friction.mu_sliding * g * std::sin(bearing);
-        r.ay = -gs.lawn_friction.mu_sliding * g * std::cos(bearing);
-        r.status = sliding;
-    }
 }
 
 void hide_croquet_controls() {
@@ -203,7 +155,7 @@ bool play_single_ball_stroke(double x, double y) {
     const double maximum_jump = w.Gauge1[1].max;
     speed *= 1 - jump / maximum_jump / 2;
     write_resting_records();
-    start_single_ball(speed, direction, jump, maximum_jump);
+    start_single_ball(turn.striker, speed, direction, jump, maximum_jump);
     if (current_view() == view_mode::plan) draw_mallet_swing(direction);
     return run_stroke_sequence(false);
 }

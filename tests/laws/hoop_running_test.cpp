@@ -121,7 +121,7 @@ TEST_F(hoop_running, the_partner_goes_to_3back_when_the_first_ball_runs_hoop_1) 
     EXPECT_EQ(tvln_f1.Text2.text,
               "Black completes running of Hoop 1 (1.5 secs)\r\nHave to see whether Blue scores "
               "Hoop 1\r\n");
-    testing::write_resting_records();
+    write_resting_records();
     end_of_stroke_step();
     EXPECT_EQ(balls.next_point[1], 9);
     EXPECT_EQ(balls.next_point[3], 2);

@@ -11,7 +11,6 @@ namespace {
 
 using testing::place_ball;
 using testing::stroke_test;
-using testing::write_resting_records;
 
 // The step that settles a stroke, run on balls lying where a stroke left them.
 class end_of_stroke : public stroke_test {

@@ -13,7 +13,6 @@ using testing::clear_lawn;
 using testing::place_ball;
 using testing::strike_ball;
 using testing::stroke_test;
-using testing::write_resting_records;
 
 constexpr double north = 0;
 constexpr double south = std::numbers::pi;

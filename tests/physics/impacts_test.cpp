@@ -12,7 +12,6 @@ using testing::clear_lawn;
 using testing::place_ball;
 using testing::strike_ball;
 using testing::stroke_test;
-using testing::write_resting_records;
 
 class impacts : public stroke_test {
   protected:

@@ -12,7 +12,6 @@ namespace {
 using testing::place_ball;
 using testing::strike_ball;
 using testing::stroke_test;
-using testing::write_resting_records;
 
 class off_lawn : public stroke_test {};
 

@@ -14,7 +14,6 @@ namespace {
 using testing::place_ball;
 using testing::strike_ball;
 using testing::stroke_test;
-using testing::write_resting_records;
 
 class stroke_simulation : public stroke_test {
   protected:

@@ -10,7 +10,6 @@ namespace {
 
 using testing::place_ball;
 using testing::strike_ball;
-using testing::write_resting_records;
 
 class trajectory_sampling : public testing::stroke_test {
   protected:

@@ -1,16 +1,15 @@
 #pragma once
 // Strokes set up by hand for the physics tests and the benchmark: the lawn of the default options,
 // balls put where a case wants them, and the first motion record of a struck ball as the mallet
-// gives it.  Header only, so that the
-// benchmark program can use it without the test framework.
+// gives it.  Header only, so that the benchmark program can use it without the test framework.
 
-#include <cmath>
 #include <utility>
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
 #include "foundation/lawn_setup.h"
 #include "physics/distance_to_speed.h"
+#include "physics/stroke_start.h"
 
 namespace tavelin::testing {
 
@@ -53,40 +52,11 @@ inline void place_ball(int b, double x, double y) {
     gs.ball_state.ball_y[b] = y;
 }
 
-// Record 0 of every ball: where it lies, at rest.
-inline void write_resting_records() {
-    auto& store = gs.motion_record_store;
-    for (int b = 1; b <= 4; ++b) {
-        auto& r = store.motion_records[b][0];
-        r = motion_record{};
-        r.x = gs.ball_state.ball_x[b];
-        r.y = gs.ball_state.ball_y[b];
-    }
-}
-
 // Ball b struck with the strength in yards along the bearing (radians), jumping at the angle in
 // degrees, as a single-ball stroke starts it.
 inline void strike_ball(int b, double strength, double bearing, double jump = 0) {
-    auto& r = gs.motion_record_store.motion_records[b][0];
-    const double R = gs.equipment_dimensions.ball_radius;
-    const double g = gs.physics_constants.gravity;
-    const double f = jump / maximum_jump_angle;
-    const double j = jump * gs.physics_constants.pi / 180;
     const double speed = distance_to_speed(strength) * (1 - jump / maximum_jump_angle / 2);
-    r.speed = speed;
-    r.vx = std::cos(j) * std::sin(bearing) * speed;
-    r.vy = std::cos(j) * std::cos(bearing) * speed;
-    if (j > 0) {
-        r.vz = std::sin(j) * speed;
-        r.az = -g;
-        r.wx = -f * r.vy / R;
-        r.wy = f * r.vx / R;
-        r.status = airborne;
-    } else {
-        r.ax = -gs.lawn_friction.mu_sliding * g * std::sin(bearing);
-        r.ay = -gs.lawn_friction.mu_sliding * g * std::cos(bearing);
-        r.status = sliding;
-    }
+    start_single_ball(b, speed, bearing, jump, maximum_jump_angle);
 }
 
 }  // namespace tavelin::testing
