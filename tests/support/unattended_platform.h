@@ -53,12 +53,17 @@ class unattended_platform : public platform::services {
 };
 
 // Installs the platform and points the data folder at an empty folder of the run's own, so that
-// only the fuzzer's input is read.  Once per run.
+// only the run's own input is read.  The folder is made at the first call; later calls (one per
+// benchmark) use it again.
 inline void prepare_unattended_run(platform::services& services) {
-    static char data_folder[] = "/tmp/tavelin-fuzz-XXXXXX";
+    static char data_folder[] = "/tmp/tavelin-unattended-XXXXXX";
+    static const bool made = [] {
+        if (mkdtemp(data_folder) == nullptr) std::abort();
+        std::atexit([] { std::remove(data_folder); });
+        return true;
+    }();
+    (void)made;
     platform::install_platform(services);
-    if (mkdtemp(data_folder) == nullptr) std::abort();
-    std::atexit([] { std::remove(data_folder); });
     platform::set_folders({data_folder, data_folder});
 }
 
