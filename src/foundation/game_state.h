@@ -11,7 +11,7 @@
 #include "foundation/shared_records.h"
 #include "foundation/view_records.h"
 #include "laws/option_chooser.h"
-#include "laws/special_relief.h"
+#include "laws/deadness_relief.h"
 #include "physics/motion_record.h"
 #include "physics/shooting_errors.h"
 #include "physics/stroke_context.h"

@@ -7,7 +7,7 @@
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "laws/golf_offside.h"
-#include "laws/special_relief.h"
+#include "laws/deadness_relief.h"
 #include "main_window/main_window.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"

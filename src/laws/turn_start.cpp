@@ -10,7 +10,7 @@
 #include "foundation/texts.h"
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
-#include "laws/special_relief.h"
+#include "laws/deadness_relief.h"
 #include "main_window/main_window.h"
 #include "main_window/message_log.h"
 #include "main_window/stroke_controls.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/course_table.h"
-#include "laws/special_relief.h"
+#include "laws/deadness_relief.h"
 #include "main_window/main_window.h"
 #include "physics/stroke_fixture.h"
 #include "support/choice_script.h"

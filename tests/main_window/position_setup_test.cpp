@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,6 @@
 #include "foundation/lawn_setup.h"
 #include "foundation/texts.h"
 #include "main_window/mouse_play_fixture.h"
-#include "record/position_reader.h"
-#include "record/record_slots.h"
 
 namespace tavelin {
 namespace {
@@ -47,17 +44,6 @@ class position_setup : public testing::mouse_play_test {
 
     static int points_of_ball(int b) {
         return gs.turn_state.points[static_cast<std::size_t>(gs.ball_state.ball_side[b])];
-    }
-
-    // The position that record slot n holds.
-    static std::unique_ptr<shared_state> recorded(int n) {
-        auto state = std::make_unique<shared_state>(gs);
-        const std::vector<std::string> lines =
-            split_lines(record_slots()[static_cast<std::size_t>(n)]);
-        std::size_t next = 0;
-        position_controls controls;
-        EXPECT_FALSE(read_position_block(lines, next, *state, controls).has_value());
-        return state;
     }
 
     int P() const { return gs.game_options.points_per_ball; }
@@ -294,7 +280,7 @@ TEST_F(position_setup, ok_makes_the_arranged_position_the_current_one_of_the_rec
     EXPECT_EQ(gs.game_record.position_number, position);
     EXPECT_NE(w.Text2.text.find("Position  " + std::to_string(position) + " recorded"),
               std::string::npos);
-    const auto state = recorded(position);
+    const auto state = recorded_state(position);
     EXPECT_DOUBLE_EQ(state->ball_state.ball_x[1], 12);
     EXPECT_EQ(state->ball_state.next_point[1], 4);
     EXPECT_EQ(state->turn_state.striker, 2);

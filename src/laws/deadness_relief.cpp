@@ -1,4 +1,4 @@
-#include "laws/special_relief.h"
+#include "laws/deadness_relief.h"
 
 #include <vector>
 
