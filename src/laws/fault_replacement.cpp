@@ -53,14 +53,13 @@ void replace_balls_from_record() {
     // The record of the current position still holds the position before the stroke.  When it
     // cannot be reloaded the failure has been shown and the balls lie where the stroke left them;
     // the fault ends the turn all the same.
-    const bool reloaded = reload_position_for_laws(gs.game_record.position_number);
-    if (reloaded) {
+    if (reload_position_for_laws(gs.game_record.position_number)) {
         for (const auto& ball : left_lying) leave_lying(ball);
         count_pegged_out_balls();
+        log_on_new_line("Balls replaced under Laws 32 and 52a");
     }
     turn.usca_fault_ball = 0;
     turn.usca_unreplaced_ball = 0;
-    if (reloaded) log_on_new_line("Balls replaced under Laws 32 and 52a");
     turn.end_of_go = 1;
 }
 
