@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/texts.h"
-#include "platform/platform.h"
+#include "foundation/interaction.h"
 
 namespace tavelin {
 
@@ -14,18 +13,13 @@ constexpr double pi = std::numbers::pi;
 constexpr double two_pi = 2 * std::numbers::pi;
 constexpr double rounding_margin = 1e-12;
 
-void warn(const char* text) {
-    platform::platform().message_box(text, program_title, platform::icon::exclamation,
-                                     platform::buttons::ok);
-}
-
 }  // namespace
 
 double arcsin(double x) {
     if (std::fabs(x) < 1) return std::atan(x / std::sqrt(1 - x * x));
     if (x >= 1 && x <= 1 + rounding_margin) return pi / 2;
     if (x <= -1 && x >= -1 - rounding_margin) return -pi / 2;
-    warn("Error in arcsin routine");
+    show_warning("Error in arcsin routine");
     return 0;
 }
 
@@ -33,7 +27,7 @@ double arctan(double a, double b) {
     if (b == 0) {
         if (a > 0) return pi / 2;
         if (a < 0) return 3 * pi / 2;
-        warn("Direction not defined in the arctan function.");
+        show_warning("Direction not defined in the arctan function.");
         return 0;
     }
     double t = std::atan(a / b);

@@ -31,6 +31,11 @@ void beep_if_sound() {
     if (gs.display_settings.sound == 1) platform::platform().beep();
 }
 
+void show_warning(const std::string& text) {
+    platform::platform().message_box(text, program_title, platform::icon::exclamation,
+                                     platform::buttons::ok);
+}
+
 void filter_integer_key(int& key, const ui::text_box& box, int max_length) {
     if (key == key_backspace) return;
     if (!is_digit_key(key) || box_is_full(box, max_length)) refuse(key);

@@ -1,6 +1,8 @@
 #pragma once
-// The small interaction services every window shares: the refusal beep, the key filters of the
-// numeric boxes, the busy wait and the exit confirmation.
+// The small interaction services every window shares: the refusal beep, the warning box, the key
+// filters of the numeric boxes, the busy wait and the exit confirmation.
+
+#include <string>
 
 #include "platform/controls.h"
 
@@ -11,6 +13,9 @@ inline constexpr int key_point = 46;
 
 // The platform's simple beep, only when the Sound option is on.
 void beep_if_sound();
+
+// A box with the program's title, the exclamation icon and OK.
+void show_warning(const std::string& text);
 
 // Each filter lets the typed character (key code, set to 0 to swallow it) through or swallows it
 // with the refusal beep.  The length is that of the box's whole text.

@@ -145,10 +145,9 @@ void take_command_line(const std::vector<std::string>& arguments) {
     std::string whole;
     for (const auto& argument : arguments) whole += (whole.empty() ? "" : " ") + argument;
     beep_if_sound();
-    platform::platform().message_box(
-        "The command line arguments that you specified:" + crlf + "      '" + trimmed(whole) + "'" +
-            crlf + "will be truncated to:" + crlf + "      '" + request + "'",
-        program_title, platform::icon::exclamation, platform::buttons::ok);
+    show_warning("The command line arguments that you specified:" + crlf + "      '" +
+                 trimmed(whole) + "'" + crlf + "will be truncated to:" + crlf + "      '" +
+                 request + "'");
 }
 
 }  // namespace

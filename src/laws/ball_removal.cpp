@@ -6,6 +6,7 @@
 
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
+#include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "laws/choice_window.h"
@@ -13,7 +14,6 @@
 #include "main_window/message_log.h"
 #include "main_window/views.h"
 #include "physics/event_records.h"
-#include "platform/platform.h"
 
 namespace tavelin {
 
@@ -25,11 +25,6 @@ constexpr double no_contact = 1000;        // yards: the path never meets the ba
 double distance_between(int a, int b) {
     const auto& balls = gs.ball_state;
     return std::hypot(balls.ball_x[a] - balls.ball_x[b], balls.ball_y[a] - balls.ball_y[b]);
-}
-
-void warn(const std::string& text) {
-    platform::platform().message_box(text, program_title, platform::icon::exclamation,
-                                     platform::buttons::ok);
 }
 
 // WCF golf: a ball exactly on a boundary line within the reach of the striker's swing.
@@ -138,11 +133,12 @@ void Command3D5_Click() {
         const double angle = approach_angle(striker, h, direction);
         if (angle > max_approach_angle) {
             w.Command3D5.enabled = false;
-            warn("The angle to " + point_name +
-                 " is greater than 45 degrees and so there is no possible chance that a shot "
-                 "would have any chance of scoring the wicket." +
-                 crlf2 + "Angle of approach to wicket = " + fixed_text(angle, 3) + " degrees." +
-                 crlf2 + "Therefore no blocking balls may be removed under USCA Law 20.");
+            show_warning(
+                "The angle to " + point_name +
+                " is greater than 45 degrees and so there is no possible chance that a shot "
+                "would have any chance of scoring the wicket." +
+                crlf2 + "Angle of approach to wicket = " + fixed_text(angle, 3) + " degrees." +
+                crlf2 + "Therefore no blocking balls may be removed under USCA Law 20.");
             return;
         }
         for (int a = 1; a <= 4; ++a) {
@@ -151,7 +147,7 @@ void Command3D5_Click() {
     }
 
     if (options.empty()) {
-        warn(none_removable_text(striker, point_name));
+        show_warning(none_removable_text(striker, point_name));
         w.Command3D5.enabled = false;
     } else {
         // The claim and a removal exclude each other: a claim still open comes back only when

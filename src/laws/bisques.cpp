@@ -32,11 +32,6 @@ double handicap_of_player_of(int b) {
                                     [static_cast<std::size_t>(gs.game_options.handicap_basis)];
 }
 
-void warn(const std::string& text) {
-    platform::platform().message_box(text, program_title, platform::icon::exclamation,
-                                     platform::buttons::ok);
-}
-
 bisque_kind kind_of_bisque(int b) {
     const auto& turn = gs.turn_state;
     if (gs.game_options.laws != usca_laws) return bisque_kind::extra_turn;
@@ -114,7 +109,7 @@ void Command3D1_Click() {
     }
     if (options.laws == usca_laws && options.number_of_players == 4 &&
         handicap_of_player_of(b) < handicap_of_player_of(partner_of(b))) {
-        warn(
+        show_warning(
             "USCA Law 74b states that only the higher handicap player in the team may use the "
             "bisques.");
         return;
@@ -125,7 +120,7 @@ void Command3D1_Click() {
     if (amount == 0) return;
     if (full_bisque_refused(b, amount)) {
         beep_if_sound();
-        warn(
+        show_warning(
             "A player whose handicap is lower than the base handicap may play a half-bisque but "
             "may not play a full bisque.");
         return;

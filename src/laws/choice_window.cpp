@@ -4,7 +4,6 @@
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
-#include "foundation/texts.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 
@@ -113,8 +112,7 @@ void Form_QueryUnload(int& cancel) {
         return;
     }
     beep_if_sound();
-    platform::platform().message_box("Please select one of the options.", program_title,
-                                     platform::icon::exclamation, platform::buttons::ok);
+    show_warning("Please select one of the options.");
     cancel = -1;
 }
 

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "foundation/game_state.h"
-#include "foundation/texts.h"
+#include "foundation/interaction.h"
 #include "laws/choice_window.h"
 #include "laws/deadness.h"
 #include "physics/event_records.h"
-#include "platform/platform.h"
 
 namespace tavelin {
 
@@ -32,9 +31,8 @@ void special_relief_from_deadness(const std::string& suffix) {
         }
     }
     if (options.empty()) {
-        platform::platform().message_box(
-            "There are no ball's on which you may clear deadness under USCA Law 34" + suffix,
-            program_title, platform::icon::exclamation, platform::buttons::ok);
+        show_warning("There are no ball's on which you may clear deadness under USCA Law 34" +
+                     suffix);
         return;
     }
     options.push_back({" Do not clear any ball of deadness", do_not_clear});

@@ -87,10 +87,8 @@ bool open_requested_file() {
             // open_saved_file
         } else {
             record.file_loaded = 0;
-            platform::platform().message_box(
-                "The command line argument:" + crlf2 + "      '" + request + "'" + crlf2 +
-                    "was not recognised as a tavelin *.pos or *.gam file.",
-                program_title, platform::icon::exclamation, platform::buttons::ok);
+            show_warning("The command line argument:" + crlf2 + "      '" + request + "'" + crlf2 +
+                         "was not recognised as a tavelin *.pos or *.gam file.");
         }
     }
     record.start_request.clear();

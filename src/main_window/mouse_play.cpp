@@ -19,11 +19,6 @@ namespace tavelin {
 
 namespace {
 
-void warn(const std::string& text) {
-    platform::platform().message_box(text, program_title, platform::icon::exclamation,
-                                     platform::buttons::ok);
-}
-
 bool stroke_due(int state) {
     return state == single_ball_stroke || state == croquet_stroke;
 }
@@ -42,8 +37,8 @@ bool jump_angle_accepted() {
     if (jump > maximum) {
         beep_if_sound();
         w.set_focus(box);
-        warn("The maximum jump angle you can hit a ball is " + std::to_string(maximum) +
-             " degrees above the horizontal.");
+        show_warning("The maximum jump angle you can hit a ball is " + std::to_string(maximum) +
+                     " degrees above the horizontal.");
         box.set_text(plain_number_text(maximum));
         return false;
     }
@@ -64,8 +59,8 @@ bool strength_accepted() {
     if (strength > maximum) {
         beep_if_sound();
         w.set_focus(box);
-        warn("The maximum distance that you can hit a ball on this lawn is " +
-             plain_number_text(maximum) + " yards.");
+        show_warning("The maximum distance that you can hit a ball on this lawn is " +
+                     plain_number_text(maximum) + " yards.");
         return false;
     }
     w.Gauge1[0].value = static_cast<int>(round_half_even(strength));
@@ -83,7 +78,7 @@ bool ratio_accepted() {
     if (ratio > 10 || ratio < 1) {
         beep_if_sound();
         w.set_focus(w.Text3);
-        warn("The ratio must be between 1 and 10.");
+        show_warning("The ratio must be between 1 and 10.");
         return false;
     }
     gs.croquet_ratios[0] = ratio;

@@ -7,12 +7,11 @@
 #include "foundation/course_table.h"
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
-#include "foundation/texts.h"
+#include "foundation/interaction.h"
 #include "main_window/main_window.h"
 #include "main_window/position_setup.h"
 #include "main_window/speedup_window.h"
 #include "main_window/views.h"
-#include "platform/platform.h"
 #include "platform/windows.h"
 
 namespace tavelin {
@@ -29,11 +28,6 @@ void toggle_setting(ui::menu_item& item, int& setting) {
 void toggle_flag(ui::menu_item& item, int& flag) {
     flag = flag != 0 ? 0 : -1;
     item.checked = flag != 0;
-}
-
-void refuse(const std::string& text) {
-    platform::platform().message_box(text, program_title, platform::icon::exclamation,
-                                     platform::buttons::ok);
 }
 
 std::string factor_text(double factor) {
@@ -54,7 +48,7 @@ bool pending_stroke_allows_the_change() {
             take_ball_in_hand(turn.striker);
             return true;
         case croquet_stroke:
-            refuse(cannot + " when about to play a croquet stroke.");
+            show_warning(cannot + " when about to play a croquet stroke.");
             return false;
         case place_group_3:
         case place_group_4: {
@@ -63,8 +57,8 @@ bool pending_stroke_allows_the_change() {
                 take_ball_in_hand(turn.striker);
                 return true;
             }
-            refuse(cannot + (group == 3 ? " when about to play a three ball contact."
-                                        : " when about to play a four ball contact."));
+            show_warning(cannot + (group == 3 ? " when about to play a three ball contact."
+                                              : " when about to play a four ball contact."));
             return false;
         }
         default:
@@ -78,9 +72,9 @@ bool no_balls_in_contact() {
     for (int i = 1; i <= 3; ++i) {
         for (int j = i + 1; j <= 4; ++j) {
             if (balls.contact_matrix[i][j] > 0) {
-                refuse("It is not possible to reset the magnification when two balls (" +
-                       balls.ball_colour_names[i] + " and " + balls.ball_colour_names[j] +
-                       ") are in contact.");
+                show_warning("It is not possible to reset the magnification when two balls (" +
+                             balls.ball_colour_names[i] + " and " + balls.ball_colour_names[j] +
+                             ") are in contact.");
                 return false;
             }
         }
@@ -110,8 +104,8 @@ bool nothing_would_overlap(double factor) {
         const std::string& name = balls.ball_colour_names[i];
         if (distance(x, y, gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2) <
             (sizes.true_peg_radius + sizes.true_ball_radius) * factor) {
-            refuse(cannot + "it would lead to the superposition of the " +
-                   words.peg_word[terminology] + " and a ball (" + name + ").");
+            show_warning(cannot + "it would lead to the superposition of the " +
+                         words.peg_word[terminology] + " and a ball (" + name + ").");
             return false;
         }
         for (int j = 1; j <= uprights; ++j) {
@@ -119,16 +113,16 @@ bool nothing_would_overlap(double factor) {
             const double upright_x =
                 course.hoop_x[hoop] + (j % 2 == 1 ? -upright_offset : upright_offset);
             if (distance(x, y, upright_x, course.upright_y[j]) < upright_radius + ball_radius) {
-                refuse(cannot + "it would lead to the superposition of a " +
-                       words.hoop_word[terminology] + " and a ball (" + name + ").");
+                show_warning(cannot + "it would lead to the superposition of a " +
+                             words.hoop_word[terminology] + " and a ball (" + name + ").");
                 return false;
             }
         }
         for (int k = i + 1; k <= 4; ++k) {
             if (distance(x, y, balls.ball_x[k], balls.ball_y[k]) < 2 * ball_radius && x > 0 &&
                 balls.ball_x[k] > 0) {
-                refuse(cannot + "it would lead to the superposition of two balls (" + name +
-                       " and " + balls.ball_colour_names[k] + ").");
+                show_warning(cannot + "it would lead to the superposition of two balls (" + name +
+                             " and " + balls.ball_colour_names[k] + ").");
                 return false;
             }
         }

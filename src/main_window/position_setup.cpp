@@ -183,9 +183,7 @@ void accept_setup() {
     const int striker = turn.striker;
     if (!every_ball_placed()) return;
     if (striker != 0 && balls.next_point[striker] == pegged_out_entry()) {
-        platform::platform().message_box("You cannot define the striker's ball as pegged out.",
-                                         program_title, platform::icon::exclamation,
-                                         platform::buttons::ok);
+        show_warning("You cannot define the striker's ball as pegged out.");
         beep_if_sound();
         return;
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/game_state.h"
+#include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
@@ -35,11 +36,9 @@ void report_start_overlap(double overlap) {
 }
 
 void report_step_limit(double t, double s, double dt, int n) {
-    platform::platform().message_box(
-        "t=" + number_text(t) + crlf + "Sep=" + number_text(s) + crlf + "dt=" + number_text(dt) +
-            crlf + "j=" + number_text(n) + crlf2 +
-            "Complete failure in quartic solution. Please inform Evan Tollery.",
-        program_title, platform::icon::exclamation, platform::buttons::ok);
+    show_warning("t=" + number_text(t) + crlf + "Sep=" + number_text(s) + crlf +
+                 "dt=" + number_text(dt) + crlf + "j=" + number_text(n) + crlf2 +
+                 "Complete failure in quartic solution. Please inform Evan Tollery.");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
-#include "platform/platform.h"
 
 namespace tavelin {
 
@@ -101,8 +100,7 @@ bool check_file_version(const std::string& path) {
     }
     if (!why) return true;
     beep_if_sound();
-    platform::platform().message_box(refusal_text(*why, path), program_title,
-                                     platform::icon::exclamation, platform::buttons::ok);
+    show_warning(refusal_text(*why, path));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "laws/points_and_clips.h"
@@ -22,10 +23,8 @@ namespace {
 
 bool refuse_file(const position_fault& fault) {
     gs.game_record.file_loaded = 0;
-    platform::platform().message_box(
-        "Unexpected error #" + number_text(fault.error_number) +
-            " occurred whilst opening file: " + crlf2 + fault.description,
-        program_title, platform::icon::exclamation, platform::buttons::ok);
+    show_warning("Unexpected error #" + number_text(fault.error_number) +
+                 " occurred whilst opening file: " + crlf2 + fault.description);
     return false;
 }
 
@@ -78,9 +77,8 @@ bool read_position_text(const std::string& text) {
 bool reload_recorded_position(int n) {
     file_error error;
     if (!write_temp_record_file({}, record_slots()[static_cast<std::size_t>(n)], error)) {
-        platform::platform().message_box(
-            "Unexpected error #" + number_text(error.number) + " occurred: " + error.description,
-            program_title, platform::icon::exclamation, platform::buttons::ok);
+        show_warning("Unexpected error #" + number_text(error.number) +
+                     " occurred: " + error.description);
         return false;
     }
     return read_saved_file(temp_record_path());
