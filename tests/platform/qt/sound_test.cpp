@@ -19,8 +19,7 @@ class sound : public testing::game_test {
 // The click of every stroke: the animation starts it and goes on drawing at once, so a sound
 // must never hold the program up, with a sound device or without one (as here).
 TEST_F(sound, a_sound_file_starts_and_returns_at_once_and_a_missing_one_is_silent) {
-    const auto click =
-        std::filesystem::path(__FILE__).parent_path() / "../../../data/files/ballclic.wav";
+    const auto click = std::filesystem::path(TAVELIN_SOURCE_DIR) / "data/files/ballclic.wav";
     ASSERT_TRUE(std::filesystem::exists(click));
     QElapsedTimer clock;
     clock.start();
