@@ -44,7 +44,10 @@ class mouse_play : public testing::mouse_play_test {
     // What a refused click must leave as it was.
     static std::vector<double> game_snapshot() {
         std::vector<double> snapshot;
-        for (int b = 1; b <= 4; ++b) snapshot.insert(snapshot.end(), {x_of(b), y_of(b)});
+        for (int b = 1; b <= 4; ++b) {
+            snapshot.push_back(x_of(b));
+            snapshot.push_back(y_of(b));
+        }
         snapshot.push_back(gs.turn_state.next_shot_state);
         snapshot.push_back(gs.game_record.position_number);
         return snapshot;
