@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "foundation/number_text.h"
 #include "platform/controls.h"
@@ -42,6 +44,11 @@ long canvas::to_pixel_length(double length) const {
     return whole_pixel(length * pixel_width() / std::abs(current_scale.width));
 }
 
+long canvas::to_pixel_height(double length) const {
+    if (current_scale.pixels) return whole_pixel(length);
+    return whole_pixel(length * pixel_height() / std::abs(current_scale.height));
+}
+
 long canvas::fill_of_style() const {
     return current_fill == fill_style::solid ? fill_colour : default_colour;
 }
@@ -64,6 +71,31 @@ void canvas::filled_box(double x1, double y1, double x2, double y2, long colour)
 
 void canvas::circle(double x, double y, double radius, long colour) {
     draw_circle(to_pixels(x, y), to_pixel_length(radius), pen_of(colour), fill_of_style());
+}
+
+void canvas::ellipse(double x, double y, double radius, double aspect, long colour) {
+    const pixel_point centre = to_pixels(x, y);
+    const long x_radius = to_pixel_length(radius);
+    const long y_radius = to_pixel_height(radius * aspect);
+    if (y_radius == 0) {
+        draw_line({centre.x - x_radius, centre.y}, {centre.x + x_radius, centre.y}, pen_of(colour));
+        return;
+    }
+    draw_ellipse(centre, x_radius, y_radius, pen_of(colour), fill_of_style());
+}
+
+void canvas::draw_ellipse(pixel_point centre, long x_radius, long y_radius, const pen& outline,
+                          long fill) {
+    // Enough corners that no side is much longer than a pixel or two.
+    const int sides = static_cast<int>(std::clamp(4 * std::max(x_radius, y_radius), 8L, 256L));
+    std::vector<pixel_point> corners;
+    corners.reserve(static_cast<std::size_t>(sides));
+    for (int i = 0; i < sides; ++i) {
+        const double angle = 2 * std::numbers::pi * i / sides;
+        corners.push_back({centre.x + whole_pixel(x_radius * std::cos(angle)),
+                           centre.y + whole_pixel(y_radius * std::sin(angle))});
+    }
+    draw_polygon(corners, outline, fill);
 }
 
 void canvas::point(double x, double y, long colour) {

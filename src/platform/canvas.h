@@ -57,6 +57,10 @@ class canvas {
     void filled_box(double x1, double y1, double x2, double y2, long colour);
     // A circle whose radius is measured along x, its inside filled as the fill style says.
     void circle(double x, double y, double radius, long colour);
+    // An ellipse with axes along the screen's: `radius` measured along x, its height `aspect`
+    // (0..1) times its width, its inside filled as the fill style says.  One flattened to less
+    // than a pixel's height is drawn as the line it has become.
+    void ellipse(double x, double y, double radius, double aspect, long colour);
     void point(double x, double y, long colour);
     // A polygon given in pixels, outlined in the colour and filled as the fill style says,
     // by the winding rule.
@@ -68,6 +72,8 @@ class canvas {
     pixel_point to_pixels(double x, double y) const;
     // A length along x in pixels.
     long to_pixel_length(double length) const;
+    // A length along y in pixels.
+    long to_pixel_height(double length) const;
 
   protected:
     // What the surface must do, all in pixels.  fill is default_colour (-1) for no fill.
@@ -81,6 +87,9 @@ class canvas {
     virtual void draw_box(pixel_point corner1, pixel_point corner2, const pen& outline,
                           long fill) = 0;
     virtual void draw_circle(pixel_point centre, long radius, const pen& outline, long fill) = 0;
+    // A surface without ellipses of its own draws one as a polygon.
+    virtual void draw_ellipse(pixel_point centre, long x_radius, long y_radius, const pen& outline,
+                              long fill);
     virtual void draw_point(pixel_point at, long colour) = 0;
     virtual void draw_polygon(std::span<const pixel_point> corners, const pen& outline,
                               long fill) = 0;

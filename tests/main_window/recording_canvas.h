@@ -10,13 +10,14 @@
 namespace tavelin::testing {
 
 struct drawn_shape {
-    enum kind_code { clear, line, box, circle, point, polygon, text } kind;
+    enum kind_code { clear, line, box, circle, ellipse, point, polygon, text } kind;
     std::vector<ui::pixel_point> points;
     long colour = 0;
     long fill = ui::default_colour;
     long radius = 0;
     ui::draw_style style = ui::draw_style::solid;
     int width = 1;
+    long y_radius = 0;  // an ellipse's; its x radius is `radius`
 };
 
 class recording_canvas : public ui::canvas {
@@ -51,6 +52,17 @@ class recording_canvas : public ui::canvas {
                           radius,
                           outline.style,
                           outline.width});
+    }
+    void draw_ellipse(ui::pixel_point centre, long x_radius, long y_radius, const pen& outline,
+                      long fill) override {
+        shapes.push_back({drawn_shape::ellipse,
+                          {centre},
+                          outline.colour,
+                          fill,
+                          x_radius,
+                          outline.style,
+                          outline.width,
+                          y_radius});
     }
     void draw_point(ui::pixel_point at, long colour) override {
         shapes.push_back({drawn_shape::point, {at}, colour});

@@ -96,12 +96,17 @@ void image_canvas::draw_box(ui::pixel_point corner1, ui::pixel_point corner2, co
 }
 
 void image_canvas::draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) {
+    draw_ellipse(centre, radius, radius, outline, fill);
+}
+
+void image_canvas::draw_ellipse(ui::pixel_point centre, long x_radius, long y_radius,
+                                const pen& outline, long fill) {
     QPainter painter;
     begin(painter);
     set_pen(painter, outline);
     painter.setBrush(fill == ui::default_colour ? QBrush(Qt::NoBrush) : QBrush(colour_of(fill)));
-    const int r = static_cast<int>(std::max(radius, 0L));
-    painter.drawEllipse(centre_of(centre), r, r);
+    painter.drawEllipse(centre_of(centre), static_cast<int>(std::max(x_radius, 0L)),
+                        static_cast<int>(std::max(y_radius, 0L)));
 }
 
 void image_canvas::draw_point(ui::pixel_point at, long colour) {

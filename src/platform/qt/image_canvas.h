@@ -35,6 +35,8 @@ class image_canvas : public ui::canvas {
     void draw_box(ui::pixel_point corner1, ui::pixel_point corner2, const pen& outline,
                   long fill) override;
     void draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) override;
+    void draw_ellipse(ui::pixel_point centre, long x_radius, long y_radius, const pen& outline,
+                      long fill) override;
     void draw_point(ui::pixel_point at, long colour) override;
     void draw_polygon(std::span<const ui::pixel_point> corners, const pen& outline,
                       long fill) override;
