@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
@@ -13,6 +14,9 @@
 #include "physics/trajectory_sampling.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "views3d/perspective_projection.h"
+#include "views3d/perspective_scene.h"
+#include "views3d/perspective_view.h"
 
 namespace tavelin {
 
@@ -26,17 +30,54 @@ bool never_drawn(int b) {
     return gs.ball_state.ball_status[b] == lifted_block;
 }
 
-// Where the plan and three-quarter views draw the centre of a ball for its sample; the
-// three-quarter view does not show its height.
-plane_point drawn_centre(view_mode view, const ball_sample& sample) {
-    if (view == view_mode::three_quarter)
-        return lawn_to_three_quarter(sample.x, sample.y, gs.equipment_dimensions.ball_radius);
-    return {sample.x, sample.y};
-}
+// Where each ball is drawn at each sample in the view shown, and how big.  The perspective view
+// projects every sample before the first frame, so that a frame costs no trigonometry.
+class animated_view {
+  public:
+    animated_view(view_mode shown, int last_step) : view(shown) {
+        if (view != view_mode::perspective) return;
+        const auto& v = gs.view_state;
+        const view_rotation rotation = rotation_of(v.view_direction, v.view_tilt);
+        const perspective_projection projection(rotation, gs.view3d.centre_x, gs.view3d.centre_y);
+        sin_tilt = rotation.sin_b;
+        projected.resize(static_cast<std::size_t>(last_step + 1));
+        for (int s = 0; s <= last_step; ++s) {
+            for (int b = 1; b <= 4; ++b) {
+                const ball_sample& sample = sample_of(s, b);
+                const bool aside = set_aside(b);
+                projected[static_cast<std::size_t>(s)][static_cast<std::size_t>(b)] =
+                    projection.project(aside ? -1 : sample.x, aside ? set_aside_y(b) : sample.y,
+                                       sample.z);
+            }
+        }
+    }
 
-bool draws_flat(view_mode view) {
-    return view == view_mode::plan || view == view_mode::three_quarter;
-}
+    view_mode shown() const { return view; }
+    // The rendered view draws its own frames.
+    bool draws_balls() const { return view != view_mode::rendered; }
+
+    // Ball b as it stands at sample s, in the colour, filled as the surface's fill style says.
+    void draw_ball(ui::canvas& c, int s, int b, long colour) const {
+        if (view == view_mode::perspective) {
+            const auto& at = projected[static_cast<std::size_t>(s)][static_cast<std::size_t>(b)];
+            draw_perspective_ball(c, at, sin_tilt, colour);
+            return;
+        }
+        // The three-quarter view does not show the height.
+        const ball_sample& sample = sample_of(s, b);
+        const double R = gs.equipment_dimensions.ball_radius;
+        const plane_point centre = view == view_mode::three_quarter
+                                       ? lawn_to_three_quarter(sample.x, sample.y, R)
+                                       : plane_point{sample.x, sample.y};
+        c.set_fill_colour(colour);
+        c.circle(centre.x, centre.y, R, colour);
+    }
+
+  private:
+    view_mode view;
+    double sin_tilt = 0;
+    std::vector<std::array<projected_point, 5>> projected;  // by sample, balls 1..4
+};
 
 // Holds sample s back until s frame intervals after the start on the platform's clock, so the
 // stroke plays in its own time; drawing that has fallen behind makes the wait negative, and it is
@@ -77,46 +118,30 @@ std::array<int, 5> lowest_first(int s) {
 }
 
 // Each ball erased at its last place and drawn at this sample's.
-void draw_moving_frame(ui::canvas& c, view_mode view, int s) {
-    if (!draws_flat(view)) {
-        // Rendered view: dx_scene.ball_position from the samples, DXRefreshBallVertices,
-        // DXRenderScene.  Perspective view: the balls at their projected_points (rotatezx), in
-        // the order below.
-        return;
-    }
-    const double R = gs.equipment_dimensions.ball_radius;
+void draw_moving_frame(ui::canvas& c, const animated_view& view, int s) {
+    // Rendered view: dx_scene.ball_position from the samples, DXRefreshBallVertices,
+    // DXRenderScene.
+    if (!view.draws_balls()) return;
     const long lawn_colour = gs.drawing_palette.lawn_colour;
     const auto order = lowest_first(s);
     for (int a = 1; a <= 4; ++a) {
         const int b = order[a];
         if (never_drawn(b)) continue;
-        if (s > 0) {
-            const plane_point last = drawn_centre(view, sample_of(s - 1, b));
-            c.set_fill_colour(lawn_colour);
-            c.circle(last.x, last.y, R, lawn_colour);
-        }
-        const long colour = gs.ball_state.ball_colours[b];
-        const plane_point now = drawn_centre(view, sample_of(s, b));
-        c.set_fill_colour(colour);
-        c.circle(now.x, now.y, R, colour);
+        if (s > 0) view.draw_ball(c, s - 1, b, lawn_colour);
+        view.draw_ball(c, s, b, gs.ball_state.ball_colours[b]);
     }
 }
 
 // Every ball outlined at this sample's place, nothing erased; in the plan view a ball in the
 // air has a double line.
-void draw_trail_frame(ui::canvas& c, view_mode view, int s) {
-    if (!draws_flat(view)) {
-        // Rendered view: dx_scene.ball_position from the samples, DXRefreshBallVertices,
-        // DXRenderBallsOnly.  Perspective view: circles at the projected_points (rotatezx).
-        return;
-    }
-    const double R = gs.equipment_dimensions.ball_radius;
+void draw_trail_frame(ui::canvas& c, const animated_view& view, int s) {
+    // Rendered view: dx_scene.ball_position from the samples, DXRefreshBallVertices,
+    // DXRenderBallsOnly.
+    if (!view.draws_balls()) return;
     for (int b = 1; b <= 4; ++b) {
         if (never_drawn(b)) continue;
-        const ball_sample& sample = sample_of(s, b);
-        if (view == view_mode::plan) c.set_draw_width(sample.z > 0 ? 2 : 1);
-        const plane_point now = drawn_centre(view, sample);
-        c.circle(now.x, now.y, R, gs.ball_state.ball_colours[b]);
+        if (view.shown() == view_mode::plan) c.set_draw_width(sample_of(s, b).z > 0 ? 2 : 1);
+        view.draw_ball(c, s, b, gs.ball_state.ball_colours[b]);
     }
     c.set_draw_width(1);
 }
@@ -136,8 +161,7 @@ void animate_stroke() {
 
     w.mouse_pointer = ui::hourglass_pointer;
     if (display.sound == 1) services.play_sound(platform::program_file("ballclic.wav"));
-    // Perspective view: every sample projected before the first frame (scene_points and
-    // projected_points through rotatezx), so that a frame costs no trigonometry.
+    const animated_view drawn(view, sampled ? n : -1);
     c.set_fill_style(trails ? ui::fill_style::transparent : ui::fill_style::solid);
 
     const frame_pacing pacing(display.speedup_factor);
@@ -145,9 +169,9 @@ void animate_stroke() {
     for (int s = trails ? 1 : 0; sampled && s <= n; ++s) {
         pacing.wait_for(s);
         if (trails)
-            draw_trail_frame(c, view, s);
+            draw_trail_frame(c, drawn, s);
         else
-            draw_moving_frame(c, view, s);
+            draw_moving_frame(c, drawn, s);
         services.refresh_window(w);
     }
     pacing.final_pause();

@@ -9,10 +9,12 @@
 #include "laws/game_over.h"
 #include "main_window/frame_layout.h"
 #include "main_window/main_window.h"
+#include "main_window/perspective_controls.h"
 #include "main_window/plan_view.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/view_scale.h"
 #include "tools/movement_grids.h"
+#include "views3d/perspective_view.h"
 
 namespace tavelin {
 
@@ -35,7 +37,7 @@ void redraw_lawn() {
             draw_three_quarter_view();
             break;
         case view_mode::perspective:
-            // exp3d2
+            exp3d2(w.canvas());
             break;
         case view_mode::rendered:
             // DXBuildScene, then DXRenderScene
@@ -108,7 +110,7 @@ void menu_view_3D_Click() {
     w.picDisplayArea.visible = false;
     w.Frame4.visible = true;
     bottom_layout();
-    // exp3d_setup
+    exp3d_setup();
     w.plan_view.centre_x = 0;
     w.plan_view.centre_y = 0;
     set_view_scale();

@@ -10,6 +10,7 @@
 #include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
+#include "main_window/perspective_controls.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
@@ -24,6 +25,7 @@ void main_window::connect_handlers() {
     on_form_mouse_down = person_mouse_down;
     on_form_mouse_move = Form_MouseMove;
     connect_stroke_controls(*this);
+    connect_perspective_controls(*this);
 
     menu_view_plan.on_click = menu_view_plan_Click;
     menu_view_three_quarter.on_click = menu_view_three_quarter_Click;

@@ -10,6 +10,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
@@ -18,6 +21,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
+#include "views3d/perspective_scene.h"
 
 namespace tavelin {
 namespace {
@@ -154,6 +158,55 @@ TEST_F(main_window_widget, the_view_items_keep_one_check_mark) {
             EXPECT_EQ(action_for(item)->isChecked(), std::string(item) == chosen)
                 << chosen << " then " << item;
     }
+}
+
+TEST_F(main_window_widget, the_perspective_view_shows_the_lawn_hoops_peg_and_balls) {
+    auto& balls = gs.ball_state;
+    const double places[5][2] = {{0, 0}, {10, 12}, {18, 9}, {21, 26}, {8, 30}};
+    for (int b = 1; b <= 4; ++b) {
+        balls.ball_status[b] = in_play;
+        balls.ball_x[b] = places[b][0];
+        balls.ball_y[b] = places[b][1];
+    }
+    action_for("&3D View")->trigger();
+    services.sync_all_windows();
+    const QImage kept = widget.lawn()->surface().picture();
+    const QImage shown = widget.lawn()->grab().toImage();
+    widget.grab().toImage().save("/tmp/perspective_view.png");
+
+    const perspective_scene scene = build_perspective_scene();
+    const double sin_b = std::sin(80 * std::numbers::pi / 180);
+    const auto& sizes = gs.equipment_dimensions;
+    const auto on_screen = [&](int entry, double height) {
+        const auto& p = scene.entries[static_cast<std::size_t>(entry)].shown;
+        return std::pair{p.x, p.y + p.factor * height * sin_b};
+    };
+    struct pixel_case {
+        const char* what;
+        std::pair<double, double> at;
+        QColor colour;
+    };
+    const auto colour = [](long c) { return qt::colour_of(c); };
+    const QColor white(255, 255, 255);
+    const pixel_case cases[] = {
+        {"blue ball", on_screen(24, sizes.ball_radius), colour(balls.ball_colours[1])},
+        {"red ball", on_screen(25, sizes.ball_radius), colour(balls.ball_colours[2])},
+        {"black ball", on_screen(26, sizes.ball_radius), colour(balls.ball_colours[3])},
+        {"yellow ball", on_screen(27, sizes.ball_radius), colour(balls.ball_colours[4])},
+        {"the peg's white foot", on_screen(23, sizes.peg_height / 6), white},
+        {"the peg's blue band", on_screen(23, sizes.peg_height * 11 / 12),
+         colour(gs.drawing_palette.peg_band_colours[1])},
+        {"an upright of hoop 2", on_screen(3, sizes.hoop_height / 2), white},
+        {"the lawn", {0, -3}, QColor(0, 128, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lawn_pixel(kept, c.at.first, c.at.second), c.colour) << c.what;
+        EXPECT_EQ(lawn_pixel(shown, c.at.first, c.at.second), c.colour) << c.what;
+    }
+    // The first hoop's crown is blue: some of its pixels over hoop 1's west upright.
+    const auto crown = on_screen(1, sizes.hoop_height + sizes.upright_radius);
+    EXPECT_EQ(lawn_pixel(shown, crown.first, crown.second),
+              colour(gs.drawing_palette.upright_colours[2]));
 }
 
 TEST_F(main_window_widget, zoom_buttons_and_items_follow_the_level) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "main_window/main_window_fixture.h"
 #include "main_window/recording_canvas.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
 #include "physics/trajectory_sampling.h"
 #include "platform/paths.h"
+#include "views3d/perspective_view.h"
 
 namespace tavelin {
 namespace {
@@ -203,6 +207,50 @@ TEST_F(stroke_animation, the_three_quarter_view_draws_the_balls_at_their_project
     ASSERT_EQ(erased.size(), 4u);
     const plane_point before = lawn_to_three_quarter(3, 5, R);
     EXPECT_EQ(erased[0].points[0].y, canvas.to_pixels(before.x, before.y).y);
+}
+
+TEST_F(stroke_animation, the_perspective_view_moves_the_balls_where_its_picture_shows_them) {
+    tvln_f1.menu_view_3D.click();
+    tvln_f1.Spin2[0].on_spin_down();  // any turn of the view, the same in both
+    sample_straight_run(2);
+    gs.display_settings.show_trails = 0;
+    gs.display_settings.speedup_factor = 0;
+    sample(1, 1).z = 0.4;
+    gs.ball_state.ball_status[4] = lifted_striker;  // not yet put down: shown west of the lawn
+    gs.turn_state.placed = 0;
+    animate();
+    const auto moved = canvas.shapes;
+
+    // The picture of the position where the stroke left the balls.
+    for (int b = 1; b <= 4; ++b) {
+        gs.ball_state.ball_x[b] = 3.0 * b;
+        gs.ball_state.ball_y[b] = 5.2;
+    }
+    canvas.shapes.clear();
+    exp3d2(canvas);
+    for (int b = 2; b <= 4; ++b) {
+        SCOPED_TRACE(b);
+        const long colour = gs.ball_state.ball_colours[b];
+        // The ball, and its clip, which is smaller, unless the ball is lifted.
+        const auto drawn = canvas.of(drawn_shape::circle, colour);
+        ASSERT_EQ(drawn.size(), b == 4 ? 1u : 2u);
+        const auto still = std::max_element(drawn.begin(), drawn.end(),
+                                            [](auto& a, auto& c) { return a.radius < c.radius; });
+        const auto last = std::find_if(moved.rbegin(), moved.rend(), [&](const drawn_shape& s) {
+            return s.kind == drawn_shape::circle && s.colour == colour;
+        });
+        ASSERT_NE(last, moved.rend());
+        EXPECT_EQ(last->points[0].x, still->points[0].x);
+        EXPECT_EQ(last->points[0].y, still->points[0].y);
+        EXPECT_EQ(last->radius, still->radius);
+    }
+    // Ball 1 in the air at sample 1 stands higher on the screen than on the lawn at sample 2.
+    std::vector<drawn_shape> frames_of_one;
+    for (const auto& shape : moved)
+        if (shape.kind == drawn_shape::circle && shape.colour == gs.ball_state.ball_colours[1])
+            frames_of_one.push_back(shape);
+    ASSERT_EQ(frames_of_one.size(), 3u);
+    EXPECT_LT(frames_of_one[1].points[0].y, frames_of_one[2].points[0].y - 2);
 }
 
 TEST_F(stroke_animation, a_foul_shot_has_no_samples_to_show) {
