@@ -15,6 +15,7 @@
 #include "foundation/startup.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_printing.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
 
     tavelin::qt::qt_platform services(!qEnvironmentVariableIsSet("TAVELIN_NO_INSTANCE_LOCK"));
     tavelin::platform::install_platform(services);
+    tavelin::qt::qt_printing printing;
+    tavelin::platform::install_printer(printing);
     tavelin::platform::set_folders(tavelin::platform::choose_folders(
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));

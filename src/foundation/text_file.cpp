@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "foundation/number_text.h"
+
 namespace tavelin {
 
 namespace {
@@ -103,9 +105,15 @@ file_error make_file_error(int number) {
             return {number, "Path not found"};
         case error_invalid_file_format:
             return {number, "Invalid file format"};
+        case error_printer:
+            return {number, "Printer error"};
         default:
             return {error_path_file_access, "Path/File access error"};
     }
+}
+
+std::string unexpected_error_text(const file_error& error) {
+    return "Unexpected error #" + number_text(error.number) + " occurred: " + error.description;
 }
 
 std::string decode_text(std::string bytes) {

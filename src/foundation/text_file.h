@@ -25,8 +25,13 @@ inline constexpr int error_permission_denied = 70;
 inline constexpr int error_path_file_access = 75;
 inline constexpr int error_path_not_found = 76;
 inline constexpr int error_invalid_file_format = 321;
+inline constexpr int error_printer = 482;
 
 file_error make_file_error(int number);
+
+// "Unexpected error # n occurred: description", as the program reports a failure it did not
+// foresee.
+std::string unexpected_error_text(const file_error& error);
 
 // Turns bytes read from a file into the program's UTF-8 text.
 std::string decode_text(std::string bytes);

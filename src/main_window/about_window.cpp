@@ -32,7 +32,7 @@ void about_Form_Load() {
     auto& services = platform::platform();
     window.caption = "About " + program_title;
     window.lblTitle.caption = program_title;
-    window.lblVersion.caption = "Copyright (C) 2026 the TAVELIN developers";
+    window.lblVersion.caption = ownership_notice;
     const auto screen = services.screen_size_pixels();
     window.lblDescription.caption =
         "A simulator, coach and opponent for the lawn game of croquet: singles and doubles under "

@@ -11,6 +11,7 @@
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
 #include "main_window/perspective_controls.h"
+#include "main_window/print_menu.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
@@ -27,6 +28,9 @@ void main_window::connect_handlers() {
     connect_stroke_controls(*this);
     connect_perspective_controls(*this);
 
+    menu_file_print_lawn_diagram.on_click = menu_file_print_lawn_diagram_Click;
+    menu_file_print.on_click = menu_file_print_Click;
+    menu_file_print_setup.on_click = menu_file_print_setup_Click;
     menu_view_plan.on_click = menu_view_plan_Click;
     menu_view_three_quarter.on_click = menu_view_three_quarter_Click;
     menu_view_3D.on_click = menu_view_3D_Click;
