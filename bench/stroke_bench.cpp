@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/program_state.h"
 #include "foundation/startup.h"
+#include "main_window/program_state.h"
 #include "physics/simulate_stroke.h"
 #include "platform/controls.h"
 #include "platform/paths.h"

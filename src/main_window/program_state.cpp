@@ -1,4 +1,4 @@
-#include "foundation/program_state.h"
+#include "main_window/program_state.h"
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
