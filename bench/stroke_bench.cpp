@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/startup.h"
 #include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "physics/simulate_stroke.h"
 #include "platform/controls.h"
 #include "platform/paths.h"

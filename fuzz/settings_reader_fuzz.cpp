@@ -8,9 +8,9 @@
 #include <string>
 
 #include "foundation/settings_file.h"
-#include "foundation/startup.h"
 #include "foundation/text_file.h"
 #include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "support/unattended_platform.h"
 
 namespace {

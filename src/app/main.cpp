@@ -12,7 +12,7 @@
 #include "app/options_window_widget.h"
 #include "app/speedup_window_widget.h"
 #include "app/toss_window_widget.h"
-#include "foundation/startup.h"
+#include "main_window/startup.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_printing.h"

@@ -3,12 +3,12 @@
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
+#include "laws/placement_checks.h"
 #include "main_window/main_window.h"
-#include "main_window/placement_checks.h"
+#include "main_window/movement_grids.h"
 #include "main_window/views.h"
 #include "platform/controls.h"
 #include "tools/movement_construction.h"
-#include "tools/movement_grids.h"
 
 namespace tavelin {
 

@@ -6,10 +6,10 @@
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
+#include "foundation/message_log.h"
 #include "laws/choice_window.h"
 #include "laws/replacement.h"
 #include "main_window/main_window.h"
-#include "main_window/message_log.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/stroke_play.h"
 #include "physics/event_records.h"

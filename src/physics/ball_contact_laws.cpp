@@ -1,10 +1,11 @@
 #include <cmath>
 
 #include "foundation/ball_parking.h"
+
 #include "foundation/ball_turn_state.h"
+#include "foundation/game_view.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
-#include "main_window/main_window.h"
 #include "physics/contact_laws.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
@@ -105,7 +106,9 @@ void dead_ball_hit(int o) {
         turn.usca_unreplaced_ball = o;
     }
     if (turn.usca_fault_ball == 0) {
-        tvln_f1.Text2.text.append("  NB ")
+        view()
+            .log()
+            .append("  NB ")
             .append(ball_name(striker))
             .append(" hitting ")
             .append(ball_name(o))

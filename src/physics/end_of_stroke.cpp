@@ -1,5 +1,7 @@
 #include "physics/end_of_stroke.h"
 
+#include "foundation/game_view.h"
+
 #include "foundation/ball_parking.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
@@ -7,7 +9,6 @@
 #include "laws/deadness.h"
 #include "laws/fault_replacement.h"
 #include "laws/points_and_clips.h"
-#include "main_window/main_window.h"
 #include "physics/event_records.h"
 #include "physics/hoop_passage.h"
 #include "physics/off_lawn.h"
@@ -18,7 +19,7 @@ namespace tavelin {
 namespace {
 
 std::string& log_text() {
-    return tvln_f1.Text2.text;
+    return view().log();
 }
 
 const std::string& striker_name() {
@@ -73,7 +74,8 @@ void association_out_of_bounds() {
     if (turn.roqueted_ball == 0 && turn.hoop_scored == 0 && lies_off(turn.striker)) {
         turn.end_of_go = 1;
     }
-    if (turn.end_of_go == 1) tvln_f1.Label7.caption = "End of " + striker_name() + "'s go";
+    if (turn.end_of_go == 1)
+        view().instruction_line().caption = "End of " + striker_name() + "'s go";
 }
 
 // Law 35: a ball that goes off ends the turn unless the stroke allowed it to.
@@ -93,11 +95,11 @@ void usca_out_of_bounds() {
         }
     }
     if (turn.end_of_go != 1) return;
-    tvln_f1.Label7.caption = "End of " + striker_name() + "'s go";
+    view().instruction_line().caption = "End of " + striker_name() + "'s go";
     if (turn.roqueted_ball > 0) {
         balls.deadness[turn.striker][turn.roqueted_ball] = 0;
         turn.roqueted_ball = 0;
-        update_deadness_board();
+        view().update_deadness_board();
     }
 }
 
@@ -109,14 +111,15 @@ void striker_goes_on() {
         // No croquet is due once the ball roqueted is out of the game: the striker plays on
         // from beside the peg.
         if (context.roqueted_pegged_out == 1) {
-            tvln_f1.Label7.caption = "Place " + striker_name() + " within 9 inches of peg";
+            view().instruction_line().caption =
+                "Place " + striker_name() + " within 9 inches of peg";
             take_ball_in_hand(striker);
             turn.next_shot_state = replace_near_peg;
             turn.placed = 0;
         }
         turn.croqueted_ball = 0;
     } else {
-        tvln_f1.Label7.caption =
+        view().instruction_line().caption =
             "Place " + striker_name() + " next to " + ball_name(turn.roqueted_ball);
         take_ball_in_hand(striker);
         turn.croqueted_ball = turn.roqueted_ball;
@@ -199,7 +202,7 @@ void end_of_stroke_step() {
     park_finished_balls();
     mark_balls_in_jaws();
     usca_faults();
-    platform::platform().refresh_window(tvln_f1);
+    view().refresh();
 }
 
 }  // namespace tavelin

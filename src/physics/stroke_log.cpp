@@ -1,11 +1,12 @@
 #include "physics/stroke_log.h"
 
+#include "foundation/game_view.h"
+
 #include <cmath>
 #include <cstdio>
 
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
-#include "main_window/main_window.h"
 
 namespace tavelin {
 
@@ -43,7 +44,7 @@ void show_stroke_message(const std::string& text, platform::icon shown_icon) {
 }
 
 void log_event_line(std::initializer_list<std::string_view> pieces) {
-    auto& log = tvln_f1.Text2.text;
+    auto& log = view().log();
     for (const auto piece : pieces) log.append(piece);
     log.append(gs.stroke_context.event_time_text);
 }

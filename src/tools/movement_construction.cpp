@@ -1,12 +1,13 @@
 #include "tools/movement_construction.h"
 
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
-#include "main_window/main_window.h"
 
 namespace tavelin {
 
@@ -138,7 +139,8 @@ void construct_movements() {
     const double deceleration = rolling_deceleration();
     const distance_table remaining = remaining_distances(deceleration);
     const int striker = gs.turn_state.striker;
-    tvln_f1.Text1[0].set_text(plain_number_text(remaining[static_cast<std::size_t>(striker)][0]));
+    view().strength_box().set_text(
+        plain_number_text(remaining[static_cast<std::size_t>(striker)][0]));
 
     auto& balls = gs.ball_state;
     for (int b = 1; b <= 4; ++b) {

@@ -1,13 +1,13 @@
-#include "foundation/new_game.h"
+#include "main_window/new_game.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
 #include "foundation/new_game_bisques.h"
 #include "foundation/options_window.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "record/record_slots.h"
 #include "support/game_fixture.h"
 

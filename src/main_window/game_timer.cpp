@@ -1,4 +1,4 @@
-#include "laws/game_timer.h"
+#include "main_window/game_timer.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "foundation/lawn_setup.h"
+#include "main_window/lawn_setup.h"
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "main_window/corner_flags.h"
+#include "main_window/deadness_board.h"
 #include "main_window/main_window.h"
 #include "platform/platform.h"
 

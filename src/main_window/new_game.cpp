@@ -1,4 +1,4 @@
-#include "foundation/new_game.h"
+#include "main_window/new_game.h"
 
 #include <string>
 

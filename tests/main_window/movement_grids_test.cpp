@@ -1,4 +1,4 @@
-#include "tools/movement_grids.h"
+#include "main_window/movement_grids.h"
 
 #include <gtest/gtest.h>
 

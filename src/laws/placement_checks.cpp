@@ -1,4 +1,4 @@
-#include "main_window/placement_checks.h"
+#include "laws/placement_checks.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's log of strokes and messages, the multi-line box Text2.
+// Lines added to the log of strokes and messages.
 
 #include <string>
 

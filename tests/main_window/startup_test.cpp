@@ -1,4 +1,4 @@
-#include "foundation/startup.h"
+#include "main_window/startup.h"
 
 #include <gtest/gtest.h>
 

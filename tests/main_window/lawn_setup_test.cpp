@@ -1,4 +1,4 @@
-#include "foundation/lawn_setup.h"
+#include "main_window/lawn_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
-#include "foundation/startup.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {

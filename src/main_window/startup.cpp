@@ -1,15 +1,15 @@
-#include "foundation/startup.h"
+#include "main_window/startup.h"
 
 #include <cmath>
 
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
-#include "foundation/lawn_setup.h"
 #include "foundation/normal_tables.h"
 #include "foundation/options_window.h"
 #include "foundation/settings_file.h"
 #include "foundation/texts.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "platform/platform.h"
 #include "platform/windows.h"

@@ -1,12 +1,12 @@
-#include "main_window/placement_checks.h"
+#include "laws/placement_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
 
