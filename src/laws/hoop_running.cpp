@@ -1,14 +1,14 @@
 #include "laws/hoop_running.h"
 
-#include "foundation/game_view.h"
-
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/interaction.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "laws/points_and_clips.h"
 #include "physics/event_records.h"
+#include "physics/hoop_passage.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -139,13 +139,6 @@ void striker_continues() {
 }
 
 }  // namespace
-
-std::string rover_hoop_name(int h) {
-    if (gs.game_options.game_type == four_point && (h == 2 || h == 3)) {
-        return "Wicket " + std::to_string(h);
-    }
-    return gs.course.point_names[h];
-}
 
 void ball_runs_hoop() {
     const bool golf = gs.game_options.is_golf_game != 0;

@@ -1,9 +1,8 @@
 #include "laws/position_reload.h"
 
-#include "foundation/game_view.h"
-
 #include "foundation/game_clock.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "record/saved_file.h"
 
 namespace tavelin {

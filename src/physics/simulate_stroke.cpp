@@ -9,11 +9,11 @@
 #include "foundation/texts.h"
 #include "physics/contact_events.h"
 #include "physics/contacts.h"
-#include "physics/end_of_stroke.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
 #include "physics/hoop_passage.h"
 #include "physics/off_lawn.h"
+#include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -327,7 +327,7 @@ step_outcome simulate_one_event() {
 
 void simulate_stroke() {
     if (gs.user_movements.user_movements_exist) {
-        end_of_stroke_step();
+        laws_of_the_game().end_of_stroke();
         return;
     }
     start_of_stroke();
@@ -335,7 +335,7 @@ void simulate_stroke() {
     do {
         outcome = simulate_one_event();
     } while (outcome == step_outcome::goes_on);
-    if (outcome == step_outcome::stroke_ends) end_of_stroke_step();
+    if (outcome == step_outcome::stroke_ends) laws_of_the_game().end_of_stroke();
 }
 
 }  // namespace tavelin

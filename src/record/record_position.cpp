@@ -1,8 +1,7 @@
 #include "record/record_position.h"
 
-#include "foundation/game_view.h"
-
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/message_log.h"
 #include "foundation/number_text.h"
 #include "record/position_text.h"

@@ -1,10 +1,9 @@
-#include "physics/end_of_stroke.h"
-
-#include "foundation/game_view.h"
+#include "laws/end_of_stroke.h"
 
 #include "foundation/ball_parking.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "laws/fault_replacement.h"

@@ -1,7 +1,7 @@
 #include "foundation/ball_turn_state.h"
 #include "foundation/texts.h"
+#include "laws/contact_laws.h"
 #include "laws/points_and_clips.h"
-#include "physics/contact_laws.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "foundation/course_table.h"
+#include "physics/stroke_fixture.h"
 #include "record/record_position.h"
-#include "stroke_fixture.h"
 
 namespace tavelin {
 namespace {

@@ -5,8 +5,8 @@
 #include "foundation/ball_turn_state.h"
 #include "foundation/game_view.h"
 #include "foundation/texts.h"
+#include "laws/contact_laws.h"
 #include "laws/deadness.h"
-#include "physics/contact_laws.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
 

@@ -1,10 +1,10 @@
-#include "physics/end_of_stroke.h"
+#include "laws/end_of_stroke.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/course_table.h"
+#include "physics/stroke_fixture.h"
 #include "record/record_position.h"
-#include "stroke_fixture.h"
 
 namespace tavelin {
 namespace {
