@@ -2,8 +2,8 @@
 // A fixed set of strokes that covers what the simulation meets in play: single-ball strokes of
 // every strength in many directions, roquets at every cut, jumps, hits on the peg and the
 // uprights, cannons, and hoop shots: runs, wrong-way passages, peels and hoop and roquet.  The
-// tests check every stroke for sound records; the benchmark times them and prints a signature of
-// their outcome.  Header only, for the benchmark's sake.
+// tests check every stroke for sound records and pin the signature of their outcome; the benchmark
+// times them and prints the signature.  Header only, for the benchmark's sake.
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "physics/simulate_stroke.h"
 #include "support/stroke_setup.h"
 
 namespace tavelin::testing {
@@ -272,5 +273,22 @@ inline void add_to_signature(std::uint64_t& hash) {
 }
 
 inline constexpr std::uint64_t signature_seed = 0xcbf29ce484222325ull;
+
+struct corpus_outcome {
+    std::uint64_t signature = signature_seed;
+    long events = 0;
+};
+
+// Plays every stroke of the corpus in turn and folds each outcome into the signature.
+inline corpus_outcome play_whole_corpus() {
+    corpus_outcome outcome;
+    for (const auto& stroke : stroke_corpus()) {
+        set_up_stroke(stroke);
+        simulate_stroke();
+        outcome.events += stroke_events();
+        add_to_signature(outcome.signature);
+    }
+    return outcome;
+}
 
 }  // namespace tavelin::testing
