@@ -6,6 +6,7 @@
 
 #include "foundation/game_clock.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/texts.h"
 #include "laws/turn_start.h"
 #include "main_window/main_window.h"
@@ -52,9 +53,9 @@ void pan_while_arrow_keys_held() {
         w.plan_view.centre_x = x;
         w.plan_view.centre_y = y;
         // Framing the view empties the log, which panning must not.
-        const std::string log = w.Text2.text;
+        const std::string log = view().log();
         set_view_scale();
-        w.Text2.set_text(log);
+        view().log() = log;
         platform::platform().pump_events();
         w.plan_view.pointer_x = x;
         w.plan_view.pointer_y = y;

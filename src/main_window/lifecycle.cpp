@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
@@ -191,7 +192,7 @@ void main_window_client_resized(double width, double height) {
         return;
     }
     // The middle of the view stays where it is, and the log, which a framing empties, is kept.
-    const std::string log = w.Text2.text;
+    const std::string log = view().log();
     const auto kept_centre = w.plan_view;
     const auto& v = gs.view_state;
     if (current_view() != view_mode::perspective) {
@@ -200,7 +201,7 @@ void main_window_client_resized(double width, double height) {
     }
     set_view_scale();
     w.plan_view = kept_centre;
-    w.Text2.set_text(log);
+    view().log() = log;
 }
 
 }  // namespace tavelin

@@ -4,6 +4,7 @@
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/new_game_bisques.h"
 #include "foundation/texts.h"
@@ -101,7 +102,7 @@ void clear_turn_texts() {
     gs.turn_state.striker = 0;
     auto& window = tvln_f1;
     window.Label7.caption = "Select a ball to play";
-    window.Text2.set_text("");
+    view().log().clear();
     window.Label3.caption.clear();
     window.Label4.caption.clear();
     update_max_distance_gauge();
