@@ -8,8 +8,8 @@
 #include "computer_player/course_points.h"
 #include "computer_player/path_test.h"
 #include "foundation/game_state.h"
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "support/stroke_setup.h"
 #include "support/unattended_platform.h"
 

@@ -1,6 +1,6 @@
 #include "main_window/planner_checks.h"
 
-#include "main_window/placement_checks.h"
+#include "laws/placement_checks.h"
 
 namespace tavelin {
 

@@ -9,8 +9,8 @@
 #include "computer_player/planner_state.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
-#include "foundation/startup.h"
 #include "main_window/planner_checks.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
+#include "main_window/new_game.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 #include "views3d/rendered_camera.h"
 #include "views3d/rendered_scene.h"
