@@ -69,72 +69,51 @@ class trial_context::silent_view final : public game_view {
     ui::menu_item save_game_, save_game_as_;
 };
 
-// Reading the clock and the screen leaves no trace, so those go to the platform replaced; the
-// generator is not drawn from, so that a trial leaves the program's sequence of numbers as it was.
-class trial_context::silent_services final : public platform::services {
-  public:
-    explicit silent_services(platform::services& replaced) : replaced_(replaced) {}
+namespace {
 
-    long messages = 0;
+// The first button of a box, which a trial takes.
+platform::answer first_button(platform::buttons shown) {
+    switch (shown) {
+        case platform::buttons::abort_retry_ignore:
+            return platform::answer::abort;
+        case platform::buttons::yes_no_cancel:
+        case platform::buttons::yes_no:
+            return platform::answer::yes;
+        case platform::buttons::retry_cancel:
+            return platform::answer::retry;
+        default:
+            return platform::answer::ok;
+    }
+}
 
-    platform::answer message_box(const std::string&, const std::string&, platform::icon,
-                                 platform::buttons shown) override {
-        ++messages;
-        return first_button(shown);
-    }
-    std::string input_box(const std::string&, const std::string&, const std::string&) override {
-        ++messages;
-        return {};
-    }
-    void beep() override {}
-    void play_sound(const std::string&) override {}
-    std::uint32_t ticks() override { return replaced_.ticks(); }
-    platform::date_time now() override { return replaced_.now(); }
-    std::string long_date_text(const platform::date_time& when) override {
-        return replaced_.long_date_text(when);
-    }
-    std::string short_time_text(const platform::date_time& when) override {
-        return replaced_.short_time_text(when);
-    }
-    double random() override { return 0.5; }
-    void seed_random(std::uint32_t) override {}
-    void pump_events() override {}
-    bool key_down(platform::key) override { return false; }
-    void show_window(ui::window_model&, bool) override {}
-    void hide_window(ui::window_model&) override {}
-    void refresh_window(ui::window_model&) override {}
-    platform::pixel_size screen_size_pixels() override { return replaced_.screen_size_pixels(); }
-    int screen_colour_bits() override { return replaced_.screen_colour_bits(); }
-    void show_help(const std::string&) override {}
-    void show_help_on_help() override {}
-    bool start_system_information() override { return false; }
-    bool another_instance_running() override { return replaced_.another_instance_running(); }
-    void end_program() override {}
+// One silent view serves every trial: its controls are scratch that no one reads after the
+// trial, and making them for each trial would cost as much as a short stroke.
+trial_context::silent_view& shared_silent_view() {
+    static trial_context::silent_view view;
+    view.log().clear();
+    return view;
+}
 
-  private:
-    static platform::answer first_button(platform::buttons shown) {
-        switch (shown) {
-            case platform::buttons::abort_retry_ignore:
-                return platform::answer::abort;
-            case platform::buttons::yes_no_cancel:
-            case platform::buttons::yes_no:
-                return platform::answer::yes;
-            case platform::buttons::retry_cancel:
-                return platform::answer::retry;
-            default:
-                return platform::answer::ok;
-        }
-    }
+}  // namespace
 
-    platform::services& replaced_;
-};
+platform::answer trial_context::silent_services::message_box(const std::string&, const std::string&,
+                                                             platform::icon,
+                                                             platform::buttons shown_buttons) {
+    ++messages;
+    return first_button(shown_buttons);
+}
+
+std::string trial_context::silent_services::input_box(const std::string&, const std::string&,
+                                                      const std::string&) {
+    ++messages;
+    return {};
+}
 
 trial_context::trial_context()
-    : view_(std::make_unique<silent_view>()),
-      services_(std::make_unique<silent_services>(platform::platform())),
-      replaced_services_(platform::platform()),
-      in_place_(*view_) {
-    platform::install_platform(*services_);
+    : replaced_services_(platform::platform()),
+      services_(replaced_services_),
+      in_place_(shared_silent_view()) {
+    platform::install_platform(services_);
 }
 
 trial_context::~trial_context() {
@@ -142,11 +121,11 @@ trial_context::~trial_context() {
 }
 
 long trial_context::messages() const {
-    return services_->messages;
+    return services_.messages;
 }
 
 const std::string& trial_context::log() const {
-    return view_->log();
+    return view().log();
 }
 
 }  // namespace tavelin
