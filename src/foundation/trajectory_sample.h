@@ -22,6 +22,9 @@ struct trajectory_sample {
     // The latest last-record time of the four balls, in seconds; a stroke longer than the table
     // keeps only the time of its last sample.
     double stroke_duration = 0;
+    // The magnified ball radius the sampled stroke was simulated with, which its spins go with
+    // whatever the magnification is now.
+    double ball_radius = 0;
     // sampled_trajectory[step][ball]: step j stands for the time j x trace_time_step.
     std::array<per_ball<ball_sample>, last_sample_step + 1> sampled_trajectory{};
 };

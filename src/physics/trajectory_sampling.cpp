@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "foundation/game_state.h"
 #include "physics/stroke_log.h"
@@ -73,10 +74,20 @@ int last_sampled_step() {
     return steps_within(sampled.stroke_duration, sampled.trace_time_step);
 }
 
+void forget_last_stroke() {
+    auto& store = gs.motion_record_store;
+    for (auto& records : store.motion_records) records.fill(motion_record{});
+    for (auto& texts : store.motion_texts) texts.fill(std::string{});
+    for (auto& numbers : store.motion_event_numbers) numbers.fill(0);
+    store.last_motion_record.fill(0);
+    gs.trajectory_sample.trace_time_step = 0;
+}
+
 void createpb() {
     auto& sampled = gs.trajectory_sample;
     const double step = gs.display_settings.magnification > 2 ? 0.05 : 0.02;
     sampled.trace_time_step = step;
+    sampled.ball_radius = gs.equipment_dimensions.ball_radius;
     clear_sampled_trajectory();
     sampled.stroke_duration = latest_last_record_time();
 

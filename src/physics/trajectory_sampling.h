@@ -12,6 +12,12 @@ void createpb();
 // Empties the table of samples; the time step and the duration stay.
 void clear_sampled_trajectory();
 
+// Clears every ball's motion records, their texts and event numbers and the index of the last
+// record, and marks the stroke as not sampled: nothing is left of the details of a last stroke
+// that the windows of the Details menu could show.  Opening the editor of user-defined
+// movements and cancelling it start from here.
+void forget_last_stroke();
+
 // The last step of the table that holds the sampled stroke.
 int last_sampled_step();
 

@@ -213,5 +213,33 @@ TEST_F(trajectory_sampling, a_stroke_longer_than_the_table_is_sampled_to_its_las
     }
 }
 
+TEST_F(trajectory_sampling, the_stroke_keeps_the_radius_it_was_simulated_with) {
+    write_known_stroke();
+    const double radius = gs.equipment_dimensions.ball_radius;
+    createpb();
+    // A later change of magnification leaves the sampled stroke as it was.
+    gs.equipment_dimensions.ball_radius = 2 * radius;
+    EXPECT_EQ(gs.trajectory_sample.ball_radius, radius);
+}
+
+TEST_F(trajectory_sampling, forgetting_the_last_stroke_leaves_no_details_of_it) {
+    write_known_stroke();
+    auto& store = gs.motion_record_store;
+    store.motion_texts[1][1] = "Stops sliding";
+    store.motion_event_numbers[2][1] = 3;
+    createpb();
+    forget_last_stroke();
+    EXPECT_EQ(gs.trajectory_sample.trace_time_step, 0);
+    for (int b = 1; b <= 4; ++b) {
+        EXPECT_EQ(store.last_motion_record[b], 0);
+        for (int k = 0; k <= last_record_index; ++k) {
+            const auto& r = store.motion_records[b][static_cast<std::size_t>(k)];
+            EXPECT_TRUE(r.time == 0 && r.x == 0 && r.speed == 0 && r.motion_status() == at_rest);
+            EXPECT_TRUE(store.motion_texts[b][static_cast<std::size_t>(k)].empty());
+            EXPECT_EQ(store.motion_event_numbers[b][static_cast<std::size_t>(k)], 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavelin
