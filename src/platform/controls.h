@@ -168,10 +168,12 @@ struct timer : control {
     std::function<void()> on_timer;
 };
 
-// A grid of text cells, row 0 and column 0 being the fixed headings.
+// A grid of text cells, row 0 (when it has a fixed row) and column 0 being the fixed headings.
 struct grid : control {
     int rows = 0;
     int cols = 0;
+    int fixed_rows = 1;     // 1: row 0 holds the headings; 0: every row is a row of data
+    double row_height = 0;  // of the data rows, in twips; 0 the toolkit's own
     int row = 0;
     int col = 0;
     int row_sel = 0;
@@ -216,6 +218,9 @@ struct window_model {
     std::function<void()> on_activate;
     std::function<void(int& cancel)> on_query_unload;
     std::function<void(int& key_code, int shift)> on_key_down;
+    // A click or double click on the window itself, outside its controls.
+    std::function<void()> on_click;
+    std::function<void()> on_double_click;
 
     // A copy is a fresh window in the same state: the focus, which points into the original,
     // is not copied.  Tests reset a window by assigning a new model to it.

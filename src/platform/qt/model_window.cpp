@@ -316,6 +316,22 @@ bool model_window::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void model_window::mousePressEvent(QMouseEvent* event) {
+    if (!window.on_click) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    run_handler(window.on_click);
+}
+
+void model_window::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!window.on_double_click) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    run_handler(window.on_double_click);
+}
+
 void model_window::closeEvent(QCloseEvent* event) {
     if (qt_platform::instance().ended()) {
         event->accept();

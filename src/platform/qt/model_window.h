@@ -78,6 +78,9 @@ class model_window : public QWidget {
     void keep_model_size_and_place();
 
     void closeEvent(QCloseEvent* event) override;
+    // A press on the window itself, outside its controls, is the window's click.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
