@@ -8,9 +8,11 @@
 #include "app/about_window_widget.h"
 #include "app/choice_window_widget.h"
 #include "app/main_window_widget.h"
+#include "app/movement_window_widget.h"
 #include "app/offside_window_widget.h"
 #include "app/options_window_widget.h"
 #include "app/speedup_window_widget.h"
+#include "app/time_step_window_widget.h"
 #include "app/toss_window_widget.h"
 #include "main_window/startup.h"
 #include "platform/paths.h"
@@ -36,6 +38,8 @@ int main(int argc, char* argv[]) {
     tavelin::qt::speedup_window_widget speedup_window;
     tavelin::qt::choice_window_widget choice_window;
     tavelin::qt::offside_window_widget offside_window;
+    tavelin::qt::movement_window_widget movement_window;
+    tavelin::qt::time_step_window_widget time_step_window;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

@@ -9,6 +9,8 @@
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
 #include "record/record_slots.h"
+#include "tools/movement_window.h"
+#include "tools/time_step_window.h"
 
 namespace tavelin {
 
@@ -21,6 +23,8 @@ void reset_program_state() {
     tvln_f12 = speedup_window{};
     tvln_f8 = choice_window{};
     tvln_f11 = offside_window{};
+    tvln_f2 = movement_window{};
+    tvln_f3 = time_step_window{};
     empty_record_slots();
 }
 
