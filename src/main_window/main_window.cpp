@@ -5,6 +5,7 @@
 
 #include "foundation/texts.h"
 #include "foundation/view_records.h"
+#include "main_window/details_menu.h"
 #include "main_window/help_menu.h"
 #include "main_window/options_menu.h"
 #include "main_window/position_setup.h"
@@ -455,6 +456,7 @@ void main_window::link_menus() {
         parents[static_cast<std::size_t>(row.depth)] = &menu;
     }
     connect_options_menu(*this);
+    connect_details_menu(*this);
     connect_help_menu(*this);
     connect_position_setup(*this);
 }
