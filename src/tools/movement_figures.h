@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "physics/motion_record.h"
+#include "foundation/motion_record.h"
 
 namespace tavelin {
 
