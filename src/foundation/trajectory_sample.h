@@ -19,8 +19,7 @@ inline constexpr int last_sample_step = 2000;
 struct trajectory_sample {
     // The time between samples in seconds; 0 while no stroke has been sampled.
     double trace_time_step = 0;
-    // The latest last-record time of the four balls, in seconds; a stroke longer than the table
-    // keeps only the time of its last sample.
+    // The latest last-record time of the four balls, in seconds.
     double stroke_duration = 0;
     // The magnified ball radius the sampled stroke was simulated with, which its spins go with
     // whatever the magnification is now.

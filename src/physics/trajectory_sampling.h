@@ -5,8 +5,9 @@
 namespace tavelin {
 
 // Samples the stroke just simulated: every 0.05 s above magnification x2, else every 0.02 s,
-// from its start to its end.  A stroke longer than the table is sampled up to its last step
-// after a message; a stroke in which nothing moved leaves the table cleared, with a message.
+// from its start to its end.  A stroke longer than the table takes a longer step, the least
+// whole multiple of that one with which it fits; a stroke in which nothing moved leaves the
+// table cleared, with a message.
 void createpb();
 
 // Empties the table of samples; the time step and the duration stay.

@@ -183,33 +183,31 @@ TEST_F(trajectory_sampling, a_stroke_without_movement_is_called_a_foul_shot_and_
     EXPECT_EQ(sample(10, 1).x, 0);
 }
 
-TEST_F(trajectory_sampling, a_stroke_longer_than_the_table_is_sampled_to_its_last_step) {
+TEST_F(trajectory_sampling, a_stroke_longer_than_the_table_is_sampled_whole_at_a_longer_step) {
     struct length_case {
-        double end;
-        bool too_long;
+        double magnification, end, step;
+        int last_step;
     };
-    gs.display_settings.magnification = 1;  // every 0.02 s: 2000 steps are 40 s
-    for (const length_case c : {length_case{40, false}, length_case{45, true}}) {
+    // Every 0.02 s below x3 and 0.05 s above, 2000 steps fill the table at 40 s and 100 s; a
+    // longer stroke takes the least multiple of the step that fits.
+    for (const length_case c : {length_case{1, 40, 0.02, 2000}, length_case{1, 45, 0.04, 1125},
+                                length_case{1, 130, 0.08, 1625}, length_case{5, 100, 0.05, 2000},
+                                length_case{5, 300.5, 0.2, 1502}}) {
         SCOPED_TRACE(c.end);
         fake.messages.clear();
+        gs.display_settings.magnification = c.magnification;
         auto& store = gs.motion_record_store;
         store.motion_records[1][0] = moving_record(0, 1, 1, 0.1, 0, 0, 0, rolling);
         store.motion_records[1][1] = resting_record(c.end, 1 + 0.1 * c.end, 1);
         store.last_motion_record[1] = 1;
         createpb();
-        EXPECT_EQ(last_sampled_step(), last_sample_step);
-        EXPECT_EQ(gs.trajectory_sample.stroke_duration, 40);
-        if (c.too_long) {
-            ASSERT_EQ(fake.messages.size(), 1u);
-            EXPECT_EQ(fake.messages[0].text, "Error in 'createpb' subroutine.");
-            EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
-            EXPECT_EQ(sample(last_sample_step, 1).moving, 1);
-            EXPECT_DOUBLE_EQ(sample(last_sample_step, 1).x, 5);
-        } else {
-            EXPECT_TRUE(fake.messages.empty());
-            EXPECT_EQ(sample(last_sample_step, 1).moving, 0);
-            EXPECT_EQ(sample(last_sample_step, 1).x, 5);
-        }
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_DOUBLE_EQ(gs.trajectory_sample.trace_time_step, c.step);
+        EXPECT_EQ(gs.trajectory_sample.stroke_duration, c.end);
+        EXPECT_EQ(last_sampled_step(), c.last_step);
+        // The ball is seen moving until its last sample, which finds it where it stopped.
+        EXPECT_EQ(sample(c.last_step - 1, 1).moving, 1);
+        EXPECT_NEAR(sample(c.last_step, 1).x, 1 + 0.1 * c.step * c.last_step, 1e-9);
     }
 }
 
