@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "computer_player/course_points.h"
-#include "computer_player/developer_display.h"
 #include "computer_player/spot.h"
 #include "foundation/angles.h"
+#include "foundation/developer_switch.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/texts.h"

@@ -5,6 +5,7 @@
 
 #include "foundation/texts.h"
 #include "foundation/view_records.h"
+#include "main_window/analysis_windows.h"
 #include "main_window/details_menu.h"
 #include "main_window/help_menu.h"
 #include "main_window/options_menu.h"
@@ -459,6 +460,7 @@ void main_window::link_menus() {
     connect_details_menu(*this);
     connect_help_menu(*this);
     connect_position_setup(*this);
+    connect_analysis_windows(*this);
 }
 
 }  // namespace tavelin

@@ -9,7 +9,10 @@
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
 #include "record/record_slots.h"
+#include "tools/hitting_probability_window.h"
+#include "tools/lawn_speed_window.h"
 #include "tools/movement_window.h"
+#include "tools/split_shot_window.h"
 #include "tools/time_step_window.h"
 
 namespace tavelin {
@@ -25,6 +28,9 @@ void reset_program_state() {
     tvln_f11 = offside_window{};
     tvln_f2 = movement_window{};
     tvln_f3 = time_step_window{};
+    tvln_f6 = split_shot_window{};
+    tvln_f9 = hitting_probability_window{};
+    tvln_f10 = lawn_speed_window{};
     empty_record_slots();
 }
 

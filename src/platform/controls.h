@@ -244,6 +244,14 @@ struct window_model {
     const control* arriving = nullptr;  // the control the focus is moving to
 };
 
+// Puts a control at its place in its container's scale units.
+inline void place_at(control& placed, double left, double top, double width, double height) {
+    placed.left = left;
+    placed.top = top;
+    placed.width = width;
+    placed.height = height;
+}
+
 // Names the elements first..N-1 of a control array after the window's array, "Text1(0)" ...;
 // the elements below first stay unnamed, unused slots.
 template <class Control, std::size_t N>

@@ -1,4 +1,4 @@
-#include "computer_player/developer_display.h"
+#include "foundation/developer_switch.h"
 
 #include "foundation/game_state.h"
 
