@@ -171,7 +171,7 @@ void copy_results(int from_side) {
 
 void load_window() {
     auto& w = tvln_f6;
-    w.Combo1.visible = developer_display_on();
+    w.Label3.visible = w.Combo1.visible = developer_display_on();
     w.Combo1.clear();
     for (const char* model : {"Split angle", "Aim at midpoint (1)", "Aim at midpoint (2)"})
         w.Combo1.add_item(model);
@@ -256,6 +256,7 @@ split_shot_window::split_shot_window() {
     };
     Label3.name = "Label3";
     Label3.caption = "Methodology =";
+    Label3.visible = false;
     Combo1.name = "Combo1";
     Combo1.visible = false;
     Combo1.on_click = [] {

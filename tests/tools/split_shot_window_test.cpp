@@ -364,6 +364,7 @@ TEST_F(split_shot_window_test, the_developer_alone_sees_the_choice_of_model) {
         tvln_f6 = split_shot_window();
         show();
         EXPECT_EQ(tvln_f6.Combo1.visible, n.shown);
+        EXPECT_EQ(tvln_f6.Label3.visible, n.shown);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -75,6 +76,14 @@ int shift_of(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) shift |= ui::control_key;
     if (modifiers & Qt::AltModifier) shift |= ui::alt_key;
     return shift;
+}
+
+void centre_on_screen(QWidget& window) {
+    const QScreen* shown_on = window.screen();
+    if (shown_on == nullptr) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(shown_on->availableGeometry().center());
+    window.move(frame.topLeft());
 }
 
 model_window::model_window(ui::window_model& model, QWidget* parent)

@@ -38,6 +38,9 @@ void run_handler(const std::function<void()>& handler);
 int mouse_button_of(Qt::MouseButtons buttons);
 int shift_of(Qt::KeyboardModifiers modifiers);
 
+// Moves a window, title bar and frame included, to the middle of the free area of its screen.
+void centre_on_screen(QWidget& window);
+
 class model_window : public QWidget {
   public:
     explicit model_window(ui::window_model& model, QWidget* parent = nullptr);
