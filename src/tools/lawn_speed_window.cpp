@@ -129,8 +129,8 @@ void activate_window() {
 void load_window() {
     auto& w = tvln_f10;
     w.Combo1.clear();
-    for (const char* basis : {"Lawn speed and ratio", "Coefficients of friction"})
-        w.Combo1.add_item(basis);
+    for (const char* basis_name : {"Lawn speed and ratio", "Coefficients of friction"})
+        w.Combo1.add_item(basis_name);
     w.Combo2.clear();
     for (const char* lawn :
          {"-", "Very fast lawn (14 second)", "Fast lawn (12 second)", "Average lawn (10 second)",
