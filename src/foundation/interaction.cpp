@@ -72,7 +72,7 @@ void wait_seconds(double s) {
 
 void confirm_exit(int& cancel) {
     const auto answer =
-        platform::platform().message_box("Exit TAVELIN and return to Windows?", program_title,
+        platform::platform().message_box("Exit TAVELIN?", program_title,
                                          platform::icon::question, platform::buttons::yes_no);
     if (answer == platform::answer::yes) {
         write_settings();

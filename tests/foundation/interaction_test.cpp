@@ -109,7 +109,7 @@ TEST_F(interaction, confirm_exit_no_cancels) {
     EXPECT_EQ(cancel, -1);
     EXPECT_FALSE(fake.program_ended);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN and return to Windows?");
+    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN?");
     EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::question);
     EXPECT_EQ(fake.messages[0].shown_buttons, platform::buttons::yes_no);
 }
