@@ -171,6 +171,8 @@ void model_window::keep_model_size_and_place() {
         return static_cast<int>(twips / ui::twips_per_pixel);
     };
     const QSize size(whole_pixels(window.width), whole_pixels(window.height - title_bar));
+    // A window not yet laid out has no size of its own to keep.
+    if (size.isEmpty()) return;
     if (this->size() != size) setFixedSize(size);
     const QPoint at(whole_pixels(window.left), whole_pixels(window.top));
     if (pos() != at) move(at);
