@@ -55,6 +55,22 @@ void sync_colours(const ui::control& control, QWidget* widget) {
     if (widget->palette() != palette) widget->setPalette(palette);
 }
 
+void keep_selection_while(QLineEdit& widget, const std::function<void()>& change) {
+    const int cursor = widget.cursorPosition();
+    const int start = widget.selectionStart();
+    const int length = static_cast<int>(widget.selectedText().size());
+    const QSignalBlocker blocker(&widget);
+    change();
+    if (start < 0) {
+        widget.setCursorPosition(cursor);
+    } else if (cursor == start) {
+        // Selected leftwards: the cursor stays at the selection's start.
+        widget.setSelection(start + length, -length);
+    } else {
+        widget.setSelection(start, length);
+    }
+}
+
 }  // namespace
 
 void run_handler(const std::function<void()>& handler) {
@@ -197,14 +213,18 @@ void model_window::bind(ui::text_box& control, QLineEdit* widget) {
     track_focus(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
-        widget->setMaxLength(control.max_length > 0 ? control.max_length : 32767);
-        widget->setReadOnly(control.locked);
+        if (widget->isReadOnly() != control.locked) widget->setReadOnly(control.locked);
         const QString text = QString::fromStdString(control.text);
+        // The limit applies to typing only: the program's own text is shown whole.
+        const int limit = std::max(control.max_length > 0 ? control.max_length : 32767,
+                                   static_cast<int>(text.size()));
         if (widget->text() != text) {
             const QSignalBlocker blocker(widget);
-            // The limit applies to typing only: the program's own text is shown whole.
-            widget->setMaxLength(std::max(widget->maxLength(), static_cast<int>(text.size())));
+            widget->setMaxLength(limit);
             widget->setText(text);
+        } else if (widget->maxLength() != limit) {
+            // Setting the limit sets the text again, which would lose what the user selected.
+            keep_selection_while(*widget, [widget, limit] { widget->setMaxLength(limit); });
         }
     });
 }
