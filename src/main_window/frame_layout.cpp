@@ -1,6 +1,7 @@
 #include "main_window/frame_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
@@ -36,16 +37,20 @@ void side_layout() {
 
     // The log frame takes what the screen leaves, less the room of the deadness board where
     // the board is shown.
+    const bool board_shown = gs.game_options.laws == usca_laws && gs.game_options.is_golf_game == 0;
     double h1 = static_cast<double>(
         round_half_even(screen_height_twips() - w.Frame2.height - w.Frame3.height - 1200));
-    if (gs.game_options.laws == usca_laws && gs.game_options.is_golf_game == 0)
-        h1 = static_cast<double>(round_half_even(h1 - w.Frame5.height - 50));
-    h1 = std::max(h1, smallest_side_log_frame);
+    if (board_shown) h1 = static_cast<double>(round_half_even(h1 - w.Frame5.height - 50));
+    // A window smaller than the screen (a desktop's panels, the title bar) still shows every
+    // frame whole.
+    const double gap = 0.005 * Sh;
+    double room = Sh - w.Frame2.height - w.Frame3.height - 5 * gap;
+    if (board_shown) room -= w.Frame5.height + gap;
+    h1 = std::max(std::min(h1, std::floor(room)), smallest_side_log_frame);
     w.Text2.height = h1 - log_allowance;
     w.Frame1.height = h1;
 
     const double left = 0.99 * Sw - w.Frame1.width;
-    const double gap = 0.005 * Sh;
     double top = gap;
     for (auto* frame : {&w.Frame1, &w.Frame2, &w.Frame3, &w.Frame5}) {
         frame->left = left;
