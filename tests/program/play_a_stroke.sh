@@ -16,7 +16,7 @@ pids=()
 finish() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
+    rm -rf "$work"
 }
 trap finish EXIT
 fail() {
@@ -85,13 +85,21 @@ xdotool key space
 main="$(window_named "TAVELIN Version")"
 sleep 1
 
-# The whole frame, title bar included, lies on the screen.
-read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS |
-    sed -e 's/.*= //' -e 's/,//g')
-client_geometry "$main"
-[ "$((X - left))" -ge 0 ] && [ "$((Y - top))" -ge 0 ] &&
-    [ "$((X + WIDTH + right))" -le "$screen_width" ] &&
-    [ "$((Y + HEIGHT + bottom))" -le "$screen_height" ] ||
+# The whole frame, title bar included, lies on the screen, once the window manager has framed
+# the window and the program has fitted it.
+frame_fits() {
+    read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS |
+        sed -e 's/.*= //' -e 's/,//g')
+    client_geometry "$main"
+    [ -n "$bottom" ] && [ "$((X - left))" -ge 0 ] && [ "$((Y - top))" -ge 0 ] &&
+        [ "$((X + WIDTH + right))" -le "$screen_width" ] &&
+        [ "$((Y + HEIGHT + bottom))" -le "$screen_height" ]
+}
+for _ in $(seq 50); do
+    frame_fits && break
+    sleep 0.1
+done
+frame_fits ||
     fail "the main window's frame ($((X - left)),$((Y - top)) $((WIDTH + left + right))x$((HEIGHT + top + bottom))) is not inside the screen ($screen_size)"
 outer_size="$((WIDTH + left + right))x$((HEIGHT + top + bottom))"
 
