@@ -20,12 +20,16 @@ double screen_height_twips() {
     return platform::platform().screen_size_pixels().height * ui::twips_per_pixel;
 }
 
+// The set-up and movement frames stand over the log frame; one taller than the room below the
+// log frame's top rises until its bottom is in sight, as the frames of the row along the bottom.
 void place_overlays_on_frame1(double frame7_drop) {
     auto& w = tvln_f1;
-    w.Frame6.left = w.Frame1.left;
-    w.Frame6.top = w.Frame1.top;
-    w.Frame7.left = w.Frame1.left;
-    w.Frame7.top = w.Frame1.top + frame7_drop;
+    const auto place_over = [&w](ui::frame& overlay, double top) {
+        overlay.left = w.Frame1.left;
+        overlay.top = std::max(std::min(top, 0.99 * w.client_height - overlay.height), 0.0);
+    };
+    place_over(w.Frame6, w.Frame1.top);
+    place_over(w.Frame7, w.Frame1.top + frame7_drop);
 }
 
 }  // namespace

@@ -112,7 +112,12 @@ TEST_F(views, the_bottom_layout_puts_the_frames_in_a_row_with_their_bottoms_alig
     EXPECT_DOUBLE_EQ(w.Frame5.left, w.Frame2.left);
     EXPECT_DOUBLE_EQ(w.Frame5.top, w.Frame2.top - w.Frame5.height - 0.002 * Sh);
     EXPECT_DOUBLE_EQ(w.Frame6.left, w.Frame1.left);
-    EXPECT_DOUBLE_EQ(w.Frame7.top, w.Frame1.top);
+    // The set-up and movement frames, taller than the log frame, stand on the bottom line too,
+    // so that their buttons can be reached.
+    for (const auto* overlay : {&w.Frame6, &w.Frame7}) {
+        EXPECT_DOUBLE_EQ(overlay->left, w.Frame1.left);
+        EXPECT_DOUBLE_EQ(overlay->top + overlay->height, 0.99 * Sh);
+    }
 
     w.menu_view_3D.click();
     EXPECT_DOUBLE_EQ(w.Frame5.top, w.Frame2.top - w.Frame5.height - 0.001 * Sh);
