@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/course_table.h"
-#include "foundation/lawn_setup.h"
 #include "laws/deadness_relief.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "physics/stroke_fixture.h"
 #include "support/choice_script.h"
