@@ -30,6 +30,19 @@ struct planner_state {
     int plan_ball = no_role;  // the croqueted ball, or the ball to be roqueted
     int plan_next = no_role;  // a ball 1..4, route_hoop or route_leave
     int plan_after_next = no_role;
+    // The standard deviation of the striker's aim in degrees, and the ball it was found for.
+    double striker_sigma = 0;
+    int sigma_ball = 0;
+    lawn_checks checks;
+};
+
+// What a plan starts from: the lawn positions of the balls (the choice of a croquet stroke moves
+// the striker's ball to its placement here, never on the live lawn), the balls whose buttons
+// may start the next turn, and the lawn tests.
+struct plan_snapshot {
+    per_ball<double> ball_x{};
+    per_ball<double> ball_y{};
+    per_ball<bool> ball_enabled{};
     lawn_checks checks;
 };
 

@@ -42,6 +42,13 @@ class planner_test : public game_test {
         plan.plan_after_next = after_next;
     }
 
+    // The fifth turn of a singles game (player 1 with balls 1 and 3), ball 1 to play.
+    static void fifth_turn_of_ball_1() {
+        gs.turn_state.number_of_turns = 5;
+        gs.turn_state.striker = 1;
+        for (int b = 1; b <= 4; ++b) gs.ball_state.ball_player[b] = b % 2 ? 1 : 2;
+    }
+
     static double R() { return gs.equipment_dimensions.ball_radius; }
     static double R0() { return gs.equipment_dimensions.true_ball_radius; }
     static double ur() { return gs.equipment_dimensions.upright_radius; }
