@@ -178,8 +178,7 @@ void hoop_position(const stroke_balls& balls, croquet_placement& out) {
     if (try_placement(balls, t.beta + s0 * t.A, T, 2, out)) return;
 
     // Beside the near upright.
-    const int u = dx < 0 ? 2 * h.hoop - 1 : 2 * h.hoop;
-    const spot U = upright_centre(u);
+    const spot U = upright_centre(near_upright(h.hoop, balls.C.x));
     const double dU = distance(balls.C, U);
     const double rho = std::min(dU / 10, 2 * r) + r + ur;
     const spot beside = at_bearing(U, bearing(balls.C, U) - s0 * pi / 2, rho);

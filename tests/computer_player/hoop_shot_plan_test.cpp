@@ -82,6 +82,8 @@ TEST_F(hoop_shots, a_ball_within_reach_of_its_upright_aims_at_the_hoop_centre) {
     const hoop_shot shot = shot_from(from.x, from.y);
     EXPECT_NEAR(shot.aim_x, hoop(1).x, 1e-12);
     EXPECT_NEAR(shot.aim_y, hoop(1).y, 1e-12);
+    // The hoop itself is no obstacle now; standing this close, the ball touches the upright.
+    EXPECT_EQ(shot.result, upright_obstacle(1));
 }
 
 TEST_F(hoop_shots, strength_obstacles_and_the_mallet) {

@@ -67,7 +67,9 @@ TEST_F(routes, starts_and_exclusions) {
     // Two balls that may start the turn, with no striker yet: 64 routes.
     gs.turn_state.striker = 0;
     snapshot.ball_enabled[1] = snapshot.ball_enabled[3] = true;
-    EXPECT_EQ(planned().count(), 64);
+    const route_list both = planned();
+    EXPECT_EQ(both.count(), 64);
+    EXPECT_EQ(sequences(both).total, 602);
 
     // A ball roqueted this turn or not in play never occurs.
     snapshot.ball_enabled = {};
