@@ -14,7 +14,6 @@
 #include "computer_player/path_test.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
-#include "main_window/planner_checks.h"
 #include "main_window/program_state.h"
 #include "main_window/startup.h"
 #include "support/stroke_setup.h"
@@ -101,7 +100,6 @@ position recorded(const per_ball<bool>& enabled) {
     p.snapshot.ball_x = gs.ball_state.ball_x;
     p.snapshot.ball_y = gs.ball_state.ball_y;
     p.snapshot.ball_enabled = enabled;
-    p.snapshot.checks = play_lawn_checks();
     return p;
 }
 

@@ -35,7 +35,6 @@ double bearing(spot from, spot to) {
 class first_stroke {
   public:
     first_stroke(const plan_snapshot& snapshot, const sequence_line& line) {
-        plan_.checks = snapshot.checks;
         int type = 0;
         a_find_stroke_type(plan_, line.route_text, 1, type);
         plan_.work_x = snapshot.ball_x;
@@ -251,7 +250,6 @@ std::string stroke_plan::log_text() const {
 stroke_plan a_find_best_stroke(const plan_snapshot& snapshot) {
     stroke_plan result;
     planner_state plan;
-    plan.checks = snapshot.checks;
     result.routes = a_possible_routes(snapshot);
     result.sequences = a_possible_strokes(plan, result.routes);
     result.lists = a_create_lists(plan, snapshot, result.routes, result.sequences);

@@ -12,6 +12,7 @@
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
+#include "laws/placement_checks.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -55,8 +56,8 @@ spot placement_at(const stroke_balls& balls, double bearing_from_C) {
 }
 
 bool is_free(const stroke_balls& balls, spot P) {
-    return balls.plan.checks.position_is_free(balls.S, balls.plan.plan_ball, 0, P.x, P.y,
-                                              balls.plan.work_x, balls.plan.work_y);
+    return position_is_free(balls.S, balls.plan.plan_ball, 0, P.x, P.y, balls.plan.work_x,
+                            balls.plan.work_y);
 }
 
 bool is_clear(const stroke_balls& balls, spot from, spot to, int third) {

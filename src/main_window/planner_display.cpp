@@ -2,7 +2,6 @@
 
 #include "foundation/game_state.h"
 #include "main_window/main_window.h"
-#include "main_window/planner_checks.h"
 
 namespace tavelin {
 
@@ -11,7 +10,6 @@ plan_snapshot planner_snapshot() {
     snapshot.ball_x = gs.ball_state.ball_x;
     snapshot.ball_y = gs.ball_state.ball_y;
     for (int b = 1; b <= 4; ++b) snapshot.ball_enabled[b] = tvln_f1.Ball[b].enabled;
-    snapshot.checks = play_lawn_checks();
     return snapshot;
 }
 

@@ -7,7 +7,7 @@
 
 namespace tavelin {
 
-// The balls' lawn positions, the Ball buttons that are enabled and the lawn tests of play.
+// The balls' lawn positions and the Ball buttons that are enabled.
 plan_snapshot planner_snapshot();
 
 // The plan's listing replaces the log (in Courier 8), and its lists fill List1(0..3).

@@ -7,6 +7,7 @@
 #include "computer_player/path_test.h"
 #include "computer_player/target_spots.h"
 #include "foundation/angles.h"
+#include "laws/placement_checks.h"
 #include "planner_fixture.h"
 
 namespace tavelin {
@@ -28,8 +29,8 @@ class croquet_placements : public testing::planner_test {
         const spot P{p.placed_x, p.placed_y};
         const spot C = work(plan.plan_ball);
         EXPECT_NEAR(distance(P, C), 2 * R(), 1e-9) << what;
-        EXPECT_TRUE(plan.checks.position_is_free(plan.plan_striker, plan.plan_ball, 0, P.x, P.y,
-                                                 plan.work_x, plan.work_y))
+        EXPECT_TRUE(position_is_free(plan.plan_striker, plan.plan_ball, 0, P.x, P.y, plan.work_x,
+                                     plan.work_y))
             << what;
         EXPECT_EQ(first_obstacle_on_path(plan.plan_striker, plan.plan_ball, 0, P.x, P.y,
                                          p.striker_x, p.striker_y, plan.work_x, plan.work_y),

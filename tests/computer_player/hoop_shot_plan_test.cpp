@@ -20,7 +20,7 @@ class hoop_shots : public testing::planner_test {
   protected:
     hoop_shot shot_from(double x, double y) {
         testing::place_ball(1, x, y);
-        return plan_hoop_shot(1, x, y, plan.checks);
+        return plan_hoop_shot(1, x, y);
     }
     // The point d yards from hoop h's centre, `degrees` off its running line on the side from
     // which it is run (positive: to the west for a hoop run northward).

@@ -23,7 +23,6 @@ class planner_choice : public testing::planner_test {
         plan_snapshot snapshot;
         snapshot.ball_x = gs.ball_state.ball_x;
         snapshot.ball_y = gs.ball_state.ball_y;
-        snapshot.checks = plan.checks;
         return a_find_best_stroke(snapshot);
     }
     static std::string best_line(const stroke_plan& p) {

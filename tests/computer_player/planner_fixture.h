@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the planner's tests: start-up done, the default lawn (full size, magnification
 // 5, the standard clearance, the 26-point game), every ball off the lawn, and a planner state
-// with play's lawn tests whose working positions follow the balls placed.
+// whose working positions follow the balls placed.
 
 #include <cmath>
 
@@ -9,7 +9,6 @@
 #include "computer_player/planner_state.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
-#include "main_window/planner_checks.h"
 #include "main_window/startup.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
@@ -23,7 +22,6 @@ class planner_test : public game_test {
         lay_out_test_lawn();
         update_max_distance_gauge();
         clear_lawn();
-        plan.checks = play_lawn_checks();
         fake.messages.clear();
     }
 

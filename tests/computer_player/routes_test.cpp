@@ -21,7 +21,6 @@ class routes : public testing::planner_test {
         for (int b = 1; b <= 4; ++b) put(b, 4 + 5 * b, 10);
         snapshot.ball_x = gs.ball_state.ball_x;
         snapshot.ball_y = gs.ball_state.ball_y;
-        snapshot.checks = plan.checks;
     }
     route_list planned() { return a_possible_routes(snapshot); }
     sequence_list sequences(const route_list& r) { return a_possible_strokes(plan, r); }
