@@ -17,6 +17,8 @@ struct game_record {
     // The file named on the command line, "Load Position", "Load Game", or empty.
     std::string start_request;
     int file_loaded = 0;  // -1/0
+    // -1/0: positions have been recorded since the game began, was opened or was saved.
+    int unsaved_changes = 0;
     std::string file_name;
     std::string header_text;
     std::string position_text;  // the last position block built

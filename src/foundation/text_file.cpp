@@ -1,11 +1,11 @@
 #include "foundation/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "foundation/number_text.h"
 
@@ -63,7 +63,70 @@ void append_utf8(std::string& out, unsigned code) {
     }
 }
 
-file_error error_from_errno(int error_number) {
+// A byte that is not a continuation byte of UTF-8.
+bool starts_character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// Closes a descriptor when it goes out of scope.
+class descriptor {
+  public:
+    explicit descriptor(int number) : number_(number) {}
+    descriptor(const descriptor&) = delete;
+    descriptor& operator=(const descriptor&) = delete;
+    ~descriptor() {
+        if (number_ >= 0) ::close(number_);
+    }
+    int get() const { return number_; }
+    // Closes it now, reporting the failure that a late write-back may show only here.
+    int close_now() {
+        const int result = writer_calls().close(number_);
+        number_ = -1;
+        return result;
+    }
+
+  private:
+    int number_;
+};
+
+constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
+
+bool starts_with_byte_order_mark(std::string_view bytes) {
+    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == byte_order_mark[0] &&
+           static_cast<unsigned char>(bytes[1]) == byte_order_mark[1] &&
+           static_cast<unsigned char>(bytes[2]) == byte_order_mark[2];
+}
+
+mode_t new_file_mode(const std::string& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool write_all(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = writer_calls().write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = ENOSPC;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+file_writer_calls& writer_calls() {
+    static file_writer_calls calls{::mkstemp, ::write, ::fsync, ::close, ::rename};
+    return calls;
+}
+
+file_error file_error_from_errno(int error_number) {
     switch (error_number) {
         case ENOENT:
             return make_file_error(error_file_not_found);
@@ -74,18 +137,18 @@ file_error error_from_errno(int error_number) {
         case EROFS:
             return make_file_error(error_permission_denied);
         case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
             return make_file_error(error_disk_full);
+        case ENOMEDIUM:
+            return make_file_error(error_disk_not_ready);
+        case ENXIO:
+        case ENODEV:
+            return make_file_error(error_device_unavailable);
         default:
             return make_file_error(error_path_file_access);
     }
 }
-
-// A byte that is not a continuation byte of UTF-8.
-bool starts_character(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-}  // namespace
 
 file_error make_file_error(int number) {
     switch (number) {
@@ -97,6 +160,10 @@ file_error make_file_error(int number) {
             return {number, "File not found"};
         case error_disk_full:
             return {number, "Disk full"};
+        case error_device_unavailable:
+            return {number, "Device unavailable"};
+        case error_disk_not_ready:
+            return {number, "Disk not ready"};
         case error_input_past_end:
             return {number, "Input past end of file"};
         case error_permission_denied:
@@ -117,6 +184,7 @@ std::string unexpected_error_text(const file_error& error) {
 }
 
 std::string decode_text(std::string bytes) {
+    if (starts_with_byte_order_mark(bytes)) bytes.erase(0, 3);
     if (is_valid_utf8(bytes)) return bytes;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
@@ -130,24 +198,57 @@ std::string decode_text(std::string bytes) {
     return out;
 }
 
-std::optional<std::string> read_text_file(const std::string& path, file_error& error) {
-    std::error_code status;
-    if (std::filesystem::is_directory(path, status)) {
-        error = make_file_error(error_path_file_access);
+std::optional<std::string> read_file_bytes(const std::string& path, file_error& error,
+                                           bool follow_links) {
+    // Without blocking, so that a FIFO is refused rather than waited on.
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (follow_links ? 0 : O_NOFOLLOW);
+    descriptor file(::open(path.c_str(), flags));
+    if (file.get() < 0) {
+        error = file_error_from_errno(errno);
         return std::nullopt;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = error_from_errno(errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = {error_path_file_access,
+                 "Path/File access error\r\n"
+                 "It is not a regular file."};
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = make_file_error(error_path_file_access);
+    const auto too_large = [&error] {
+        error = {error_invalid_file_format,
+                 "Invalid file format\r\n"
+                 "The file is larger than 8 MiB."};
+    };
+    if (static_cast<unsigned long long>(status.st_size) > max_file_bytes) {
+        too_large();
         return std::nullopt;
     }
-    return decode_text(std::move(bytes));
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = file_error_from_errno(errno);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        // The file may have grown since it was measured.
+        if (bytes.size() + static_cast<std::size_t>(count) > max_file_bytes) {
+            too_large();
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+std::optional<std::string> read_text_file(const std::string& path, file_error& error,
+                                          bool follow_links) {
+    auto bytes = read_file_bytes(path, error, follow_links);
+    if (!bytes) return std::nullopt;
+    return decode_text(std::move(*bytes));
 }
 
 std::optional<std::string> read_first_line(const std::string& path, file_error& error) {
@@ -194,30 +295,25 @@ std::vector<std::string> split_lines(std::string_view text) {
 }
 
 bool write_text_file(const std::string& path, std::string_view text, file_error& error) {
-    const std::string temporary = path + ".new";
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = error_from_errno(errno);
-            return false;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            error = error_from_errno(errno ? errno : ENOSPC);
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code status;
-    std::filesystem::rename(temporary, path, status);
-    if (status) {
-        error = error_from_errno(status.value());
-        std::remove(temporary.c_str());
+    const std::filesystem::path target(path);
+    std::string temporary =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const mode_t mode = new_file_mode(path);
+    descriptor file(writer_calls().make_temporary(temporary.data()));
+    if (file.get() < 0) {
+        error = file_error_from_errno(errno);
         return false;
     }
+    const auto fail = [&error, &temporary](int error_number) {
+        error = file_error_from_errno(error_number);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    if (::fchmod(file.get(), mode) != 0) return fail(errno);
+    if (!write_all(file.get(), text)) return fail(errno);
+    if (writer_calls().flush(file.get()) != 0) return fail(errno);
+    if (file.close_now() != 0) return fail(errno);
+    if (writer_calls().rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Text files of the program: written as UTF-8 with CR LF line ends, read as UTF-8, or as
-// Windows-1252 when the bytes are not valid UTF-8.  Failures carry the classic error numbers and
-// descriptions that the program's messages show.
+// Text files of the program: written as UTF-8 with CR LF line ends, read as UTF-8 (a byte-order
+// mark dropped), or as Windows-1252 when the bytes are not valid UTF-8.  Failures carry the
+// classic error numbers and descriptions that the program's messages show.
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +24,8 @@ inline constexpr int error_type_mismatch = 13;
 inline constexpr int error_file_not_found = 53;
 inline constexpr int error_input_past_end = 62;
 inline constexpr int error_disk_full = 61;
+inline constexpr int error_device_unavailable = 68;
+inline constexpr int error_disk_not_ready = 71;
 inline constexpr int error_permission_denied = 70;
 inline constexpr int error_path_file_access = 75;
 inline constexpr int error_path_not_found = 76;
@@ -33,11 +38,21 @@ file_error make_file_error(int number);
 // foresee.
 std::string unexpected_error_text(const file_error& error);
 
+// The largest file the program reads: far more than a game of 499 positions takes.
+inline constexpr std::size_t max_file_bytes = 8u << 20;
+
 // Turns bytes read from a file into the program's UTF-8 text.
 std::string decode_text(std::string bytes);
 
+// The whole of a regular file of at most max_file_bytes, as bytes, or nothing with the reason in
+// error.  A directory, a FIFO or a device is refused without being read.
+// With follow_links false a symbolic link is refused too.
+std::optional<std::string> read_file_bytes(const std::string& path, file_error& error,
+                                           bool follow_links = true);
+
 // The whole file as text, or nothing with the reason in error.
-std::optional<std::string> read_text_file(const std::string& path, file_error& error);
+std::optional<std::string> read_text_file(const std::string& path, file_error& error,
+                                          bool follow_links = true);
 
 // The first line of a file (without its line end); a file with no line at all is a failure.
 std::optional<std::string> read_first_line(const std::string& path, file_error& error);
@@ -51,8 +66,22 @@ std::size_t character_count(std::string_view text);
 // Splits a text at CR LF (or a lone LF or CR) into its lines; a final line end ends the last line.
 std::vector<std::string> split_lines(std::string_view text);
 
-// Writes the text through a temporary file renamed over the target, so that a failure leaves the
-// old file as it was.
+// Writes the text through a temporary file in the target's folder, flushed to the disk and then
+// renamed over the target, so that a failure leaves the old file as it was and no temporary file
+// behind.  A new file gets the permissions the user's umask gives; a replaced one keeps its own.
 bool write_text_file(const std::string& path, std::string_view text, file_error& error);
+
+// The system calls of the writer, which tests replace to make each step fail.
+struct file_writer_calls {
+    int (*make_temporary)(char* path_template);
+    ssize_t (*write)(int descriptor, const void* bytes, std::size_t count);
+    int (*flush)(int descriptor);
+    int (*close)(int descriptor);
+    int (*rename)(const char* from, const char* to);
+};
+file_writer_calls& writer_calls();
+
+// The error of a failed system call, from its errno.
+file_error file_error_from_errno(int error_number);
 
 }  // namespace tavelin

@@ -1,7 +1,7 @@
 #include "main_window/lifecycle.h"
 
 #include <algorithm>
-#include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "foundation/game_state.h"
@@ -17,9 +17,9 @@
 #include "main_window/main_window.h"
 #include "main_window/new_game.h"
 #include "main_window/options_menu.h"
+#include "main_window/saved_file_opening.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
-#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 #include "record/record_position.h"
@@ -66,27 +66,26 @@ void place_in_user_scale(ui::control& control, double left, double top, double w
     control.height = height / std::abs(w.scale_height) * w.client_height;
 }
 
-std::string lower_case(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Acts on the file the options window or the command line asked for; false when the main
 // window is to give way to the options window.
 bool open_requested_file() {
     auto& record = gs.game_record;
     const std::string& request = record.start_request;
     record.file_loaded = -1;
+    // A dialog cancelled here goes back to the options window, as a refused file does: no game
+    // has been tossed for.
     if (request == "Load Game") {
-        // menu_file_open_game_Click
+        if (!menu_file_open_game_Click()) record.file_loaded = 0;
     } else if (request == "Load Position") {
-        // menu_file_open_position_Click
+        if (!menu_file_open_position_Click()) record.file_loaded = 0;
     } else {
-        const std::string ending =
-            lower_case(request.size() > 4 ? request.substr(request.size() - 4) : request);
-        if (ending == ".gam" || ending == ".pos") {
-            record.file_name = request;
-            // open_saved_file
+        if (saved_file_kind_of(request)) {
+            // The path stays as given; a relative one is taken from the folder the program was
+            // started in.
+            std::error_code error;
+            const auto absolute = std::filesystem::absolute(request, error);
+            record.file_name = error ? request : absolute.string();
+            open_saved_file();
         } else {
             record.file_loaded = 0;
             show_warning("The command line argument:" + crlf2 + "      '" + request + "'" + crlf2 +
@@ -134,9 +133,9 @@ void Form_Load() {
     gs.word_tables.motion_status_names = {"At rest", "Airborne", "Sliding", "Rolling",
                                           "User movement"};
     tick_options_menu();
-    const std::string program_folder = platform::current_folders().program.string();
-    w.CMDialog1.initial_folder = program_folder;
-    w.CMDialog2.initial_folder = program_folder;
+    // The file dialogs start in the Documents folder until a file has been chosen.
+    w.CMDialog1.initial_folder.clear();
+    w.CMDialog2.initial_folder.clear();
     w.setup_ball = 1;
 }
 

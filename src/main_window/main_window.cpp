@@ -7,6 +7,7 @@
 #include "foundation/view_records.h"
 #include "main_window/analysis_windows.h"
 #include "main_window/details_menu.h"
+#include "main_window/file_menu.h"
 #include "main_window/help_menu.h"
 #include "main_window/options_menu.h"
 #include "main_window/position_setup.h"
@@ -456,6 +457,7 @@ void main_window::link_menus() {
         }
         parents[static_cast<std::size_t>(row.depth)] = &menu;
     }
+    connect_file_menu(*this);
     connect_options_menu(*this);
     connect_details_menu(*this);
     connect_help_menu(*this);

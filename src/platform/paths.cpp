@@ -1,5 +1,11 @@
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -51,6 +57,24 @@ std::string program_file(const std::string& name) {
 
 std::string data_file(const std::string& name) {
     return (chosen_folders.data / name).string();
+}
+
+std::optional<std::string> private_file(const std::string& name, std::string& why) {
+    const std::string folder = data_file("private");
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        why = "The folder " + folder + " cannot be made: " + std::strerror(errno) + ".";
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) {
+        why = "The folder " + folder + " cannot be examined: " + std::strerror(errno) + ".";
+        return std::nullopt;
+    }
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) {
+        why = "The folder " + folder + " is not a private folder of this user.";
+        return std::nullopt;
+    }
+    return folder + "/" + name;
 }
 
 }  // namespace tavelin::platform

@@ -5,6 +5,7 @@
 // user's data folder.  TAVELIN_DATA_DIR overrides the data folder (tests use it).
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tavelin::platform {
@@ -24,5 +25,10 @@ const folders& current_folders();
 std::string program_file(const std::string& name);
 // The full path of a file the program writes.
 std::string data_file(const std::string& name);
+
+// The full path of a file in the program's private folder inside the data folder, which only the
+// user may enter: made with mode 0700 when missing.  Nothing when that folder cannot be made, or
+// is a symbolic link, not a folder, another user's or open to others; why then says which.
+std::optional<std::string> private_file(const std::string& name, std::string& why);
 
 }  // namespace tavelin::platform

@@ -8,7 +8,8 @@
 
 namespace tavelin::ui {
 struct window_model;
-}
+struct common_dialog;
+}  // namespace tavelin::ui
 
 namespace tavelin::platform {
 
@@ -28,6 +29,9 @@ struct date_time {
 struct pixel_size {
     int width = 0, height = 0;
 };
+
+// How a file dialog ended.
+enum class dialog_outcome { chosen, cancelled, failed };
 
 // Keys whose state the core polls (the timer's panning, the rendered view's camera).
 enum class key { shift, control, alt, left, right, up, down };
@@ -52,6 +56,8 @@ class services {
     // The system's long date ("Tuesday, 15 December 2026") and short time ("12:47") forms.
     virtual std::string long_date_text(const date_time& when) = 0;
     virtual std::string short_time_text(const date_time& when) = 0;
+    // The system's short date form ("15/12/2026").
+    virtual std::string short_date_text(const date_time& when) = 0;
 
     // The program's one uniform generator: a number in [0, 1).
     virtual double random() = 0;
@@ -67,6 +73,15 @@ class services {
     virtual void hide_window(ui::window_model& window) = 0;
     // The window's picture or controls changed: bring the screen up to date now.
     virtual void refresh_window(ui::window_model& window) = 0;
+
+    // A modal file dialog as the model configures it (title, filter, default extension added to
+    // a name typed without one, starting folder): with `save` it asks for a name to write and
+    // confirms replacing an existing file, otherwise it asks for an existing file to open.  The
+    // chosen path goes to the model's file_name; a failure's description to `failure`.
+    virtual dialog_outcome show_file_dialog(ui::common_dialog& dialog, bool save,
+                                            std::string& failure) = 0;
+    // Replaces the text on the clipboard.
+    virtual void set_clipboard_text(const std::string& text) = 0;
 
     // The size of the screen the program's windows appear on.
     virtual pixel_size screen_size_pixels() = 0;

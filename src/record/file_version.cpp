@@ -92,12 +92,14 @@ std::string refusal_text(const refusal& why, const std::string& path) {
 
 bool check_file_version(const std::string& path) {
     file_error error;
-    std::optional<refusal> why;
-    if (const auto line = read_first_line(path, error)) {
-        why = examine_first_line(*line);
-    } else {
-        why = refusal{'D', {}, error};
-    }
+    const auto line = read_first_line(path, error);
+    return check_version_line(path, line, error);
+}
+
+bool check_version_line(const std::string& path, const std::optional<std::string>& first_line,
+                        const file_error& error) {
+    const std::optional<refusal> why =
+        first_line ? examine_first_line(*first_line) : refusal{'D', {}, error};
     if (!why) return true;
     beep_if_sound();
     show_warning(refusal_text(*why, path));

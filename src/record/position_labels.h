@@ -39,6 +39,9 @@ inline constexpr std::string_view next_go = "Next go:                ";
 inline constexpr std::string_view user_movements_exist = "User movements exist:   ";
 inline constexpr std::string_view number_of_events = "Number of events:       ";
 inline constexpr std::string_view number_in_event_list = "Number in event list:   ";
+// The lift or contact due at the start of the next turn and the sides that have pegged out a
+// ball; written only when one of them is set.
+inline constexpr std::string_view lift_entitlement = "Lift entitlement:       ";
 inline constexpr std::string_view comment = "Comment: ";
 inline constexpr std::string_view end_marker = "====================";
 

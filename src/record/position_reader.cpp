@@ -42,10 +42,11 @@ class block_reader {
         role_ = std::move(role);
         ++line_number_;
         if (next_ >= lines_.size()) {
-            throw refusal{{error_input_past_end, make_file_error(error_input_past_end).description +
-                                                     crlf + "The position ends before its line " +
-                                                     std::to_string(line_number_) + " (" + role_ +
-                                                     ")."}};
+            throw refusal{{error_input_past_end,
+                           make_file_error(error_input_past_end).description + crlf +
+                               "The position ends before its line " + std::to_string(line_number_) +
+                               " (" + role_ + ").",
+                           next_ + 1}};
         }
         return lines_[next_++];
     }
@@ -56,9 +57,11 @@ class block_reader {
     std::size_t position() const { return next_; }
 
     [[noreturn]] void refuse(int error_number, const std::string& why) const {
-        throw refusal{{error_number, make_file_error(error_number).description + crlf + "Line " +
-                                         std::to_string(line_number_) + " of the position (" +
-                                         role_ + "): " + why}};
+        throw refusal{{error_number,
+                       make_file_error(error_number).description + crlf + "Line " +
+                           std::to_string(line_number_) + " of the position (" + role_ +
+                           "): " + why,
+                       next_}};
     }
 
   private:
@@ -209,8 +212,10 @@ std::vector<std::string_view> items_of(const block_reader& reader, std::string_v
     return items;
 }
 
+// The marker alone on its line; a record slot pads it with blanks.
 bool is_end_marker(std::string_view line) {
-    return line.substr(0, label::end_marker.size()) == label::end_marker;
+    return line.substr(0, label::end_marker.size()) == label::end_marker &&
+           trimmed_blanks(line) == label::end_marker;
 }
 
 // Reads the lines of a block into the copy of the state.
@@ -453,11 +458,32 @@ class position_block_reader {
                 reader_.refuse(error_type_mismatch,
                                quoted(exist) + " is neither \"True\" nor \"False\".");
             }
+            line = &reader_.next_line("lift entitlement, comment or end marker");
+        } else {
+            reader_.rename_line("lift entitlement, comment or end marker");
+        }
+        if (line->compare(0, label::lift_entitlement.size(), label::lift_entitlement) == 0) {
+            read_lift_entitlement(*line);
             line = &reader_.next_line("comment or end marker");
         } else {
+            // Blocks written before the line carried it: no lift is due, no side has pegged out.
+            state_.turn_state.lift_entitlement = no_lift;
+            state_.turn_state.side_pegged_out = {};
             reader_.rename_line("comment or end marker");
         }
         read_comment(*line);
+    }
+
+    void read_lift_entitlement(const std::string& line) {
+        auto& turn = state_.turn_state;
+        const auto items =
+            items_of(reader_, value_after(reader_, line, label::lift_entitlement), 3);
+        turn.lift_entitlement =
+            whole_among(reader_, items[0], {no_lift, lift, lift_or_contact}, "the lift due");
+        turn.side_pegged_out[1] =
+            whole_between(reader_, items[1], 0, 1, "the first side's pegged-out flag");
+        turn.side_pegged_out[2] =
+            whole_between(reader_, items[2], 0, 1, "the second side's pegged-out flag");
     }
 
     void read_waypoints_and_events() {

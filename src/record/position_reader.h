@@ -15,6 +15,7 @@ namespace tavelin {
 struct position_fault {
     int error_number = 0;
     std::string description;
+    std::size_t line = 0;  // the line of the text read that is at fault, counted from 1
 };
 
 // What a block sets on the main window beyond the game state.

@@ -157,6 +157,16 @@ void add_user_movements(block_builder& block) {
     }
 }
 
+void add_lift_entitlement(block_builder& block) {
+    const auto& turn = gs.turn_state;
+    if (turn.lift_entitlement == no_lift && turn.side_pegged_out[1] == 0 &&
+        turn.side_pegged_out[2] == 0)
+        return;
+    block.line(label::lift_entitlement, whole_text(turn.lift_entitlement) + " " +
+                                            whole_text(turn.side_pegged_out[1]) + " " +
+                                            whole_text(turn.side_pegged_out[2]));
+}
+
 }  // namespace
 
 std::string position_block_text() {
@@ -172,6 +182,7 @@ std::string position_block_text() {
     add_turn_lines(block);
     add_replay_lines(block);
     add_user_movements(block);
+    add_lift_entitlement(block);
     if (!gs.game_record.comment.empty()) block.line(label::comment, gs.game_record.comment);
     block.last_line(label::end_marker);
     return std::move(block).text();

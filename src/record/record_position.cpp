@@ -9,12 +9,12 @@
 
 namespace tavelin {
 
-namespace {
-
 void show_step_buttons(int position_number, int last_position) {
     for (int i = 0; i <= 2; ++i) view().step_button(i).visible = position_number > 1;
     for (int i = 3; i <= 7; ++i) view().step_button(i).visible = position_number < last_position;
 }
+
+namespace {
 
 // From position 500 on the record is full: the game can no longer be stepped through or saved
 // whole.
@@ -37,8 +37,11 @@ void record_position(int step) {
         operation.stroke_direction = 0;
         operation.croqueted_direction = 0;
     }
-    record.position_number += step;
     const bool editing_comment = record.comment_edit_in_progress != 0;
+    record.position_number += step;
+    // The first position of a new or opened game is all it holds: nothing to lose yet.
+    const bool first_position = step == 1 && record.position_number == 1 && !editing_comment;
+    record.unsaved_changes = first_position ? 0 : -1;
     // Recording a position cuts off every later one: play from an earlier position replaces
     // the rest of the game.
     if (!editing_comment) record.last_position = record.position_number;

@@ -8,4 +8,7 @@ namespace tavelin {
 // while a recorded stroke is being replayed.
 void record_position(int step);
 
+// Shows the step buttons whose move stays within positions 1 to the last.
+void show_step_buttons(int position_number, int last_position);
+
 }  // namespace tavelin

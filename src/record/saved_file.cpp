@@ -43,10 +43,16 @@ void finish_reading(const std::string& heading) {
 }  // namespace
 
 std::string temp_record_path() {
-    return platform::data_file("tavelin.tmp");
+    return platform::data_file("private") + "/tavelin.tmp";
 }
 
 bool write_temp_record_file(std::string_view header, std::string_view slot, file_error& error) {
+    std::string why;
+    if (!platform::private_file("tavelin.tmp", why)) {
+        error = {error_path_file_access,
+                 make_file_error(error_path_file_access).description + crlf + why};
+        return false;
+    }
     std::string content;
     if (!header.empty()) content.append(header).append(crlf);
     content.append(slot).append(crlf);
@@ -54,9 +60,10 @@ bool write_temp_record_file(std::string_view header, std::string_view slot, file
 }
 
 bool read_saved_file(const std::string& path) {
-    if (path != temp_record_path() && !check_file_version(path)) return false;
+    const bool temporary = path == temp_record_path();
+    if (!temporary && !check_file_version(path)) return false;
     file_error error;
-    const auto text = read_text_file(path, error);
+    const auto text = read_text_file(path, error, !temporary);
     if (!text) return refuse_file({error.number, error.description});
     return read_position_text(*text);
 }
@@ -69,9 +76,13 @@ bool read_position_text(const std::string& text) {
     position_controls controls;
     if (const auto fault = read_position_block(lines, next, *state, controls))
         return refuse_file(*fault);
-    show_read_position(*state, controls);
-    finish_reading(controls.heading);
+    show_loaded_position(*state, controls);
     return true;
+}
+
+void show_loaded_position(const shared_state& state, const position_controls& controls) {
+    show_read_position(state, controls);
+    finish_reading(controls.heading);
 }
 
 bool reload_recorded_position(int n) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/text_file.h"
+#include "record/position_reader.h"
 
 namespace tavelin {
 
@@ -23,6 +24,10 @@ bool read_saved_file(const std::string& path);
 
 // The same reading from the text of such a file.
 bool read_position_text(const std::string& text);
+
+// Makes a position read by read_position_block the live one, and shows it as every reading does:
+// the count of pegged-out balls, the stroke controls, the points and the log line.
+void show_loaded_position(const shared_state& state, const position_controls& controls);
 
 // Makes recorded position n the live one through the temporary record file.
 bool reload_recorded_position(int n);

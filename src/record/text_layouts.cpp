@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "foundation/number_text.h"
+#include "foundation/text_file.h"
 
 namespace tavelin {
 
@@ -58,14 +59,22 @@ bool is_real_number(std::string_view text) {
 
 std::string left_aligned(std::string_view text, std::size_t width) {
     std::string padded(text);
-    if (padded.size() < width) padded.append(width - padded.size(), ' ');
+    const std::size_t length = character_count(text);
+    if (length < width) padded.append(width - length, ' ');
     return padded;
 }
 
 std::string right_aligned(std::string_view text, std::size_t width) {
     std::string padded(text);
-    if (padded.size() < width) padded.insert(0, width - padded.size(), ' ');
+    const std::size_t length = character_count(text);
+    if (length < width) padded.insert(0, width - length, ' ');
     return padded;
+}
+
+std::string character_columns(std::string_view line, std::size_t first, std::size_t width) {
+    if (first == 0) return {};
+    const std::string skipped = first_characters(line, first - 1);
+    return first_characters(line.substr(skipped.size()), width);
 }
 
 std::string whole_text(long long value) {

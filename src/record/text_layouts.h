@@ -12,6 +12,10 @@ namespace tavelin {
 std::string left_aligned(std::string_view text, std::size_t width);
 std::string right_aligned(std::string_view text, std::size_t width);
 
+// Columns first .. first + width - 1 of a line (counted from 1, in characters), as many of them
+// as the line holds.
+std::string character_columns(std::string_view line, std::size_t first, std::size_t width);
+
 // int: a whole number, "-" before a negative one.
 std::string whole_text(long long value);
 // sint: a whole number with a leading blank where a negative one has its "-".

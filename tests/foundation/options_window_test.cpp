@@ -246,15 +246,17 @@ TEST_F(options_window_test, time_boxes_take_two_digits_and_pull_the_focus_back) 
 }
 
 TEST_F(options_window_test, load_buttons_ask_the_main_window_for_a_file) {
-    // The main window's activation takes the request up at once.
+    // The main window's activation takes the request up at once with its open dialog; the
+    // dialog cancelled, the options window comes back.
     for (const int button : {1, 0}) {
-        gs.game_record.file_loaded = 0;
         tvln_f4.SSCommand1[static_cast<std::size_t>(button)].click();
         EXPECT_TRUE(gs.game_record.start_request.empty());
-        EXPECT_EQ(gs.game_record.file_loaded, -1);
-        EXPECT_FALSE(tvln_f4.visible);
-        EXPECT_TRUE(tvln_f1.visible);
+        EXPECT_EQ(gs.game_record.file_loaded, 0);
+        EXPECT_TRUE(tvln_f4.visible);
+        EXPECT_FALSE(tvln_f1.visible);
     }
+    EXPECT_EQ(fake.dialog_titles, (std::vector<std::string>{"Open Tavelin Entire Game File",
+                                                            "Open Tavelin Position File"}));
 }
 
 TEST_F(options_window_test, closing_asks_to_exit) {

@@ -300,9 +300,9 @@ TEST_F(settings_file, with_save_settings_off_the_file_is_left_alone) {
 TEST_F(settings_file, a_run_that_opened_a_file_does_not_overwrite_the_settings) {
     const std::string settings = "[TAVELIN]\r\nSound=0\r\n";
     write_file("tavelin.ini", settings);
+    // The version line passes; the file's refusal brings back the options window, unfilled.
     const std::string game = write_file("game.gam", "TAVELIN Version 2.1.7 Entire Game\r\n");
     start_program({game});
-    ASSERT_TRUE(tvln_f1.visible);
     EXPECT_EQ(gs.display_settings.sound, 1);
     exit_program();
     EXPECT_TRUE(fake.program_ended);

@@ -11,6 +11,7 @@
 #include "foundation/course_table.h"
 #include "laws/points_and_clips.h"
 #include "main_window/whole_game_fixture.h"
+#include "platform/paths.h"
 #include "record/record_position.h"
 #include "record/record_slots.h"
 
@@ -202,7 +203,9 @@ TEST_F(fault_after_stroke, a_temporary_file_that_fails_leaves_the_balls_as_they_
         auto& slot = record_slots()[static_cast<std::size_t>(gs.game_record.position_number)];
         const std::string recorded = slot;
         if (c.unwritable) {
-            std::filesystem::create_directories(folder / "tavelin.tmp" / "in the way");
+            std::string why;
+            ASSERT_TRUE(platform::private_file("tavelin.tmp", why)) << why;
+            std::filesystem::create_directories(folder / "private" / "tavelin.tmp" / "in the way");
         } else {
             slot = slot_text("Position  1");
         }
@@ -217,7 +220,7 @@ TEST_F(fault_after_stroke, a_temporary_file_that_fails_leaves_the_balls_as_they_
         expect_as_after_the_stroke({1, 2, 3, 4});
         EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
         EXPECT_EQ(gs.turn_state.end_of_go, 1);
-        std::filesystem::remove_all(folder / "tavelin.tmp");
+        std::filesystem::remove_all(folder / "private" / "tavelin.tmp");
         slot = recorded;
     }
 }

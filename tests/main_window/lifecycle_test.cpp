@@ -40,7 +40,7 @@ TEST_F(lifecycle, loading_sizes_the_window_to_the_screen_and_sets_what_it_owns) 
     EXPECT_TRUE(w.menu_options_pausePP.checked);
     EXPECT_FALSE(w.menu_options_pauseFB.checked);
     EXPECT_EQ(w.setup_ball, 1);
-    EXPECT_EQ(w.CMDialog1.initial_folder, folder.string());
+    EXPECT_TRUE(w.CMDialog1.initial_folder.empty());
     EXPECT_DOUBLE_EQ(w.picDisplayArea.width, w.client_width - 3975 - 200);
     EXPECT_DOUBLE_EQ(w.picDisplayArea.height, w.client_height - 100);
     // A new game in the plan view, the view's centre then put on the lawn's.
@@ -104,13 +104,16 @@ TEST_F(lifecycle, a_command_line_file_that_is_no_saved_file_sends_the_user_back)
     EXPECT_EQ(gs.game_record.file_loaded, 0);
 }
 
-TEST_F(lifecycle, a_saved_file_named_in_any_case_is_passed_on_as_named) {
-    gs.game_record.start_request = "c:/games/My Game.GAM";
+TEST_F(lifecycle, a_saved_file_named_in_any_case_is_opened_as_named) {
+    gs.game_record.start_request = (folder / "My Game.GAM").string();
     show_main_window();
-    EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(gs.game_record.file_name, "c:/games/My Game.GAM");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text.rfind(
+                  "Error whilst opening file: " + (folder / "My Game.GAM").string() + "\r\n", 0),
+              0u);
     EXPECT_TRUE(gs.game_record.start_request.empty());
-    EXPECT_TRUE(tvln_f1.visible);
+    EXPECT_FALSE(tvln_f1.visible);
+    EXPECT_TRUE(tvln_f4.visible);
 }
 
 TEST_F(lifecycle, returning_with_positions_recorded_only_redraws) {

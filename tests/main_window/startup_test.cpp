@@ -4,7 +4,11 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
+#include "foundation/program_state.h"
+#include "foundation/texts.h"
+#include "main_window/file_menu.h"
 #include "main_window/main_window.h"
+#include "platform/windows.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {
@@ -122,13 +126,22 @@ TEST_F(startup, a_file_that_is_not_a_saved_file_shows_the_options_window) {
 }
 
 TEST_F(startup, a_valid_file_opens_the_main_window_at_once) {
-    const std::string path = write_file("My Game.GAM", "TAVELIN Version 2.1.7 Entire Game\r\n");
+    const std::string path = (folder / "My Game.GAM").string();
+    start_program({});
+    ui::hide_form(tvln_f4);
+    ui::show_form(tvln_f1);
+    gs.game_record.file_name = path;
+    ASSERT_TRUE(save_entire_game());
+    reset_program_state();
+    fake.shown_windows.clear();
     ASSERT_TRUE(start_program({path}));
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_FALSE(tvln_f4.visible);
     EXPECT_TRUE(tvln_f1.visible);
-    // The main window's activation took the request as the file to open.
+    EXPECT_EQ(fake.shown_windows, std::vector<std::string>{"tvln_f1"});
+    // The main window's activation opened the file.
     EXPECT_EQ(gs.game_record.file_name, path);
+    EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path + "}");
     EXPECT_TRUE(gs.game_record.start_request.empty());
 }
 

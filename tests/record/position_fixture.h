@@ -33,7 +33,8 @@ class position_test : public game_test {
 
     // Reads a text as the temporary record file holds it.
     bool read_text(const std::string& text) {
-        write_file("tavelin.tmp", text + "\r\n");
+        file_error error;
+        EXPECT_TRUE(write_temp_record_file({}, text, error)) << error.description;
         return read_saved_file(temp_record_path());
     }
 

@@ -53,6 +53,26 @@ std::string fake_platform::short_time_text(const platform::date_time& when) {
            std::to_string(when.minute);
 }
 
+std::string fake_platform::short_date_text(const platform::date_time& when) {
+    return std::to_string(when.day) + "." + std::to_string(when.month) + "." +
+           std::to_string(when.year);
+}
+
+platform::dialog_outcome fake_platform::show_file_dialog(ui::common_dialog& dialog, bool,
+                                                         std::string& failure) {
+    dialog_titles.push_back(dialog.dialog_title);
+    if (dialog_replies.empty()) return platform::dialog_outcome::cancelled;
+    const dialog_reply reply = dialog_replies.front();
+    dialog_replies.pop_front();
+    failure = reply.failure;
+    if (reply.outcome != platform::dialog_outcome::chosen) return reply.outcome;
+    dialog.file_name = reply.path;
+    const auto slash = reply.path.rfind('/');
+    const std::string name = slash == std::string::npos ? reply.path : reply.path.substr(slash + 1);
+    if (name.find('.') == std::string::npos) dialog.file_name += "." + dialog.default_extension;
+    return platform::dialog_outcome::chosen;
+}
+
 double fake_platform::random() {
     if (!random_numbers.empty()) {
         const double number = random_numbers.front();

@@ -15,6 +15,13 @@
 
 namespace tavelin::testing {
 
+// How the user answers a file dialog.
+struct dialog_reply {
+    platform::dialog_outcome outcome = platform::dialog_outcome::chosen;
+    std::string path;     // as typed or chosen; the dialog adds the default extension
+    std::string failure;  // the description of a failed dialog
+};
+
 struct shown_message {
     std::string text;
     std::string caption;
@@ -44,6 +51,10 @@ class fake_platform : public platform::services {
     int colour_bits = 24;
     bool system_information_available = false;
     std::vector<std::string> help_shown;  // paths, or "help on help"
+    // File dialogs: the answers in order (none left: cancelled), and the titles shown.
+    std::deque<dialog_reply> dialog_replies;
+    std::vector<std::string> dialog_titles;
+    std::string clipboard;
     int system_information_starts = 0;
     std::set<platform::key> keys_down;
     // Runs at every yield, as the window events a yield lets through would.
@@ -67,6 +78,10 @@ class fake_platform : public platform::services {
     platform::date_time now() override { return clock_time; }
     std::string long_date_text(const platform::date_time& when) override;
     std::string short_time_text(const platform::date_time& when) override;
+    std::string short_date_text(const platform::date_time& when) override;
+    platform::dialog_outcome show_file_dialog(ui::common_dialog& dialog, bool save,
+                                              std::string& failure) override;
+    void set_clipboard_text(const std::string& text) override { clipboard = text; }
     double random() override;
     void seed_random(std::uint32_t seed) override { generator.seed(seed); }
     void pump_events() override {

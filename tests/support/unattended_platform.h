@@ -33,6 +33,11 @@ class unattended_platform : public platform::services {
     platform::date_time now() override { return {}; }
     std::string long_date_text(const platform::date_time&) override { return {}; }
     std::string short_time_text(const platform::date_time&) override { return {}; }
+    std::string short_date_text(const platform::date_time&) override { return {}; }
+    platform::dialog_outcome show_file_dialog(ui::common_dialog&, bool, std::string&) override {
+        return platform::dialog_outcome::cancelled;
+    }
+    void set_clipboard_text(const std::string&) override {}
     double random() override { return 0.5; }
     void seed_random(std::uint32_t) override {}
     void pump_events() override {}

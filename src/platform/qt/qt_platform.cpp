@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -205,6 +207,41 @@ std::string qt_platform::short_time_text(const platform::date_time& when) {
     return QLocale::system()
         .toString(QTime(when.hour, when.minute, when.second), QLocale::ShortFormat)
         .toStdString();
+}
+
+std::string qt_platform::short_date_text(const platform::date_time& when) {
+    return QLocale::system()
+        .toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat)
+        .toStdString();
+}
+
+platform::dialog_outcome qt_platform::show_file_dialog(ui::common_dialog& dialog, bool save,
+                                                       std::string& failure) {
+    // The model's filter is "Description (*.ext)|*.ext"; Qt takes the description alone.
+    const std::string& filter = dialog.filter;
+    const QString name_filter = QString::fromStdString(filter.substr(0, filter.find('|')));
+    QString folder = QString::fromStdString(dialog.initial_folder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.dialog_title),
+                        folder, name_filter);
+    chooser.setObjectName(QString::fromStdString(dialog.name));
+    chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    chooser.setDefaultSuffix(QString::fromStdString(dialog.default_extension));
+    chooser.setOption(QFileDialog::ReadOnly, false);
+    if (chooser.exec() != QDialog::Accepted) return platform::dialog_outcome::cancelled;
+    const QStringList chosen = chooser.selectedFiles();
+    if (chosen.size() != 1) {
+        failure = "The dialog did not return one file name.";
+        return platform::dialog_outcome::failed;
+    }
+    dialog.file_name = QDir::toNativeSeparators(chosen.front()).toStdString();
+    return platform::dialog_outcome::chosen;
+}
+
+void qt_platform::set_clipboard_text(const std::string& text) {
+    QApplication::clipboard()->setText(display_text(text));
 }
 
 double qt_platform::random() {

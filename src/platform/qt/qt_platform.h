@@ -37,6 +37,10 @@ class qt_platform : public QObject, public platform::services {
     platform::date_time now() override;
     std::string long_date_text(const platform::date_time& when) override;
     std::string short_time_text(const platform::date_time& when) override;
+    std::string short_date_text(const platform::date_time& when) override;
+    platform::dialog_outcome show_file_dialog(ui::common_dialog& dialog, bool save,
+                                              std::string& failure) override;
+    void set_clipboard_text(const std::string& text) override;
     double random() override;
     void seed_random(std::uint32_t seed) override;
     void pump_events() override;

@@ -1,0 +1,16 @@
+#pragma once
+// The main window's file dialogs, as the open and save commands use them.
+
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace tavelin {
+
+// Shows the dialog with the title, to open an existing file or to name one to save.  The chosen
+// path as given; nothing when the user cancelled (silently) or the dialog failed (with its
+// message).  Both dialogs start next time in the folder of the file chosen.
+std::optional<std::string> choose_file(ui::common_dialog& dialog, const char* title, bool save);
+
+}  // namespace tavelin

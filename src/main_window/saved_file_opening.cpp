@@ -1,0 +1,332 @@
+#include "main_window/saved_file_opening.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/game_state.h"
+#include "foundation/interaction.h"
+#include "foundation/lawn_setup.h"
+#include "foundation/number_text.h"
+#include "foundation/options_window.h"
+#include "foundation/text_file.h"
+#include "foundation/texts.h"
+#include "main_window/file_dialogs.h"
+#include "main_window/main_window.h"
+#include "main_window/view_scale.h"
+#include "platform/platform.h"
+#include "record/file_header.h"
+#include "record/file_version.h"
+#include "record/position_reader.h"
+#include "record/record_position.h"
+#include "record/record_slots.h"
+#include "record/saved_file.h"
+
+namespace tavelin {
+
+namespace {
+
+// What an opening may change before the file has been read whole, to be put back when it is
+// refused.  Made once: the state is large, and a fresh copy for every file costs more than
+// reading it.
+struct kept_program {
+    shared_state state;
+    main_window window;
+    options_window options;
+    const ui::control* main_focus = nullptr;
+    const ui::control* options_focus = nullptr;
+
+    void keep() {
+        state = gs;
+        window = tvln_f1;
+        options = tvln_f4;
+        main_focus = tvln_f1.focus;
+        options_focus = tvln_f4.focus;
+    }
+    void put_back() const {
+        gs = state;
+        tvln_f1 = window;
+        tvln_f4 = options;
+        tvln_f1.focus = main_focus;
+        tvln_f4.focus = options_focus;
+    }
+};
+
+kept_program& kept() {
+    static const auto program = std::make_unique<kept_program>();
+    return *program;
+}
+
+shared_state& scratch_state() {
+    static const auto state = std::make_unique<shared_state>();
+    return *state;
+}
+
+void refuse(const position_fault& fault) {
+    gs.game_record.file_loaded = 0;
+    const std::string line = fault.line > 0 ? " (line " + std::to_string(fault.line) + ")" : "";
+    show_warning("Unexpected error #" + number_text(fault.error_number) +
+                 " occurred whilst opening file: " + crlf2 + fault.description + line);
+}
+
+template <std::size_t N>
+void select(std::array<ui::option_button, N>& group, int index) {
+    ui::select_option(group, static_cast<std::size_t>(index));
+}
+
+void select_time_limit(const file_header_values& values) {
+    auto& window = tvln_f4;
+    auto& options = gs.game_options;
+    if (values.time_limit_mode == no_time_limit) {
+        options.time_limit_mode = no_time_limit;
+        options.time_limit_seconds = -1;
+    } else {
+        options.time_limit_mode = time_limit;
+        window.Text2[0].set_text(values.hours);
+        window.Text2[1].set_text(values.minutes);
+        options.time_limit_seconds = round_half_even(numeric_value(values.hours) * 3600 +
+                                                     numeric_value(values.minutes) * 60);
+    }
+    select(window.Option3D1, values.time_limit_mode);
+}
+
+void set_display_settings(const std::array<int, 10>& values) {
+    auto& d = gs.display_settings;
+    auto& w = tvln_f1;
+    int* const settings[] = {&d.perfect_shooting,  &d.speedup_factor, &d.sound,
+                             &d.reverse_alignment, &d.show_trails,    &d.show_yardage_markers,
+                             &d.show_yardage_grid, &d.show_thinking,  &d.print_details,
+                             &d.save_settings};
+    ui::menu_item* const items[] = {&w.menu_options_perfect_shooting,
+                                    nullptr,
+                                    &w.menu_options_sound,
+                                    &w.menu_options_reverse_alignment,
+                                    &w.menu_options_show_trails,
+                                    &w.menu_options_yardage_markers,
+                                    &w.menu_options_yardage_grid,
+                                    &w.menu_options_show_thinking,
+                                    &w.menu_options_print_details,
+                                    &w.menu_options_save_settings};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        *settings[i] = values[i];
+        if (items[i] != nullptr) items[i]->checked = values[i] != 0;
+    }
+}
+
+void set_players(const file_header_values& values) {
+    auto& window = tvln_f4;
+    auto& players = gs.player_entry;
+    const int basis = gs.game_options.handicap_basis;
+    const int count = values.singles_or_doubles * 2;
+    for (int p = 1; p <= count; ++p) {
+        const auto player = static_cast<std::size_t>(p);
+        players.player_names[player] = values.player_names[player];
+        players.handicaps[player] = values.handicaps[player];
+        select_handicap_entry(window.Combo1[player], players.handicaps[player][basis]);
+        window.Text1[player].set_text(values.player_names[player]);
+    }
+    auto& toss = gs.toss_result;
+    toss.red_yellow_side = values.red_yellow_side;
+    toss.blue_black_side = toss.red_yellow_side == 1 ? 2 : 1;
+    const int doubles = count == 4 ? 2 : 0;
+    gs.ball_state.ball_player = {0, toss.blue_black_side, toss.red_yellow_side,
+                                 toss.blue_black_side + doubles, toss.red_yellow_side + doubles};
+    gs.ball_state.ball_side = {0, toss.blue_black_side, toss.red_yellow_side, toss.blue_black_side,
+                               toss.red_yellow_side};
+    toss.toss_winner = values.toss_winner;
+    toss.toss_choices = values.toss_choices;
+}
+
+// Selects the header's options in the options window, whose handlers set the game options, then
+// applies them to the lawn and the course.
+void apply_file_header(const file_header_values& values) {
+    auto& window = tvln_f4;
+    auto& options = gs.game_options;
+    select(window.Game, values.game_type);
+    options.country = gs.word_tables.country_names[static_cast<std::size_t>(values.country)];
+    window.Combo2.set_list_index(values.country - 1);
+    window.Combo3.set_list_index(values.handicap_basis - 1);
+    options.full_bisque_base[full_game_basis] = values.full_bisque_base[full_game_basis];
+    options.full_bisque_base[golf_basis] = values.full_bisque_base[golf_basis];
+    select_handicap_entry(window.Combo1[5], options.full_bisque_base[options.handicap_basis]);
+    select(window.han, values.handicap_format);
+    const bool bisques = values.handicap_format > level_play;
+    tvln_f1.Panel3D3.visible = bisques;
+    tvln_f1.Panel3D1[1].visible = bisques;
+    tvln_f1.Panel3D1[2].visible = bisques;
+    select(window.Singdoub, values.singles_or_doubles);
+    select(window.Rules, values.rules);
+    select(window.laws, values.laws);
+    select(window.Primsec, values.ball_colour_set);
+    select(window.lawnsizes, values.lawn_size);
+    select(window.Option3D2, values.hoop_clearance);
+    select_time_limit(values);
+    set_display_settings(values.display);
+    set_players(values);
+    gs.game_report = values.report;
+    apply_game_options();
+}
+
+// Reads every block in the context of the header just applied; the last one read is left in the
+// scratch state with its controls.
+std::optional<position_fault> read_blocks(const std::vector<std::string>& lines,
+                                          const std::vector<block_span>& blocks,
+                                          position_controls& controls) {
+    shared_state& scratch = scratch_state();
+    scratch = gs;
+    for (const auto& block : blocks) {
+        std::size_t next = block.first;
+        controls = position_controls{};
+        if (auto fault = read_position_block(lines, next, scratch, controls)) return fault;
+    }
+    return std::nullopt;
+}
+
+// The record becomes the file's positions, the last of them shown.
+void fill_record(const std::vector<std::string>& lines, const std::vector<block_span>& blocks) {
+    empty_record_slots();
+    auto& slots = record_slots();
+    for (std::size_t n = 0; n < blocks.size(); ++n)
+        slots[n + 1] = slot_text(joined_lines(lines, blocks[n].first, blocks[n].end));
+}
+
+void show_opened_file(saved_file_kind kind) {
+    auto& w = tvln_f1;
+    auto& record = gs.game_record;
+    gs.trajectory_sample.trace_time_step = 0;
+    show_file_caption(record.file_name);
+    w.menu_file_save_position.enabled = kind == saved_file_kind::position;
+    w.menu_file_save_game.enabled = kind == saved_file_kind::game;
+    w.menu_file_save_game_as.enabled = true;
+    show_step_buttons(record.position_number, record.last_position);
+    record.unsaved_changes = 0;
+}
+
+}  // namespace
+
+bool open_saved_text(const std::string& text, saved_file_kind kind) {
+    const std::vector<std::string> lines = split_lines(text);
+    if (const auto fault = check_line_lengths(lines)) {
+        refuse(*fault);
+        return false;
+    }
+    file_header_values header;
+    std::size_t next = 0;
+    if (const auto fault = read_file_header(lines, next, header)) {
+        refuse(*fault);
+        return false;
+    }
+    const std::size_t header_end = next;
+    std::vector<block_span> blocks;
+    if (const auto fault = find_blocks(lines, header_end, kind, blocks)) {
+        refuse(*fault);
+        return false;
+    }
+
+    kept().keep();
+    apply_file_header(header);
+    position_controls controls;
+    if (const auto fault = read_blocks(lines, blocks, controls)) {
+        kept().put_back();
+        refuse(*fault);
+        return false;
+    }
+    auto& record = gs.game_record;
+    const std::string header_text = joined_lines(lines, 0, header_end);
+    const std::string last_block = joined_lines(lines, blocks.back().first, blocks.back().end);
+    if (kind == saved_file_kind::game) {
+        // The temporary record file holds the game's header and the position shown, as stepping
+        // through the record expects to find it.
+        file_error error;
+        if (!write_temp_record_file(header_text, slot_text(last_block), error)) {
+            kept().put_back();
+            refuse({error.number, error.description, 0});
+            return false;
+        }
+    }
+    gs.run_control.replay_mode = 0;
+    fill_record(lines, blocks);
+    show_loaded_position(scratch_state(), controls);
+    // Framing the view empties the log, which holds the line of the position loaded.
+    const std::string log = tvln_f1.Text2.text;
+    centre_view_on_striker();
+    tvln_f1.Text2.set_text(log);
+    if (kind == saved_file_kind::game) {
+        record.header_text = header_text;
+        record.last_position = static_cast<int>(blocks.size());
+        record.position_number = record.last_position;
+    } else {
+        record.position_number = 0;
+        record_position(1);
+    }
+    show_opened_file(kind);
+    return true;
+}
+
+bool open_saved_file() {
+    auto& record = gs.game_record;
+    const std::string path = record.file_name;
+    file_error error;
+    const auto bytes = read_file_bytes(path, error);
+    std::optional<std::string> text;
+    std::optional<std::string> first_line;
+    if (bytes) {
+        text = decode_text(*bytes);
+        if (!text->empty())
+            first_line = split_lines(*text).front();
+        else
+            error = make_file_error(error_input_past_end);
+    }
+    if (!check_version_line(path, first_line, error)) {
+        record.file_loaded = 0;
+        return false;
+    }
+    const auto kind = saved_file_kind_of(path);
+    if (!kind) {
+        show_warning("The filename specified did not have a .POS or .GAM extension." + crlf2 +
+                     "The file has not been opened.");
+        record.file_loaded = 0;
+        return false;
+    }
+    return open_saved_text(*text, *kind);
+}
+
+void show_file_caption(const std::string& path) {
+    tvln_f1.caption = program_title + "  -  {" + path + "}";
+}
+
+bool may_drop_game() {
+    if (gs.game_record.unsaved_changes == 0) return true;
+    return platform::platform().message_box(
+               "The game has not been saved since its last position was recorded." + crlf2 +
+                   "Leave it without saving?",
+               program_title, platform::icon::question,
+               platform::buttons::yes_no) == platform::answer::yes;
+}
+
+namespace {
+
+bool open_with_dialog(ui::common_dialog& dialog, const char* title) {
+    if (!may_drop_game()) return false;
+    const auto path = choose_file(dialog, title, false);
+    if (!path) return false;
+    auto& record = gs.game_record;
+    const std::string previous = record.file_name;
+    record.file_name = *path;
+    const bool opened = open_saved_file();
+    if (!opened) record.file_name = previous;
+    record.file_loaded = -1;
+    return opened;
+}
+
+}  // namespace
+
+bool menu_file_open_position_Click() {
+    return open_with_dialog(tvln_f1.CMDialog1, "Open Tavelin Position File");
+}
+
+bool menu_file_open_game_Click() {
+    return open_with_dialog(tvln_f1.CMDialog2, "Open Tavelin Entire Game File");
+}
+
+}  // namespace tavelin

@@ -1,0 +1,30 @@
+#pragma once
+// Opening a saved position or game: from the File menu's open commands, the options window's load
+// buttons and the command line.
+
+#include <string>
+
+#include "record/saved_file_layout.h"
+
+namespace tavelin {
+
+// Opens the file named in game_record.file_name, read once.  A refused file is reported, clears
+// file_loaded and leaves the game, the record, the options window and the main window as they
+// were.
+bool open_saved_file();
+
+// The same opening from the text of such a file.
+bool open_saved_text(const std::string& text, saved_file_kind kind);
+
+// File > "&Open Position..." and File > "Open Entire Game...": ask before dropping an unsaved
+// game, then the open dialog.  False when nothing was opened.
+bool menu_file_open_position_Click();
+bool menu_file_open_game_Click();
+
+// The caption of the main window with the file's name.
+void show_file_caption(const std::string& path);
+
+// Asks before an unsaved game is dropped; true to go on.
+bool may_drop_game();
+
+}  // namespace tavelin

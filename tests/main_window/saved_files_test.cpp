@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/program_state.h"
+#include "foundation/startup.h"
+#include "main_window/saved_game_fixture.h"
+#include "platform/paths.h"
+
+namespace tavelin {
+namespace {
+
+using platform::dialog_outcome;
+using testing::saved_game_test;
+
+class saved_files : public saved_game_test {};
+
+std::vector<std::string> lines_of(const std::string& text) {
+    return split_lines(text);
+}
+
+TEST_F(saved_files, a_game_saves_and_opens_back_byte_identical) {
+    play_a_few_positions();
+    const int last = gs.game_record.last_position;
+    ASSERT_GE(last, 4);
+    // Typed without its extension: the dialog adds it.
+    save_game_as(path_of("Final Game"));
+    const std::string path = path_of("Final Game.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    const std::string saved = read_bytes(path);
+    EXPECT_EQ(saved, game_file_text());
+    EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path + "}");
+    EXPECT_FALSE(tvln_f1.menu_file_save_position.enabled);
+    EXPECT_TRUE(tvln_f1.menu_file_save_game.enabled);
+
+    const auto lines = lines_of(saved);
+    EXPECT_EQ(lines[0], "TAVELIN Version 2.1.7 - Copyright (C) the TAVELIN developers");
+    EXPECT_EQ(lines[1], "File:    " + path);
+    EXPECT_EQ(lines[2], "Created: 15.12.2026 at 12:47");
+    EXPECT_EQ(lines[5], "Full Game Handicap");
+    EXPECT_EQ(lines[7], "Full bisque base:   6    0    ");
+    EXPECT_EQ(lines[15], "Perfect shooting:       1");
+    EXPECT_EQ(lines[25], "Blue   and Black  Ann             2    1    ");
+    EXPECT_EQ(lines[26], "   versus");
+    EXPECT_EQ(lines[27], "Red    and Yellow Bob             4    2    ");
+    EXPECT_EQ(lines[32], "==========");
+
+    const auto recorded =
+        std::vector<std::string>(record_slots().begin() + 1, record_slots().begin() + last + 1);
+    const std::string header = gs.game_record.header_text;
+    gs.game_record.unsaved_changes = 0;
+    tvln_f1.Text2.set_text("");
+    open_game(path);
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.game_record.last_position, last);
+    EXPECT_EQ(gs.game_record.position_number, last);
+    EXPECT_EQ(
+        std::vector<std::string>(record_slots().begin() + 1, record_slots().begin() + last + 1),
+        recorded);
+    EXPECT_EQ(gs.game_record.header_text, header);
+    EXPECT_EQ(tvln_f1.Text2.text, "Position " + std::to_string(last) + " loaded successfully");
+    EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path + "}");
+    // The position shown writes the block it was read from.
+    EXPECT_EQ(position_block_text(), std::string(trimmed_blanks(recorded.back())));
+    tvln_f1.menu_file_save_game.click();
+    EXPECT_EQ(without_created_line(read_bytes(path)), without_created_line(saved));
+}
+
+TEST_F(saved_files, a_game_of_twelve_positions_opens_at_its_last) {
+    record_positions(11);
+    gs.game_record.file_name = path_of("twelve.GAM");
+    ASSERT_TRUE(save_entire_game());
+    gs.game_record.unsaved_changes = 0;
+    record_positions(2);  // a longer game, dropped by the opening
+    gs.game_record.unsaved_changes = 0;
+    open_game(path_of("twelve.GAM"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.game_record.position_number, 12);
+    EXPECT_EQ(gs.game_record.last_position, 12);
+    EXPECT_EQ(tvln_f1.Label7.caption, "Step 11");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(tvln_f1.Command3D3[i].visible, i < 3) << i;
+    EXPECT_TRUE(tvln_f1.menu_file_save_game.enabled);
+    EXPECT_FALSE(tvln_f1.menu_file_save_position.enabled);
+    // The temporary record holds the header and the position shown, in the private folder.
+    struct stat status {};
+    ASSERT_EQ(::lstat((folder / "private").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    const std::string temporary = read_bytes(temp_record_path());
+    EXPECT_EQ(temporary, gs.game_record.header_text + "\r\n" + record_slots()[12] + "\r\n");
+}
+
+TEST_F(saved_files, a_position_opens_as_position_one_of_a_new_record) {
+    play_a_few_positions();
+    save_position_as(path_of("Corner.pos"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    const std::string saved = read_bytes(path_of("Corner.pos"));
+    EXPECT_EQ(saved, gs.game_record.header_text + "\r\n" + gs.game_record.position_text + "\r\n");
+    EXPECT_TRUE(tvln_f1.menu_file_save_position.enabled);
+    EXPECT_FALSE(tvln_f1.menu_file_save_game.enabled);
+    const int shown = gs.game_record.position_number;
+    tvln_f1.Text2.set_text("");
+    open_position(path_of("Corner.pos"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.game_record.position_number, 1);
+    EXPECT_EQ(gs.game_record.last_position, 1);
+    EXPECT_EQ(tvln_f1.Text2.text,
+              "Position " + std::to_string(shown) + " loaded successfully\r\nPosition  1 recorded");
+    EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path_of("Corner.pos") + "}");
+    for (const auto& button : tvln_f1.Command3D3) EXPECT_FALSE(button.visible);
+    tvln_f1.menu_file_save_position.click();
+    const std::string again = read_bytes(path_of("Corner.pos"));
+    // Only the position's number, now 1, and the creation time differ.
+    const auto before = lines_of(without_created_line(saved));
+    const auto after = lines_of(without_created_line(again));
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].rfind("Position ", 0) == 0) continue;
+        EXPECT_EQ(before[i], after[i]) << i;
+    }
+}
+
+// The files that are refused, each leaving the game, the record, the options window and the main
+// window as they were, with a message that names the line.
+TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
+    play_a_few_positions();
+    gs.game_record.file_name = path_of("good.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string good = read_bytes(path_of("good.gam"));
+    const auto lines = lines_of(good);
+    const std::size_t header_lines = 33;
+    const auto joined = [](const std::vector<std::string>& parts, std::size_t end) {
+        std::string text;
+        for (std::size_t i = 0; i < end; ++i) text += parts[i] + "\r\n";
+        return text;
+    };
+    const std::string header = joined(lines, header_lines);
+    const std::string block_1 =
+        joined(std::vector<std::string>(lines.begin() + header_lines, lines.end()),
+               lines_of(record_slots()[1]).size());
+    std::string bad_middle = good;
+    // Position 2's ball status of Blue: 7 is no status.
+    const std::size_t second = good.find("Position 2\r\n");
+    const std::size_t blue_state = good.find("\r\nBlue   ", good.find("\r\nBlue   ", second) + 2);
+    bad_middle.replace(bad_middle.find(" 0 0 ", blue_state + 20), 3, " 7 ");
+    std::string many = header;
+    for (int n = 0; n < 501; ++n) many += block_1;
+    std::string long_block = header + block_1;
+    long_block.insert(long_block.find("Last instruction:       ", header.size()) + 24,
+                      std::string(5000, 'x'));
+    std::string cut_header = header;
+    cut_header.resize(cut_header.find("==========\r\n"));
+    const std::string long_line = header + std::string(70000, 'x') + "\r\n" + block_1;
+
+    struct refused_file {
+        const char* name;
+        std::string text;
+        std::string message_part;
+    };
+    const std::vector<refused_file> cases{
+        {"cut inside a block", good.substr(0, good.rfind("Next go:")),
+         "The file ends inside position"},
+        {"a bad value in a middle block", bad_middle, "Line 10 of the position (state of Blue)"},
+        {"header only", header, "The file holds no position."},
+        {"501 blocks", many, "more than 499 positions"},
+        {"a block over 5000 characters", long_block, "longer than 5000 characters"},
+        {"no header end marker", cut_header, "The header ends before its report or end marker"},
+        {"a line over 64 KiB", long_line, "longer than 64 KiB"},
+        {"empty", "", "File not opened."},
+    };
+    gs.game_record.unsaved_changes = 0;
+    const auto before = game_as_shown();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messages.clear();
+        write_file("bad.gam", c.text);
+        open_game(path_of("bad.gam"));
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_NE(fake.messages[0].text.find(c.message_part), std::string::npos)
+            << fake.messages[0].text;
+        if (!c.text.empty()) {
+            EXPECT_NE(fake.messages[0].text.find(" (line "), std::string::npos);
+        }
+        EXPECT_EQ(game_as_shown(), before);
+    }
+    // Line 2 of the middle block's ball states is named.
+    fake.messages.clear();
+    write_file("bad.gam", bad_middle);
+    open_game(path_of("bad.gam"));
+    const std::size_t bad_line =
+        static_cast<std::size_t>(
+            std::count(bad_middle.begin(), bad_middle.begin() + bad_middle.find(" 7 "), '\n')) +
+        1;
+    EXPECT_NE(fake.messages[0].text.find(" (line " + std::to_string(bad_line) + ")"),
+              std::string::npos)
+        << fake.messages[0].text;
+}
+
+TEST_F(saved_files, what_is_not_a_regular_file_is_refused_unread) {
+    std::filesystem::create_directory(folder / "folder.gam");
+    ASSERT_EQ(::mkfifo((folder / "pipe.gam").c_str(), 0600), 0);
+    write_file("huge.gam", std::string(max_file_bytes + 1, ' '));
+    const auto before = game_as_shown();
+    for (const char* name : {"folder.gam", "pipe.gam", "huge.gam", "missing.gam"}) {
+        SCOPED_TRACE(name);
+        fake.messages.clear();
+        open_game(path_of(name));
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text.rfind("Error whilst opening file: " + path_of(name), 0), 0u)
+            << fake.messages[0].text;
+        EXPECT_EQ(game_as_shown(), before);
+    }
+}
+
+TEST_F(saved_files, windows_files_with_accents_a_byte_order_mark_or_bare_line_feeds_open) {
+    play_a_few_positions();
+    gs.player_entry.player_names[1] = "Jos\xC3\xA9";  // José
+    tvln_f4.Text1[1].text = "Jos\xC3\xA9";
+    gs.game_record.file_name = path_of("accents.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string utf8 = read_bytes(path_of("accents.gam"));
+    EXPECT_NE(utf8.find("Blue   and Black  Jos\xC3\xA9            2    1    "), std::string::npos);
+    std::string windows = utf8;
+    windows.replace(windows.find("Jos\xC3\xA9"), 5, "Jos\xE9");
+    std::string bare = utf8;
+    for (std::size_t at; (at = bare.find("\r\n")) != std::string::npos;) bare.erase(at, 1);
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"CP1252", windows}, {"byte-order mark", "\xEF\xBB\xBF" + utf8}, {"line feeds", bare}};
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        gs.player_entry.player_names[1] = "Ann";
+        gs.game_record.unsaved_changes = 0;
+        fake.messages.clear();
+        write_file("other.gam", text);
+        open_game(path_of("other.gam"));
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(gs.player_entry.player_names[1], "Jos\xC3\xA9");
+        EXPECT_EQ(tvln_f4.Text1[1].text, "Jos\xC3\xA9");
+        EXPECT_EQ(gs.player_entry.handicaps[1][1], 2);
+        // Saved back as UTF-8 with CR LF and no mark.
+        gs.game_record.file_name = path_of("accents.gam");
+        ASSERT_TRUE(save_entire_game());
+        EXPECT_EQ(without_created_line(read_bytes(path_of("accents.gam"))),
+                  without_created_line(utf8));
+    }
+}
+
+TEST_F(saved_files, the_lift_due_and_the_pegged_out_sides_travel_with_the_position) {
+    gs.turn_state.lift_entitlement = lift_or_contact;
+    gs.turn_state.side_pegged_out[2] = 1;
+    record_positions(1);
+    EXPECT_NE(gs.game_record.position_text.find("\r\nLift entitlement:       2 0 1\r\n"),
+              std::string::npos);
+    gs.game_record.file_name = path_of("lift.gam");
+    ASSERT_TRUE(save_entire_game());
+    gs.turn_state.lift_entitlement = no_lift;
+    gs.turn_state.side_pegged_out = {};
+    gs.game_record.unsaved_changes = 0;
+    open_game(path_of("lift.gam"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.turn_state.lift_entitlement, lift_or_contact);
+    EXPECT_EQ(gs.turn_state.side_pegged_out[2], 1);
+    // A block of an earlier version, without the line, has no lift due.
+    std::string text = read_bytes(path_of("lift.gam"));
+    text.erase(text.rfind("Lift entitlement:"), 31);
+    write_file("old.gam", text);
+    gs.game_record.unsaved_changes = 0;
+    open_game(path_of("old.gam"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.turn_state.lift_entitlement, no_lift);
+    EXPECT_EQ(gs.turn_state.side_pegged_out[2], 0);
+}
+
+TEST_F(saved_files, a_failed_save_keeps_the_old_file_and_leaves_nothing_behind) {
+    play_a_few_positions();
+    const std::string old_text = "the old file\r\n";
+    std::filesystem::create_directory(folder / "games");
+    const std::string path = (folder / "games" / "kept.gam").string();
+    std::ofstream(path, std::ios::binary) << old_text;
+    std::filesystem::create_directory(folder / "games" / "in the way.gam");
+    struct failing_save {
+        const char* name;
+        std::string path;
+        std::string message;
+    };
+    const std::vector<failing_save> cases{
+        {"a directory in the way", (folder / "games" / "in the way.gam").string(),
+         "Unexpected error # 75 occurred: Path/File access error"},
+        {"a missing folder", (folder / "none" / "x.gam").string(),
+         "This drive or path does not exist: " + (folder / "none" / "x.gam").string()},
+    };
+    const std::string caption = tvln_f1.caption;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messages.clear();
+        save_game_as(c.path);
+        EXPECT_EQ(fake.message_texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(read_bytes(path), old_text);
+        EXPECT_EQ(tvln_f1.caption, caption);
+        EXPECT_TRUE(gs.game_record.file_name.empty());
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "games"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"in the way.gam", "kept.gam"}));
+    }
+}
+
+TEST_F(saved_files, save_as_refuses_another_extension_and_survives_a_failed_dialog) {
+    play_a_few_positions();
+    save_game_as(path_of("notes.txt"));
+    save_position_as(path_of("notes.GAM"));
+    fake.dialog_replies.push_back({dialog_outcome::failed, {}, "No display"});
+    tvln_f1.menu_file_save_position_as.click();
+    fake.dialog_replies.push_back({dialog_outcome::cancelled, {}, {}});
+    tvln_f1.menu_file_save_game_as.click();
+    EXPECT_EQ(fake.message_texts(),
+              (std::vector<std::string>{
+                  "The filename specified did not have a .GAM extension.\r\n\r\nThe file has "
+                  "not been saved.",
+                  "The filename specified did not have a .POS extension.\r\n\r\nThe file has "
+                  "not been saved.",
+                  "Unexpected error # 32751 occurred: No display"}));
+    EXPECT_EQ(fake.messages[2].shown_icon, platform::icon::critical);
+    EXPECT_FALSE(fake.program_ended);
+    EXPECT_FALSE(std::filesystem::exists(path_of("notes.txt")));
+    EXPECT_FALSE(std::filesystem::exists(path_of("notes.GAM")));
+    // A name typed in capitals is kept as typed, and the caption shows it so.
+    save_position_as(path_of("Final.POS"));
+    EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path_of("Final.POS") + "}");
+    EXPECT_NE(read_bytes(path_of("Final.POS")).find("File:    " + path_of("Final.POS")),
+              std::string::npos);
+}
+
+TEST_F(saved_files, new_and_open_ask_before_dropping_an_unsaved_game) {
+    play_a_few_positions();
+    ASSERT_NE(gs.game_record.unsaved_changes, 0);
+    const auto before = game_as_shown();
+    fake.answers = {platform::answer::no, platform::answer::no};
+    tvln_f1.menu_file_new.click();
+    tvln_f1.menu_file_open_game.click();
+    EXPECT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].shown_buttons, platform::buttons::yes_no);
+    EXPECT_TRUE(fake.dialog_titles.empty());
+    EXPECT_EQ(game_as_shown(), before);
+    EXPECT_TRUE(tvln_f1.visible);
+
+    gs.game_record.file_name = path_of("saved.gam");
+    tvln_f1.menu_file_save_game.enabled = true;
+    tvln_f1.menu_file_save_game.click();
+    fake.messages.clear();
+    tvln_f1.menu_file_open_position.click();  // cancelled
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(fake.dialog_titles, std::vector<std::string>{"Open Tavelin Position File"});
+    tvln_f1.menu_file_new.click();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_FALSE(tvln_f1.visible);
+    EXPECT_TRUE(tvln_f4.visible);
+}
+
+TEST_F(saved_files, the_options_window_and_the_command_line_open_files) {
+    record_positions(3);
+    gs.game_record.file_name = path_of("three.gam");
+    ASSERT_TRUE(save_entire_game());
+    gs.game_record.unsaved_changes = 0;
+
+    // Load Game asks for the file, and a cancelled dialog goes back to the options window.
+    ui::hide_form(tvln_f1);
+    ui::show_form(tvln_f4);
+    tvln_f4.SSCommand1[1].click();
+    EXPECT_EQ(fake.dialog_titles, std::vector<std::string>{"Open Tavelin Entire Game File"});
+    EXPECT_TRUE(tvln_f4.visible);
+    EXPECT_FALSE(tvln_f1.visible);
+    fake.dialog_replies.push_back({dialog_outcome::chosen, path_of("three.gam"), {}});
+    tvln_f4.SSCommand1[1].click();
+    EXPECT_TRUE(tvln_f1.visible);
+    EXPECT_EQ(gs.game_record.position_number, 4);
+    EXPECT_EQ(gs.game_record.file_loaded, -1);
+
+    // The command line, with a path relative to the folder the program started in.
+    reset_program_state();
+    const auto started_in = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    start_program({"three.gam"});
+    std::filesystem::current_path(started_in);
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_TRUE(tvln_f1.visible);
+    EXPECT_EQ(gs.game_record.position_number, 4);
+    EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path_of("three.gam") + "}");
+}
+
+TEST_F(saved_files, a_temporary_record_folder_that_is_not_private_is_not_used) {
+    record_positions(2);
+    gs.game_record.file_name = path_of("two.gam");
+    ASSERT_TRUE(save_entire_game());
+    gs.game_record.unsaved_changes = 0;
+    std::filesystem::create_directory(folder / "elsewhere");
+    std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "private");
+    const auto before = game_as_shown();
+    open_game(path_of("two.gam"));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_NE(fake.messages[0].text.find("is not a private folder of this user."),
+              std::string::npos);
+    EXPECT_EQ(game_as_shown(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
+}
+
+}  // namespace
+}  // namespace tavelin
