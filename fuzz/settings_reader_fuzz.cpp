@@ -1,12 +1,16 @@
 // Feeds arbitrary bytes to the settings reader as the text of tavelin.ini.  Besides not crashing,
 // the reader must leave only settings that read back as they were written: writing what was read,
-// reading that and writing again gives the same file.
+// reading that and writing again gives the same file.  The program is started once; each input
+// starts from the options and settings of the start, which are all the reader touches.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "foundation/game_state.h"
+#include "foundation/options_window.h"
 #include "foundation/settings_file.h"
 #include "foundation/text_file.h"
 #include "main_window/program_state.h"
@@ -17,28 +21,51 @@ namespace {
 
 using namespace tavelin;
 
-// A fresh run whose data folder holds no settings file, then the given text read as one.
-std::string read_and_write(const std::string& text) {
-    reset_program_state();
-    start_program({});
-    read_settings_text(text);
-    return settings_text();
-}
+// What a started program's settings are, before any file is read.
+struct started_settings {
+    options_window window;
+    game_options options;
+    player_entry players;
+    lawn_friction friction;
+    display_settings display;
+    handicap_tables tables;
+};
 
-void prepare_once() {
+const started_settings& prepare_once() {
     static testing::unattended_platform services;
     testing::prepare_unattended_run(services);
+    reset_program_state();
+    start_program({});
+    static const auto started = std::make_unique<started_settings>(
+        started_settings{tvln_f4, gs.game_options, gs.player_entry, gs.lawn_friction,
+                         gs.display_settings, gs.handicap_tables});
+    return *started;
+}
+
+void restore(const started_settings& started) {
+    tvln_f4 = started.window;
+    gs.game_options = started.options;
+    gs.player_entry = started.players;
+    gs.lawn_friction = started.friction;
+    gs.display_settings = started.display;
+    gs.handicap_tables = started.tables;
+}
+
+std::string read_and_write(const std::string& text) {
+    read_settings_text(text);
+    return settings_text();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool prepared = (prepare_once(), true);
-    (void)prepared;
+    static const started_settings& started = prepare_once();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    restore(started);
+    // A written file names every setting, so that what it leaves does not hang on what was
+    // there before.
     const std::string first = read_and_write(decode_text(bytes));
-    const std::string second = read_and_write(first);
-    if (read_and_write(second) != second) {
+    if (read_and_write(first) != first) {
         std::fputs("the settings did not read back as they were written\n", stderr);
         std::abort();
     }

@@ -14,11 +14,13 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool same_name(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+// Names are compared in lower case, made once per name.
+std::string lower_case(std::string_view name) {
+    std::string lower(name);
+    for (auto& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
 }
 
 }  // namespace
@@ -30,19 +32,20 @@ ini_section::ini_section(std::string_view text, std::string_view section) {
         if (!line.empty() && line.front() == '[') {
             const auto close = line.find(']');
             inside = close != std::string_view::npos &&
-                     same_name(trimmed(line.substr(1, close - 1)), section);
+                     lower_case(trimmed(line.substr(1, close - 1))) == lower_case(section);
             continue;
         }
         const auto equals = line.find('=');
         if (!inside || equals == std::string_view::npos) continue;
-        entries.emplace_back(trimmed(line.substr(0, equals)),
+        entries.emplace_back(lower_case(trimmed(line.substr(0, equals))),
                              first_characters(trimmed(line.substr(equals + 1)), max_value_length));
     }
 }
 
 std::string ini_section::value(std::string_view key) const {
-    for (const auto& [name, value] : entries) {
-        if (same_name(name, key)) return value;
+    const std::string name = lower_case(key);
+    for (const auto& entry : entries) {
+        if (entry.first == name) return entry.second;
     }
     return {};
 }

@@ -26,6 +26,20 @@ void on_option_click(std::array<ui::option_button, N>& group, std::size_t first,
         group[i].on_click = [handler, i] { handler(static_cast<int>(i)); };
 }
 
+// The handicaps of a basis as its lists show them, written once: the lists are filled again at
+// every change of country or basis.
+const std::vector<std::string>& handicap_texts(int basis) {
+    static const auto texts = [] {
+        std::array<std::vector<std::string>, 3> all;
+        for (int b = full_game_basis; b <= golf_basis; ++b) {
+            for (const double value : handicap_list(b))
+                all[static_cast<std::size_t>(b)].push_back(number_text(value));
+        }
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(basis)];
+}
+
 double chosen_value(const ui::list_box& list) {
     if (list.list_index < 0 || list.list_index >= list.list_count()) return 0;
     return numeric_value(list.items[static_cast<std::size_t>(list.list_index)]);
@@ -255,16 +269,19 @@ options_window::options_window() {
     on_query_unload = [](int& cancel) { confirm_exit(cancel); };
 }
 
-std::vector<double> handicap_list(int basis) {
-    std::vector<double> values;
-    if (basis == full_game_basis) {
-        for (int k = 0; k <= 16; ++k) values.push_back(-3 + 0.5 * k);
-        for (int k = 17; k <= 23; ++k) values.push_back(6 + (k - 17));
-        for (int k = 24; k <= 29; ++k) values.push_back(14 + 2 * (k - 24));
-    } else if (basis == golf_basis) {
-        for (int k = 0; k <= 10; ++k) values.push_back(k);
-    }
-    return values;
+const std::vector<double>& handicap_list(int basis) {
+    static const auto lists = [] {
+        std::array<std::vector<double>, 3> all;
+        auto& full_game = all[full_game_basis];
+        for (int k = 0; k <= 16; ++k) full_game.push_back(-3 + 0.5 * k);
+        for (int k = 17; k <= 23; ++k) full_game.push_back(6 + (k - 17));
+        for (int k = 24; k <= 29; ++k) full_game.push_back(14 + 2 * (k - 24));
+        for (int k = 0; k <= 10; ++k) all[golf_basis].push_back(k);
+        return all;
+    }();
+    static const std::vector<double> none;
+    return basis == full_game_basis || basis == golf_basis ? lists[static_cast<std::size_t>(basis)]
+                                                           : none;
 }
 
 void select_handicap_entry(ui::list_box& list, double value) {
@@ -299,14 +316,14 @@ void set_handicap_basis() {
     for (int side = 1; side <= 2; ++side)
         window.Panel3D5[side].caption = country_code + basis_word + " H'cap";
 
-    const std::vector<double> list = handicap_list(options.handicap_basis);
+    const std::vector<double>& list = handicap_list(options.handicap_basis);
     auto& values = tables.handicap_values[options.handicap_basis];
     tables.handicap_value_count = static_cast<int>(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) values[k] = list[k];
+    const std::vector<std::string>& texts = handicap_texts(options.handicap_basis);
     for (int box = 1; box <= 5; ++box) {
         window.Combo1[box].clear();
-        for (int k = 0; k < tables.handicap_value_count; ++k)
-            window.Combo1[box].add_item(number_text(values[k]));
+        for (const std::string& text : texts) window.Combo1[box].add_item(text);
     }
     for (int p = 1; p <= 4; ++p) {
         select_handicap_entry(window.Combo1[p],

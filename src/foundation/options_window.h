@@ -47,7 +47,7 @@ extern options_window tvln_f4;
 void set_handicap_basis();
 
 // The handicaps offered in the lists of a basis, in list order.
-std::vector<double> handicap_list(int basis);
+const std::vector<double>& handicap_list(int basis);
 
 // Selects the entry of a handicap list of the current basis whose value equals the given one;
 // with none equal the list is left with no selection and the value is kept.

@@ -40,7 +40,7 @@ std::optional<int> whole_number_in(const std::string& value, int lowest, int hig
 }
 
 bool in_handicap_list(double value, int basis) {
-    const auto list = handicap_list(basis);
+    const auto& list = handicap_list(basis);
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "foundation/texts.h"
 #include "foundation/view_records.h"
@@ -424,6 +425,13 @@ main_window::main_window(const main_window& other)
 main_window& main_window::operator=(const main_window& other) {
     main_window_controls::operator=(other);
     main_window_state::operator=(other);
+    link_menus();
+    return *this;
+}
+
+main_window& main_window::operator=(main_window&& other) noexcept {
+    main_window_controls::operator=(std::move(other));
+    main_window_state::operator=(std::move(other));
     link_menus();
     return *this;
 }

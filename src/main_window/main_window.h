@@ -216,6 +216,7 @@ struct main_window : main_window_controls, main_window_state {
     main_window();
     main_window(const main_window& other);
     main_window& operator=(const main_window& other);
+    main_window& operator=(main_window&& other) noexcept;
 
     // The top-level menus in menu-bar order; each holds its items in `children`.
     std::vector<ui::menu_item*> menu_bar;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/game_state.h"
@@ -43,10 +44,11 @@ struct kept_program {
         main_focus = tvln_f1.focus;
         options_focus = tvln_f4.focus;
     }
-    void put_back() const {
-        gs = state;
-        tvln_f1 = window;
-        tvln_f4 = options;
+    // What was kept is given back whole; the next opening keeps anew.
+    void put_back() {
+        gs = std::move(state);
+        tvln_f1 = std::move(window);
+        tvln_f4 = std::move(options);
         tvln_f1.focus = main_focus;
         tvln_f4.focus = options_focus;
     }
@@ -137,8 +139,8 @@ void set_players(const file_header_values& values) {
     toss.toss_choices = values.toss_choices;
 }
 
-// Selects the header's options in the options window, whose handlers set the game options, then
-// applies them to the lawn and the course.
+}  // namespace
+
 void apply_file_header(const file_header_values& values) {
     auto& window = tvln_f4;
     auto& options = gs.game_options;
@@ -166,6 +168,8 @@ void apply_file_header(const file_header_values& values) {
     gs.game_report = values.report;
     apply_game_options();
 }
+
+namespace {
 
 // Reads every block in the context of the header just applied; the last one read is left in the
 // scratch state with its controls.
@@ -256,8 +260,11 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
         record.last_position = static_cast<int>(blocks.size());
         record.position_number = record.last_position;
     } else {
+        // The position keeps its comment, which recording it anew would drop.
+        const std::string comment = record.comment;
         record.position_number = 0;
         record_position(1);
+        record.comment = comment;
     }
     show_opened_file(kind);
     return true;

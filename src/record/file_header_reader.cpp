@@ -101,7 +101,7 @@ double handicap_in(const header_lines& reader, std::string_view text, int basis,
     }
     // A negative golf handicap is read as scratch.
     const double handicap = basis == golf_basis && *value < 0 ? 0 : *value;
-    const auto list = handicap_list(basis);
+    const auto& list = handicap_list(basis);
     if (std::find(list.begin(), list.end(), handicap) == list.end()) {
         reader.refuse(
             error_invalid_file_format,

@@ -585,7 +585,7 @@ std::optional<position_fault> read_position_block(const std::vector<std::string>
 }
 
 void show_read_position(const shared_state& state, const position_controls& controls) {
-    gs = state;
+    if (&state != &gs) gs = state;
     view().game_clock().caption = clock_text(controls.elapsed_seconds);
     for (int i = 1; i <= 5; ++i)
         view().magnification_item(i).checked = i == gs.display_settings.magnification_index;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/controls.h"
@@ -64,7 +65,10 @@ inline void prepare_unattended_run(platform::services& services) {
     static char data_folder[] = "/tmp/tavelin-unattended-XXXXXX";
     static const bool made = [] {
         if (mkdtemp(data_folder) == nullptr) std::abort();
-        std::atexit([] { std::remove(data_folder); });
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(data_folder, error);
+        });
         return true;
     }();
     (void)made;
