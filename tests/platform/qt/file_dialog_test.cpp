@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/controls.h"
+#include "platform/qt/qt_platform.h"
+#include "support/game_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class file_dialog : public testing::game_test {
+  protected:
+    file_dialog() {
+        dialog.name = "CMDialog2";
+        dialog.default_extension = "gam";
+        dialog.filter = "Entire game files (*.gam)|*.gam";
+        dialog.initial_folder = folder.string();
+    }
+
+    // Acts on the dialog once it shows, as the user would.
+    static void when_shown(std::function<void(QFileDialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* chooser = qobject_cast<QFileDialog*>(widget);
+                    chooser != nullptr && chooser->isVisible()) {
+                    act(*chooser);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no file dialog shown";
+        });
+    }
+
+    qt::qt_platform services{false};
+    ui::common_dialog dialog;
+    std::string failure;
+};
+
+TEST_F(file_dialog, is_configured_by_the_model_and_adds_the_default_extension) {
+    dialog.dialog_title = "Save Tavelin Entire Game File";
+    when_shown([this](QFileDialog& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), "Save Tavelin Entire Game File");
+        EXPECT_EQ(chooser.nameFilters(), QStringList{"Entire game files (*.gam)"});
+        EXPECT_EQ(chooser.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(std::filesystem::path(chooser.directory().absolutePath().toStdString()), folder);
+        chooser.selectFile(QString::fromStdString((folder / "Final").string()));
+        static_cast<QDialog&>(chooser).accept();
+    });
+    EXPECT_EQ(services.show_file_dialog(dialog, true, failure), platform::dialog_outcome::chosen);
+    EXPECT_EQ(dialog.file_name, (folder / "Final.gam").string());
+}
+
+TEST_F(file_dialog, cancelling_is_reported_as_such) {
+    std::ofstream(folder / "old.gam") << "x";
+    when_shown([](QFileDialog& chooser) {
+        EXPECT_EQ(chooser.fileMode(), QFileDialog::ExistingFile);
+        chooser.reject();
+    });
+    EXPECT_EQ(services.show_file_dialog(dialog, false, failure),
+              platform::dialog_outcome::cancelled);
+}
+
+}  // namespace
+}  // namespace tavelin
