@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "foundation/game_state.h"
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
 #include "foundation/text_file.h"
+#include "main_window/program_state.h"
 #include "main_window/saved_file_opening.h"
+#include "main_window/startup.h"
 #include "record/file_header.h"
 #include "support/unattended_platform.h"
 

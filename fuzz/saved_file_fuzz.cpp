@@ -9,11 +9,11 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
 #include "foundation/text_file.h"
 #include "main_window/main_window.h"
+#include "main_window/program_state.h"
 #include "main_window/saved_file_opening.h"
+#include "main_window/startup.h"
 #include "platform/windows.h"
 #include "record/file_header.h"
 #include "record/position_text.h"

@@ -43,6 +43,9 @@ class trial_context {
         std::string long_date_text(const platform::date_time& when) override {
             return replaced_.long_date_text(when);
         }
+        std::string short_date_text(const platform::date_time& when) override {
+            return replaced_.short_date_text(when);
+        }
         std::string short_time_text(const platform::date_time& when) override {
             return replaced_.short_time_text(when);
         }
@@ -55,6 +58,11 @@ class trial_context {
         void show_window(ui::window_model&, bool) override {}
         void hide_window(ui::window_model&) override {}
         void refresh_window(ui::window_model&) override {}
+        // A trial opens no file and touches no clipboard.
+        platform::dialog_outcome show_file_dialog(ui::common_dialog&, bool, std::string&) override {
+            return platform::dialog_outcome::cancelled;
+        }
+        void set_clipboard_text(const std::string&) override {}
         platform::pixel_size screen_size_pixels() override {
             return replaced_.screen_size_pixels();
         }

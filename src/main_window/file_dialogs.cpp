@@ -29,7 +29,7 @@ std::optional<std::string> choose_file(ui::common_dialog& dialog, const char* ti
                 "Unexpected error #" + number_text(dialog_failure_error) + " occurred: " + failure,
                 program_title, platform::icon::critical, platform::buttons::ok);
             return std::nullopt;
-        case platform::dialog_outcome::chosen:
+        case platform::dialog_outcome::accepted:
             break;
     }
     const std::string folder = std::filesystem::path(dialog.file_name).parent_path().string();

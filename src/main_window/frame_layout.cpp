@@ -24,12 +24,12 @@ double screen_height_twips() {
 // log frame's top rises until its bottom is in sight, as the frames of the row along the bottom.
 void place_overlays_on_frame1(double frame7_drop) {
     auto& w = tvln_f1;
-    const auto place_over = [&w](ui::frame& overlay, double top) {
-        overlay.left = w.Frame1.left;
-        overlay.top = std::max(std::min(top, 0.99 * w.client_height - overlay.height), 0.0);
+    const auto place_over = [](ui::frame& overlay, const ui::frame& log_frame, double top) {
+        overlay.left = log_frame.left;
+        overlay.top = std::max(std::min(top, 0.99 * tvln_f1.client_height - overlay.height), 0.0);
     };
-    place_over(w.Frame6, w.Frame1.top);
-    place_over(w.Frame7, w.Frame1.top + frame7_drop);
+    place_over(w.Frame6, w.Frame1, w.Frame1.top);
+    place_over(w.Frame7, w.Frame1, w.Frame1.top + frame7_drop);
 }
 
 }  // namespace

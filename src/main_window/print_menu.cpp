@@ -6,6 +6,7 @@
 #include "main_window/main_window.h"
 #include "platform/platform.h"
 #include "platform/printing.h"
+#include "record/file_header.h"
 #include "record/position_text.h"
 
 namespace tavelin {
@@ -68,10 +69,10 @@ void menu_file_print_Click() {
         show_unexpected_error(start.error_number);
         return;
     }
+    build_file_header();
     create_position_record();
     const auto& record = gs.game_record;
     std::vector<std::string> lines = split_lines(record.header_text);
-    if (record.header_text.empty()) lines.clear();
     for (auto& line : split_lines(record.position_text)) lines.push_back(std::move(line));
     start.job->print_lines(lines);
     if (start.job->end_document()) return;

@@ -7,12 +7,12 @@
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
-#include "foundation/lawn_setup.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "main_window/file_dialogs.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/view_scale.h"
 #include "platform/platform.h"

@@ -30,8 +30,8 @@ struct pixel_size {
     int width = 0, height = 0;
 };
 
-// How a file dialog ended.
-enum class dialog_outcome { chosen, cancelled, failed };
+// How a common dialog (a file dialog, the printer's) ended.
+enum class dialog_outcome { accepted, cancelled, failed };
 
 // Keys whose state the core polls (the timer's panning, the rendered view's camera).
 enum class key { shift, control, alt, left, right, up, down };

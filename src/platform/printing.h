@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/platform.h"
 
 namespace tavelin::platform {
 
@@ -39,8 +40,6 @@ class print_job {
     // Drops the document: nothing of it is printed or left in a file.
     virtual void abort() = 0;
 };
-
-enum class dialog_outcome { accepted, cancelled, failed };
 
 struct print_start {
     dialog_outcome outcome = dialog_outcome::cancelled;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/game_record.h"
 #include "foundation/shared_records.h"
-#include "record/game_record.h"
 #include "record/position_reader.h"
 
 namespace tavelin {

@@ -13,6 +13,7 @@
 #include "main_window/recording_canvas.h"
 #include "main_window/startup.h"
 #include "platform/printing.h"
+#include "record/file_header.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {
@@ -331,12 +332,15 @@ TEST_F(print_menu, dialog_failures_show_the_unexpected_error) {
     }
 }
 
-TEST_F(print_menu, position_data_prints_the_position_block_rebuilt_from_the_game) {
+TEST_F(print_menu, position_data_prints_the_header_and_block_rebuilt_from_the_game) {
     printer.outcome = platform::dialog_outcome::accepted;
+    gs.game_record.header_text.clear();
     gs.game_record.position_text.clear();
     menu_file_print_Click();
-    ASSERT_FALSE(printer.printed_lines.empty());
-    EXPECT_EQ(printer.printed_lines, split_lines(gs.game_record.position_text));
+    auto expected = split_lines(file_header_text());
+    for (const auto& line : split_lines(gs.game_record.position_text)) expected.push_back(line);
+    EXPECT_GT(expected.size(), 60u);
+    EXPECT_EQ(printer.printed_lines, expected);
     EXPECT_EQ(printer.ended, 1);
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
+#include "main_window/program_state.h"
 #include "main_window/saved_game_fixture.h"
+#include "main_window/startup.h"
 #include "platform/paths.h"
 
 namespace tavelin {
@@ -374,7 +374,7 @@ TEST_F(saved_files, the_options_window_and_the_command_line_open_files) {
     EXPECT_EQ(fake.dialog_titles, std::vector<std::string>{"Open Tavelin Entire Game File"});
     EXPECT_TRUE(tvln_f4.visible);
     EXPECT_FALSE(tvln_f1.visible);
-    fake.dialog_replies.push_back({dialog_outcome::chosen, path_of("three.gam"), {}});
+    fake.dialog_replies.push_back({dialog_outcome::accepted, path_of("three.gam"), {}});
     tvln_f4.SSCommand1[1].click();
     EXPECT_TRUE(tvln_f1.visible);
     EXPECT_EQ(gs.game_record.position_number, 4);

@@ -57,7 +57,7 @@ class saved_game_test : public whole_game_test {
 
     // Runs the File menu's item, whose dialog is answered with the path.
     void choose_in_dialog(ui::menu_item& item, const std::string& path) {
-        fake.dialog_replies.push_back({platform::dialog_outcome::chosen, path, {}});
+        fake.dialog_replies.push_back({platform::dialog_outcome::accepted, path, {}});
         item.click();
     }
     void save_game_as(const std::string& path) {

@@ -4,10 +4,10 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
-#include "foundation/program_state.h"
 #include "foundation/texts.h"
 #include "main_window/file_menu.h"
 #include "main_window/main_window.h"
+#include "main_window/program_state.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
 

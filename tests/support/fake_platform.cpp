@@ -65,12 +65,12 @@ platform::dialog_outcome fake_platform::show_file_dialog(ui::common_dialog& dial
     const dialog_reply reply = dialog_replies.front();
     dialog_replies.pop_front();
     failure = reply.failure;
-    if (reply.outcome != platform::dialog_outcome::chosen) return reply.outcome;
+    if (reply.outcome != platform::dialog_outcome::accepted) return reply.outcome;
     dialog.file_name = reply.path;
     const auto slash = reply.path.rfind('/');
     const std::string name = slash == std::string::npos ? reply.path : reply.path.substr(slash + 1);
     if (name.find('.') == std::string::npos) dialog.file_name += "." + dialog.default_extension;
-    return platform::dialog_outcome::chosen;
+    return platform::dialog_outcome::accepted;
 }
 
 double fake_platform::random() {

@@ -17,7 +17,7 @@ namespace tavelin::testing {
 
 // How the user answers a file dialog.
 struct dialog_reply {
-    platform::dialog_outcome outcome = platform::dialog_outcome::chosen;
+    platform::dialog_outcome outcome = platform::dialog_outcome::accepted;
     std::string path;     // as typed or chosen; the dialog adds the default extension
     std::string failure;  // the description of a failed dialog
 };

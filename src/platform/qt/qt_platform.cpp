@@ -237,7 +237,7 @@ platform::dialog_outcome qt_platform::show_file_dialog(ui::common_dialog& dialog
         return platform::dialog_outcome::failed;
     }
     dialog.file_name = QDir::toNativeSeparators(chosen.front()).toStdString();
-    return platform::dialog_outcome::chosen;
+    return platform::dialog_outcome::accepted;
 }
 
 void qt_platform::set_clipboard_text(const std::string& text) {

@@ -52,7 +52,7 @@ TEST_F(file_dialog, is_configured_by_the_model_and_adds_the_default_extension) {
         chooser.selectFile(QString::fromStdString((folder / "Final").string()));
         static_cast<QDialog&>(chooser).accept();
     });
-    EXPECT_EQ(services.show_file_dialog(dialog, true, failure), platform::dialog_outcome::chosen);
+    EXPECT_EQ(services.show_file_dialog(dialog, true, failure), platform::dialog_outcome::accepted);
     EXPECT_EQ(dialog.file_name, (folder / "Final.gam").string());
 }
 
