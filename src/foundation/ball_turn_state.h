@@ -84,6 +84,8 @@ struct ball_state {
     per_ball<int> ball_player{};
     per_ball<long> ball_colours{};
     per_ball<std::string> ball_colour_names{};
+
+    bool operator==(const ball_state&) const = default;
 };
 
 struct turn_state {
@@ -114,6 +116,8 @@ struct turn_state {
     // that stays where it ended), and a moving ball hit in a croquet stroke that also stays.
     int usca_fault_ball = 0;
     int usca_unreplaced_ball = 0;
+
+    bool operator==(const turn_state&) const = default;
 };
 
 // The partner of ball b (1 and 3, 2 and 4).

@@ -16,6 +16,8 @@ struct directx_options {
     int draw_grass = -1;        // -1/0
     int NUM_PHI = 15;           // latitude bands of a ball
     int NTHETA = 18;            // segments of an upright and of the peg
+
+    bool operator==(const directx_options&) const = default;
 };
 
 }  // namespace tavelin

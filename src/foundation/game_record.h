@@ -23,6 +23,8 @@ struct game_record {
     std::string header_text;
     std::string position_text;  // the last position block built
     std::string comment;        // of the current position; may hold line breaks
+
+    bool operator==(const game_record&) const = default;
 };
 
 struct recorded_operation {
@@ -34,12 +36,16 @@ struct recorded_operation {
     double croqueted_direction = 0;
     double strength = 0;
     double jump_angle = 0;
+
+    bool operator==(const recorded_operation&) const = default;
 };
 
 struct game_report {
     std::string report_text;
     std::string report_venue;
     std::string report_date;
+
+    bool operator==(const game_report&) const = default;
 };
 
 }  // namespace tavelin

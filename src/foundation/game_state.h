@@ -59,6 +59,9 @@ struct shared_state {
     ::tavelin::trajectory_sample trajectory_sample;
     ::tavelin::user_movements user_movements;
     ::tavelin::movement_editor movement_editor;
+
+    // Whole states compare field by field, so that a test can tell whether anything changed.
+    bool operator==(const shared_state&) const = default;
 };
 
 extern shared_state gs;

@@ -15,6 +15,8 @@ struct lawn_geometry {
     // corner flags 1 south-west, 2 north-west, 3 north-east, 4 south-east
     std::array<double, 5> corner_flag_x{};
     std::array<double, 5> corner_flag_y{};
+
+    bool operator==(const lawn_geometry&) const = default;
 };
 
 struct equipment_dimensions {
@@ -44,6 +46,8 @@ struct equipment_dimensions {
     double flag_height = 0;
     double boundary_mark_length = 0;
     double yard_tick_length = 0;
+
+    bool operator==(const equipment_dimensions&) const = default;
 };
 
 struct course {
@@ -55,6 +59,8 @@ struct course {
     std::array<int, 21> point_direction{};      // +1 north, -1 south, 0 the stake
     std::array<std::string, 21> point_names{};  // 0..20
     int peel_limit = 0;
+
+    bool operator==(const course&) const = default;
 };
 
 }  // namespace tavelin

@@ -53,6 +53,8 @@ struct motion_record {
     double field(int number) const;
     int motion_status() const { return static_cast<int>(status); }
     bool moving() const { return motion_status() > at_rest; }
+
+    bool operator==(const motion_record&) const = default;
 };
 
 inline constexpr int last_record_index = 100;  // records 0..100 per ball
@@ -65,6 +67,8 @@ struct motion_record_store {
     // Row of the user-defined event list a record belongs to; only the movement editor uses it.
     per_ball<std::array<int, last_record_index + 1>> motion_event_numbers{};
     int event_type = no_event;  // the event being handled
+
+    bool operator==(const motion_record_store&) const = default;
 };
 
 }  // namespace tavelin

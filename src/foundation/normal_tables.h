@@ -13,6 +13,8 @@ struct normal_tables {
     std::array<double, 1000> normal_inverse{};
 
     double cdf(int k) const { return normal_cdf[k + 500]; }
+
+    bool operator==(const normal_tables&) const = default;
 };
 
 // Fills both tables of gs.normal_tables.

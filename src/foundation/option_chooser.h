@@ -21,6 +21,8 @@ struct option_chooser {
     int nearest_line = no_line;
     int second_nearest_line = no_line;
     int chooser_choice = 0;  // the option chosen, 1-based; 0 while none is
+
+    bool operator==(const option_chooser&) const = default;
 };
 
 }  // namespace tavelin

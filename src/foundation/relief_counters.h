@@ -9,6 +9,8 @@ namespace tavelin {
 struct special_relief_counters {
     int law34a_relief_due = 0;          // a ball of the striker's side scored 1-back
     per_side<int> law34b_relief_due{};  // an opponent ball scored 1-back in this side's turn
+
+    bool operator==(const special_relief_counters&) const = default;
 };
 
 }  // namespace tavelin

@@ -11,6 +11,8 @@ namespace tavelin {
 // has not, and must not replace the user's settings with its defaults at exit.
 struct settings_file_state {
     int read_this_run = 0;  // -1/0
+
+    bool operator==(const settings_file_state&) const = default;
 };
 
 // Reads the settings file into the options window and the shared records.

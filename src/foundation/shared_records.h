@@ -49,6 +49,8 @@ struct game_options {
     int is_golf_game = 0;
     int winning_points = 0;
     int points_per_ball = 0;
+
+    bool operator==(const game_options&) const = default;
 };
 
 struct player_entry {
@@ -57,6 +59,8 @@ struct player_entry {
     // handicaps[p][basis], basis 1..2
     per_player<std::array<double, 3>> handicaps{};
     per_player<double> bisques{};  // by side 1..2, or by player 1..4 in WCF doubles
+
+    bool operator==(const player_entry&) const = default;
 };
 
 enum speedup_code : int { as_fast_as_possible = 0, realistic_true_speed = 1 };
@@ -81,6 +85,8 @@ struct display_settings {
     // The user and the developer; the developer's displays are on when they are the same.
     std::string owner_name;
     std::string developer_name;
+
+    bool operator==(const display_settings&) const = default;
 };
 
 struct lawn_friction {
@@ -89,6 +95,8 @@ struct lawn_friction {
     double mu_sliding = 0.481337;
     double mu_rolling = 0.064178;
     double max_hit_distance = 0;
+
+    bool operator==(const lawn_friction&) const = default;
 };
 
 struct physics_constants {
@@ -101,6 +109,8 @@ struct physics_constants {
     double restitution_ball = 0;
     double restitution_upright = 0;
     double restitution_peg = 0;
+
+    bool operator==(const physics_constants&) const = default;
 };
 
 struct toss_result {
@@ -110,6 +120,8 @@ struct toss_result {
     int blue_black_side = 0;
     int first_side = 0;
     std::array<int, 3> toss_choices{};  // by the winner (1) and the loser (2)
+
+    bool operator==(const toss_result&) const = default;
 };
 
 struct run_control {
@@ -118,6 +130,8 @@ struct run_control {
     int replay_mode = 0;
     long game_start_ticks = -1;
     long turn_end_ticks = 0;
+
+    bool operator==(const run_control&) const = default;
 };
 
 struct word_tables {
@@ -135,6 +149,8 @@ struct word_tables {
     std::array<std::string, 3> handicap_basis_names;  // by basis 1..2
     std::array<std::string, 6> magnification_names;   // 1..5
     std::array<std::string, 6> direction_names;       // 0..5
+
+    bool operator==(const word_tables&) const = default;
 };
 
 struct handicap_tables {
@@ -142,6 +158,8 @@ struct handicap_tables {
     std::array<std::array<double, 30>, 4> handicap_values{};
     int handicap_value_count = 0;
     std::array<double, 30> hit_distance_50{};
+
+    bool operator==(const handicap_tables&) const = default;
 };
 
 }  // namespace tavelin

@@ -6,6 +6,8 @@ namespace tavelin {
 struct shooting_errors {
     double direction_error = 0;  // degrees, positive clockwise
     double strength_error = 0;   // percent, positive long
+
+    bool operator==(const shooting_errors&) const = default;
 };
 
 }  // namespace tavelin

@@ -26,6 +26,8 @@ struct stroke_context {
     // Taken when the stroke starts, read when it ends.
     per_ball<int> beyond_hoop_at_start{};
     int croqueted_at_start = 0;
+
+    bool operator==(const stroke_context&) const = default;
 };
 
 }  // namespace tavelin

@@ -12,6 +12,8 @@ namespace tavelin {
 struct ball_sample {
     double moving = 0;
     double x = 0, y = 0, z = 0;
+
+    bool operator==(const ball_sample&) const = default;
 };
 
 inline constexpr int last_sample_step = 2000;
@@ -26,6 +28,8 @@ struct trajectory_sample {
     double ball_radius = 0;
     // sampled_trajectory[step][ball]: step j stands for the time j x trace_time_step.
     std::array<per_ball<ball_sample>, last_sample_step + 1> sampled_trajectory{};
+
+    bool operator==(const trajectory_sample&) const = default;
 };
 
 }  // namespace tavelin

@@ -22,6 +22,8 @@ struct movement_event_kinds {
         hits_peg = 7,
         goes_off_lawn = 8,
     };
+
+    bool operator==(const movement_event_kinds&) const = default;
 };
 
 // The columns of an event row.
@@ -42,12 +44,16 @@ struct user_movements {
     // event_list[row][column]: rows 1..event_count in the order the play applies them, row 0
     // the scratch row of an exchange; columns 1..5.
     std::array<std::array<int, 6>, max_movement_events + 1> event_list{};
+
+    bool operator==(const user_movements&) const = default;
 };
 
 struct movement_editor {
     int edit_ball = 0;     // the ball whose waypoints are edited
     int waypoint_row = 0;  // the selected row of the waypoint grid; row r shows waypoint r - 1
     int event_row = 0;     // the selected row of the event grid; row r shows event r, 0 none
+
+    bool operator==(const movement_editor&) const = default;
 };
 
 }  // namespace tavelin

@@ -14,17 +14,23 @@ struct view_state {
     double view_x_min = 0, view_x_max = 0, view_y_min = 0, view_y_max = 0;
     double view_direction = 355;  // degrees, the perspective view
     double view_tilt = 80;        // degrees
+
+    bool operator==(const view_state&) const = default;
 };
 
 // The main window's plan-view working state, in the units of the view shown.
 struct plan_view {
     double centre_x = 0, centre_y = 0;    // the point the next framing is centred on
     double pointer_x = 0, pointer_y = 0;  // the last position of the pointer over the lawn
+
+    bool operator==(const plan_view&) const = default;
 };
 
 struct view3d {
     double centre_x = 0;
     double centre_y = 0;
+
+    bool operator==(const view3d&) const = default;
 };
 
 // Colours are 24-bit RGB values as long integers: red + 256 green + 65536 blue.
@@ -65,6 +71,8 @@ struct drawing_palette {
     std::array<ui::pixel_point, 4> mallet_polygon{};
     std::array<ui::pixel_point, 3> flag_polygon{};
     std::array<ui::pixel_point, 6> face_polygon{};
+
+    bool operator==(const drawing_palette&) const = default;
 };
 
 }  // namespace tavelin

@@ -17,6 +17,8 @@ namespace tavelin::ui {
 struct pixel_point {
     long x = 0;
     long y = 0;
+
+    bool operator==(const pixel_point&) const = default;
 };
 
 // The scale of the surface: in pixels, or user units with the given upper-left corner and
