@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/controls.h"
 
 namespace tavelin {
@@ -76,6 +77,10 @@ class game_view {
     virtual void refresh() = 0;
     // The main window shown.
     virtual void show() = 0;
+
+    // The lawn's drawing surface in yards while the plan view is the view shown; none in any
+    // other view.
+    virtual ui::canvas* plan_view_canvas() = 0;
 };
 
 // The view the core writes to: the main window's, unless a trial has put another in its place.

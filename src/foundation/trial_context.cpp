@@ -49,6 +49,7 @@ class trial_context::silent_view final : public game_view {
     void redraw_lawn() override {}
     void refresh() override {}
     void show() override {}
+    ui::canvas* plan_view_canvas() override { return nullptr; }
 
   private:
     static std::size_t at(int index) { return static_cast<std::size_t>(index); }

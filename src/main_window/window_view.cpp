@@ -67,6 +67,9 @@ class main_window_game_view final : public game_view {
     void redraw_lawn() override { ::tavelin::redraw_lawn(); }
     void refresh() override { platform::platform().refresh_window(tvln_f1); }
     void show() override { ui::show_form(tvln_f1); }
+    ui::canvas* plan_view_canvas() override {
+        return current_view() == view_mode::plan ? &tvln_f1.canvas() : nullptr;
+    }
 };
 
 }  // namespace
