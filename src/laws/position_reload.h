@@ -10,4 +10,24 @@ namespace tavelin {
 // game is then as it was.
 bool reload_position_for_laws(int n);
 
+// A trial stroke is not recorded and may touch no file: it keeps its own copy of the position it
+// started from, which stands in for the recorded one while the trial runs.
+class position_before_stroke {
+  public:
+    virtual ~position_before_stroke() = default;
+    virtual void put_back() = 0;
+};
+
+// Puts a trial's position in place of the recorded one for the object's lifetime.
+class position_before_stroke_in_place {
+  public:
+    explicit position_before_stroke_in_place(position_before_stroke& trial_position);
+    ~position_before_stroke_in_place();
+    position_before_stroke_in_place(const position_before_stroke_in_place&) = delete;
+    position_before_stroke_in_place& operator=(const position_before_stroke_in_place&) = delete;
+
+  private:
+    position_before_stroke* previous_;
+};
+
 }  // namespace tavelin
