@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "computer_player/golf_search.h"
+#include "computer_player/lawn_checks.h"
 #include "computer_player/spot.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
-#include "main_window/planner_checks.h"
 #include "main_window/program_state.h"
 #include "main_window/startup.h"
 #include "support/stroke_setup.h"

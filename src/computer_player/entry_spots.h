@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "computer_player/lawn_checks.h"
 #include "computer_player/planner_state.h"
 #include "computer_player/spot.h"
 

@@ -23,9 +23,9 @@ bool on_lawn(int b) {
     return at.x > 0 && at.x < lawn.lawn_width && at.y > 0 && at.y < lawn.lawn_length;
 }
 
-bool has_hoop_shot(int b, const lawn_checks& checks) {
+bool has_hoop_shot(int b) {
     const spot at = lawn_position(b);
-    return on_lawn(b) && plan_hoop_shot(b, at.x, at.y, checks).result == 0;
+    return on_lawn(b) && plan_hoop_shot(b, at.x, at.y).result == 0;
 }
 
 // A ball near its target earns a little more the nearer it lies, up to a cap inside `close`.
@@ -41,7 +41,7 @@ int golf_points_margin(int b) {
     return points[balls.ball_side[b]] - points[balls.ball_side[next_in_play_order(b)]];
 }
 
-double score_golf_position(int b, int score_margin, const lawn_checks& checks) {
+double score_golf_position(int b, int score_margin) {
     const int next = next_in_play_order(b);
     const int after_next = next_in_play_order(next);
     const int point = gs.ball_state.next_point[b];
@@ -53,9 +53,9 @@ double score_golf_position(int b, int score_margin, const lawn_checks& checks) {
             score += nearness(distance(lawn_position(b), peg_centre()), 0.1, 0.1);
         return score;
     }
-    if (has_hoop_shot(b, checks)) score += 0.1;
-    if (has_hoop_shot(next, checks)) score -= 1.0 / 3;
-    if (has_hoop_shot(after_next, checks)) score += 1.0 / 5;
+    if (has_hoop_shot(b)) score += 0.1;
+    if (has_hoop_shot(next)) score -= 1.0 / 3;
+    if (has_hoop_shot(after_next)) score += 1.0 / 5;
     if (!on_lawn(b) || point > points_per_ball) return score;
 
     // The target lies two ball radii past the hoop's centre on the side to which it is run.

@@ -12,6 +12,6 @@ int golf_points_margin(int b);
 
 // The score of the live position for ball b, the striker of a search that began with the points
 // margin `score_margin`.
-double score_golf_position(int b, int score_margin, const lawn_checks& checks);
+double score_golf_position(int b, int score_margin);
 
 }  // namespace tavelin

@@ -138,7 +138,7 @@ std::optional<golf_stroke> search_single_ball_stroke(int b, const lawn_checks& c
             for (int i = 0; i < golf_strengths; ++i) {
                 write_trial_start(b, bearing, strengths[static_cast<std::size_t>(i)]);
                 simulate();
-                const double score = score_golf_position(b, score_margin, checks);
+                const double score = score_golf_position(b, score_margin);
                 row[static_cast<std::size_t>(i)] = score;
                 thinking.add(score);
                 snapshot.load();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "computer_player/lawn_checks.h"
 #include "computer_player/planner_state.h"
 
 namespace tavelin {

@@ -21,14 +21,14 @@ class entry_spots : public testing::planner_test {
 };
 
 TEST_F(entry_spots, the_golf_start_is_the_first_free_spot_east_of_the_centre_line) {
-    auto spot_found = find_golf_start_spot(plan.checks);
+    auto spot_found = find_golf_start_spot(checks);
     ASSERT_TRUE(spot_found);
     EXPECT_EQ(spot_found->x, W() / 2);
     EXPECT_EQ(spot_found->y, L() - 1);
 
     // Two radii (0.5035 yard) round a ball on the first spot rule out the next two.
     put(2, W() / 2, L() - 1);
-    spot_found = find_golf_start_spot(plan.checks);
+    spot_found = find_golf_start_spot(checks);
     ASSERT_TRUE(spot_found);
     EXPECT_EQ(spot_found->x, W() / 2 + 0.75);
     EXPECT_EQ(spot_found->y, L() - 1);
@@ -36,15 +36,15 @@ TEST_F(entry_spots, the_golf_start_is_the_first_free_spot_east_of_the_centre_lin
     // The striker itself is no obstacle to its own placing.
     park_ball(2);
     put(1, W() / 2, L() - 1);
-    spot_found = find_golf_start_spot(plan.checks);
+    spot_found = find_golf_start_spot(checks);
     ASSERT_TRUE(spot_found);
     EXPECT_EQ(spot_found->x, W() / 2);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(entry_spots, a_golf_start_line_with_no_free_spot_is_reported_and_gives_none) {
-    plan.checks.position_is_free = &nowhere_free;
-    EXPECT_FALSE(find_golf_start_spot(plan.checks));
+    checks.position_is_free = &nowhere_free;
+    EXPECT_FALSE(find_golf_start_spot(checks));
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "This should never happen.");
     EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
@@ -69,7 +69,7 @@ TEST_F(entry_spots, the_opening_spot_is_the_baulk_line_spot_nearest_a_live_ball)
     for (const auto& c : cases) {
         testing::clear_lawn();
         put(3, c.ball.x, c.ball.y);
-        const auto found = find_opening_spot(plan.checks);
+        const auto found = find_opening_spot(checks);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->at.x, c.expected.x) << c.ball.x << ", " << c.ball.y;
         EXPECT_EQ(found->at.y, c.expected.y) << c.ball.x << ", " << c.ball.y;
@@ -86,7 +86,7 @@ TEST_F(entry_spots, with_no_live_ball_the_opening_spot_falls_back) {
     gs.ball_state.ball_status[4] = not_started;
     gs.ball_state.ball_x[4] = 8;
     gs.ball_state.ball_y[4] = 2;
-    auto found = find_opening_spot(plan.checks);
+    auto found = find_opening_spot(checks);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->at.x, W() / 2 - 0.1);
     EXPECT_EQ(found->at.y, 1);
@@ -94,14 +94,14 @@ TEST_F(entry_spots, with_no_live_ball_the_opening_spot_falls_back) {
     EXPECT_EQ(found->distance, 1000);
 
     put(2, W() / 2 - 0.1, 1.3);  // still roqueted, but in the way
-    found = find_opening_spot(plan.checks);
+    found = find_opening_spot(checks);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->at.x, 1);
     EXPECT_EQ(found->at.y, 1);
     EXPECT_EQ(found->target, 0);
 
-    plan.checks.position_is_free = &nowhere_free;
-    EXPECT_FALSE(find_opening_spot(plan.checks));
+    checks.position_is_free = &nowhere_free;
+    EXPECT_FALSE(find_opening_spot(checks));
     EXPECT_TRUE(fake.messages.empty());
 }
 

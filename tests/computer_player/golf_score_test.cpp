@@ -17,7 +17,7 @@ class golf_score : public testing::golf_test {
     // Where the closeness term of ball b's next hoop aims: two radii past its centre.
     static spot closeness_target(int b) { return beyond(next_hoop_of(b), 2 * R()); }
     void put(int b, spot at) { planner_test::put(b, at.x, at.y); }
-    double score(int b, int margin = 0) { return score_golf_position(b, margin, plan.checks); }
+    double score(int b, int margin = 0) { return score_golf_position(b, margin); }
 };
 
 // Under the WCF laws each term on its own: the change of the points margin, the hoop shots of
@@ -33,8 +33,7 @@ TEST_F(golf_score, wcf_terms_on_fixed_positions) {
 
     // 3 yards in front on the running line: a hoop shot and the closeness from there.
     put(1, in_front_of_next_hoop(1, 3));
-    ASSERT_EQ(
-        plan_hoop_shot(1, gs.ball_state.ball_x[1], gs.ball_state.ball_y[1], plan.checks).result, 0);
+    ASSERT_EQ(plan_hoop_shot(1, gs.ball_state.ball_x[1], gs.ball_state.ball_y[1]).result, 0);
     EXPECT_NEAR(score(1), 0.1 + three_yards_off, 1e-15);
 
     // Three yards east of the target the striker has no hoop shot and is out of the other

@@ -27,7 +27,7 @@ class golf_search : public testing::golf_test {
         put(1, peg_centre().x - d * std::sin(a), peg_centre().y - d * std::cos(a));
     }
     std::optional<golf_stroke> search(int b = 1) {
-        return search_single_ball_stroke(b, plan.checks, &straight_line_stroke);
+        return search_single_ball_stroke(b, checks, &straight_line_stroke);
     }
     static void expect_aim(const golf_stroke& stroke, int degrees) {
         const double a = degrees * pi / 180;
@@ -88,8 +88,8 @@ TEST_F(golf_search, the_best_trial_is_chosen_and_aimed_along_its_bearing) {
     };
     for (const auto& c : cases) {
         ball_for_the_stake(c.distance, c.peg_bearing);
-        plan.checks = play_lawn_checks();
-        if (c.impeded) plan.checks.mallet_is_clear = &swing_impeded;
+        checks = play_lawn_checks();
+        if (c.impeded) checks.mallet_is_clear = &swing_impeded;
         straight_strokes = 0;
         fake.pumps = 0;
         const auto stroke = search();

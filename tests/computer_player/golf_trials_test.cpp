@@ -122,15 +122,13 @@ class golf_trials : public testing::golf_test {
         leave_a_last_stroke();
         gs.display_settings.show_thinking = 0;
         // Every bearing is tried, whatever stands behind the ball.
-        plan.checks.mallet_is_clear = [](int, double, double, double, std::string&) {
-            return true;
-        };
+        checks.mallet_is_clear = [](int, double, double, double, std::string&) { return true; };
         const shared_state before = gs;
         const std::string windows = window_fingerprint();
         // The window events let through in the search see the game as it stands.
         int events_amid_trials = 0;
         fake.on_pump = [&] { events_amid_trials += !(gs == before); };
-        const auto stroke = search_single_ball_stroke(1, plan.checks, &watched_trial_stroke);
+        const auto stroke = search_single_ball_stroke(1, checks, &watched_trial_stroke);
         EXPECT_EQ(fake.pumps, golf_bearings);
         EXPECT_EQ(events_amid_trials, 0);
         EXPECT_TRUE(gs == before) << differences(before, gs);

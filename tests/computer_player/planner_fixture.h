@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "computer_player/course_points.h"
+#include "computer_player/lawn_checks.h"
 #include "computer_player/planner_state.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
@@ -55,6 +56,7 @@ class planner_test : public game_test {
     static spot hoop(int h) { return hoop_centre(h); }
 
     planner_state plan;
+    lawn_checks checks;  // the golf search's and the entry spots' checks
 };
 
 }  // namespace tavelin::testing
