@@ -23,7 +23,7 @@ void DXBuildScene() {
     auto& scene = dx_scene;
     auto& starts = scene.part_start;
     auto& v = scene.vertices;
-    const auto mark = [&v](int& start) { start = static_cast<int>(v.size()); };
+    const auto mark = [](int& start) { start = static_cast<int>(dx_scene.vertices.size()); };
     const std::uint32_t began = platform::platform().ticks();
 
     const auto layout = ball_mesh_layout::for_roundness(gs.directx_options.NUM_PHI);
