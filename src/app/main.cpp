@@ -7,12 +7,14 @@
 
 #include "app/about_window_widget.h"
 #include "app/choice_window_widget.h"
+#include "app/comment_editor_widget.h"
 #include "app/hitting_probability_window_widget.h"
 #include "app/lawn_speed_window_widget.h"
 #include "app/main_window_widget.h"
 #include "app/movement_window_widget.h"
 #include "app/offside_window_widget.h"
 #include "app/options_window_widget.h"
+#include "app/report_editor_widget.h"
 #include "app/speedup_window_widget.h"
 #include "app/split_shot_window_widget.h"
 #include "app/time_step_window_widget.h"
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
     tavelin::qt::split_shot_window_widget split_shot_window;
     tavelin::qt::hitting_probability_window_widget hitting_probability_window;
     tavelin::qt::lawn_speed_window_widget lawn_speed_window;
+    tavelin::qt::comment_editor_widget comment_editor;
+    tavelin::qt::report_editor_widget report_editor;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,6 +120,14 @@ main_window_widget::main_window_widget(QWidget* parent)
     lawn_palette.setColor(QPalette::Window, colour_of(tvln_f1.back_colour));
     lawn_area->setPalette(lawn_palette);
     lawn_area->setAutoFillBackground(true);
+    // Esc reaches the window whichever of its controls has the focus: it interrupts a run.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [] {
+        run_handler([] {
+            int key = 27;
+            if (tvln_f1.on_key_down) tvln_f1.on_key_down(key, 0);
+        });
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

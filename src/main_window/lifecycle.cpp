@@ -175,6 +175,8 @@ void Form_Activate() {
 }
 
 void Form_Unload(int& cancel) {
+    // A run through the record stops first; it ends once the question has been answered.
+    if (gs.run_control.sequence_running != 0) gs.run_control.stop_requested = -1;
     confirm_exit(cancel);
 }
 

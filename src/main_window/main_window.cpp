@@ -12,6 +12,7 @@
 #include "main_window/help_menu.h"
 #include "main_window/options_menu.h"
 #include "main_window/position_setup.h"
+#include "main_window/record_stepping.h"
 
 namespace tavelin {
 
@@ -471,6 +472,7 @@ void main_window::link_menus() {
     connect_help_menu(*this);
     connect_position_setup(*this);
     connect_analysis_windows(*this);
+    connect_record_stepping(*this);
 }
 
 }  // namespace tavelin

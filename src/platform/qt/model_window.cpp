@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/key_filter.h"
@@ -248,6 +249,30 @@ void model_window::bind(ui::text_box& control, QPlainTextEdit* widget) {
         if (widget->toPlainText() != text) {
             widget->setPlainText(text);
             widget->verticalScrollBar()->setValue(widget->verticalScrollBar()->maximum());
+        }
+    });
+}
+
+void model_window::bind_editable(ui::text_box& control, QPlainTextEdit* widget) {
+    connect(widget, &QPlainTextEdit::textChanged, this, [&control, widget] {
+        QString text = widget->toPlainText();
+        if (control.max_length > 0 && text.size() > control.max_length) {
+            // Typing past the limit is undone, as a box with a length limit refuses it.
+            text.truncate(control.max_length);
+            const QSignalBlocker blocker(widget);
+            widget->setPlainText(text);
+            widget->moveCursor(QTextCursor::End);
+        }
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        run_handler([&control, text] { control.set_text(text.toStdString()); });
+    });
+    track_focus(control, widget);
+    syncers.push_back([this, &control, widget] {
+        sync_common(control, widget);
+        const QString text = display_text(control.text);
+        if (widget->toPlainText() != text) {
+            const QSignalBlocker blocker(widget);
+            widget->setPlainText(text);
         }
     });
 }

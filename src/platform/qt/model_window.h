@@ -59,7 +59,10 @@ class model_window : public QWidget {
     void bind(ui::check_box& control, QCheckBox* widget);
     void bind(std::span<ui::option_button> group, std::size_t index, QRadioButton* widget);
     void bind(ui::text_box& control, QLineEdit* widget);
+    // A log: shown, not typed in.
     void bind(ui::text_box& control, QPlainTextEdit* widget);
+    // A multi-line box the user types in, up to the control's length limit.
+    void bind_editable(ui::text_box& control, QPlainTextEdit* widget);
     void bind(ui::list_box& control, QComboBox* widget);
     void bind(ui::list_box& control, QListWidget* widget);
     void bind(ui::gauge& control, QProgressBar* widget);

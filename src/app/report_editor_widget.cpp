@@ -1,0 +1,54 @@
+#include "app/report_editor_widget.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "main_window/report_editor.h"
+
+namespace tavelin::qt {
+
+report_editor_widget::report_editor_widget(QWidget* parent) : model_window(tvln_f15, parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto& w = tvln_f15;
+    auto* frame = new QGroupBox;
+    auto* date_label = new QLabel;
+    auto* date = new QLineEdit;
+    auto* venue_label = new QLabel;
+    auto* venue = new QLineEdit;
+    auto* report = new QPlainTextEdit;
+    report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* cancel = new QPushButton;
+    auto* copy = new QPushButton;
+    auto* ok = new QPushButton;
+    ok->setDefault(true);
+
+    bind(w.Frame3D1, frame);
+    bind(w.SSPanel1[1], date_label);
+    bind(w.Text2, date);
+    bind(w.SSPanel1[0], venue_label);
+    bind(w.Text3, venue);
+    bind_editable(w.Text1, report);
+    bind(w.SSCommand2, cancel);
+    bind(w.SSCommand3, copy);
+    bind(w.SSCommand1, ok);
+
+    auto* inside = new QGridLayout(frame);
+    inside->addWidget(date_label, 0, 0);
+    inside->addWidget(date, 0, 1, 1, 2);
+    inside->addWidget(venue_label, 1, 0);
+    inside->addWidget(venue, 1, 1, 1, 2);
+    inside->addWidget(report, 2, 0, 1, 3);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frame, 0, 0, 1, 3);
+    layout->addWidget(cancel, 1, 0);
+    layout->addWidget(copy, 1, 1);
+    layout->addWidget(ok, 1, 2);
+    resize(static_cast<int>(w.width / ui::twips_per_pixel),
+           static_cast<int>(w.height / ui::twips_per_pixel));
+}
+
+}  // namespace tavelin::qt

@@ -1,0 +1,271 @@
+#include "main_window/record_stepping.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main_window/comment_editor.h"
+#include "main_window/report_editor.h"
+#include "main_window/saved_game_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class record_stepping : public testing::saved_game_test {
+  protected:
+    // Six positions, whose instruction lines say which they are.
+    void record_six() {
+        record_positions(5);
+        fake.messages.clear();
+    }
+
+    static std::string buttons() {
+        std::string shown;
+        for (const auto& button : tvln_f1.Command3D3) shown += button.visible ? '1' : '0';
+        return shown;
+    }
+
+    // Comments position n through the Comment button's editor.
+    void comment(int n, const std::string& text) {
+        gs.game_record.position_number = n;
+        fake.modal_scripts["tvln_f14"] = [text](ui::window_model&) {
+            tvln_f14.Text1.set_text(text);
+            tvln_f14.SSCommand1.click();
+        };
+        tvln_f1.SSCommand6.click();
+    }
+
+    static int shown() { return gs.game_record.position_number; }
+};
+
+TEST_F(record_stepping, steps_to_each_end_and_back_with_the_buttons_that_lead_on) {
+    record_six();
+    ASSERT_EQ(gs.game_record.last_position, 6);
+    Command3D3_Click(step_first);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(buttons(), "00011111");
+    EXPECT_EQ(tvln_f1.Text2.text, "Position 1 loaded successfully");
+    EXPECT_EQ(tvln_f1.Label7.caption, "Select a ball to play");
+    EXPECT_FALSE(std::filesystem::exists(temp_record_path()));
+    EXPECT_NE(gs.run_control.replay_mode, 0);
+    Command3D3_Click(step_forward_one);
+    EXPECT_EQ(tvln_f1.Label7.caption, "Step 1");
+    EXPECT_EQ(buttons(), "11111111");
+    Command3D3_Click(step_last);
+    EXPECT_EQ(shown(), 6);
+    EXPECT_EQ(buttons(), "11100000");
+    EXPECT_EQ(tvln_f1.Label7.caption, "Step 5");
+    Command3D3_Click(step_back_one);
+    EXPECT_EQ(shown(), 5);
+    EXPECT_EQ(tvln_f1.Text2.text, "Position 5 loaded successfully");
+    // Stepping leaves the record as it was.
+    EXPECT_EQ(gs.game_record.last_position, 6);
+    for (const int step : {step_fast_backwards, step_fast_forward}) {
+        Command3D3_Click(step);
+        EXPECT_EQ(shown(), step == step_fast_backwards ? 1 : 6);
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_EQ(gs.run_control.sequence_running, 0);
+    }
+}
+
+TEST_F(record_stepping, fast_forward_pauses_at_each_comment_then_runs_to_the_end) {
+    record_six();
+    comment(3, "Good leave");
+    comment(5, "A poor roquet");
+    EXPECT_EQ(gs.game_record.last_position, 6);
+    fake.modal_scripts["tvln_f14"] = [](ui::window_model&) {
+        tvln_f14.SSCheck3.set_value(1);
+        tvln_f14.SSCommand1.click();
+    };
+    tvln_f1.SSCommand6.click();
+    EXPECT_TRUE(tvln_f1.menu_options_pauseFF.checked);
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_fast_forward);
+    EXPECT_EQ(shown(), 3);
+    // The run clears no log of its own.
+    EXPECT_EQ(tvln_f1.Text2.text,
+              "Position 2 loaded successfully\r\nPosition 3 loaded successfully\r\n\r\nGood "
+              "leave\r\n\r\nPAUSED TO VIEW COMMENT, HIT >> TO RESUME");
+    Command3D3_Click(step_fast_forward);
+    EXPECT_EQ(shown(), 5);
+    Command3D3_Click(step_fast_forward);
+    EXPECT_EQ(shown(), 6);
+    EXPECT_EQ(buttons(), "11100000");
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(record_stepping, an_interrupt_ends_a_run_where_it_stands_and_only_it_gets_through) {
+    record_six();
+    Command3D3_Click(step_first);
+    std::vector<std::string> during;
+    fake.on_pump = [&during] {
+        if (gs.run_control.sequence_running == 0) return;
+        const auto& w = tvln_f1;
+        during.push_back(std::to_string(w.menu_file.enabled) +
+                         std::to_string(w.SSCommand6.enabled) + std::to_string(w.Frame2.enabled) +
+                         std::to_string(w.Command3D6.visible));
+        if (gs.game_record.position_number == 3) tvln_f1.Command3D6.click();
+    };
+    Command3D3_Click(step_fast_forward);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{"Exit fast forward play routine."});
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
+    EXPECT_EQ(during, (std::vector<std::string>{"0001", "0001"}));
+    EXPECT_TRUE(tvln_f1.menu_file.enabled);
+    EXPECT_TRUE(tvln_f1.SSCommand6.enabled);
+    EXPECT_FALSE(tvln_f1.Command3D6.visible);
+    EXPECT_EQ(buttons(), "11111111");
+
+    // Esc stops fast backwards too.
+    fake.messages.clear();
+    Command3D3_Click(step_last);
+    fake.on_pump = [] {
+        int key = 27;
+        if (gs.run_control.sequence_running != 0 && gs.game_record.position_number == 4)
+            tvln_f1.on_key_down(key, 0);
+    };
+    Command3D3_Click(step_fast_backwards);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{"Exit fast backward play routine."});
+}
+
+TEST_F(record_stepping, strokes_play_back_onto_the_next_recorded_position) {
+    play_a_few_positions();
+    fake.tick_step = 1;  // the animation of a stroke played again waits on the clock
+    const int last = gs.game_record.last_position;
+    ASSERT_EQ(last, 4);
+    // The stroke through hoop 1, played again from its record, ends where position 3 stands.
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_forward_one);
+    ASSERT_EQ(shown(), 2);
+    const auto next = recorded_state(3);
+    gs.game_record.replaying_stroke = 1;
+    Form_MouseDown(gs.recorded_operation.mouse_button, 0, gs.recorded_operation.mouse_x,
+                   gs.recorded_operation.mouse_y);
+    gs.game_record.replaying_stroke = 0;
+    for (int b = 1; b <= 4; ++b) {
+        EXPECT_DOUBLE_EQ(x_of(b), next->ball_state.ball_x[b]) << b;
+        EXPECT_DOUBLE_EQ(y_of(b), next->ball_state.ball_y[b]) << b;
+    }
+    EXPECT_EQ(gs.game_record.last_position, last);
+
+    // "=" from position 1 has no stroke to play (the ball was placed) and shows position 2.
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_play_next);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(tvln_f1.Text2.text, "Position 2 loaded successfully");
+    Command3D3_Click(step_play_next);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_TRUE(logged("Blue completes running of Hoop 1")) << log();
+    EXPECT_TRUE(logged("Position 3 loaded successfully")) << log();
+    // "==" plays every stroke to the last position, whose own stroke it never plays.
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_play_all);
+    EXPECT_EQ(shown(), last);
+    EXPECT_TRUE(logged("Blue goes off West boundary")) << log();
+    EXPECT_EQ(buttons(), "11100000");
+    EXPECT_EQ(gs.game_record.last_position, last);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(record_stepping, a_comment_changes_only_the_comment_of_its_position) {
+    record_six();
+    gs.game_record.comment_edit_in_progress = 0;
+    const std::string before = record_slots()[2];
+    comment(2, "  Note the leave  ");
+    EXPECT_EQ(gs.game_record.comment, "Note the leave");
+    EXPECT_EQ(gs.game_record.last_position, 6);
+    const std::string after = record_slots()[2];
+    EXPECT_NE(after.find("\r\nComment: Note the leave\r\n===================="), std::string::npos);
+    const std::string section = "\r\nComment: Note the leave";
+    EXPECT_EQ(std::string(trimmed_blanks(after)).erase(after.find(section), section.size()),
+              std::string(trimmed_blanks(before)));
+    EXPECT_TRUE(logged("Position  2 recorded\r\n\r\nNote the leave")) << log();
+
+    // Refused with the marker, cancelled, closed by its box: nothing changes.
+    fake.messages.clear();
+    fake.modal_scripts["tvln_f14"] = [](ui::window_model&) {
+        tvln_f14.Text1.set_text("a ==================== b");
+        tvln_f14.SSCheck1.set_value(1);
+        tvln_f14.SSCommand1.click();
+        EXPECT_TRUE(tvln_f14.visible);
+        tvln_f14.SSCommand2.click();
+    };
+    tvln_f1.SSCommand6.click();
+    fake.modal_scripts["tvln_f14"] = [](ui::window_model& window) {
+        tvln_f14.Text1.set_text("changed");
+        int cancel = 0;
+        window.on_query_unload(cancel);
+        window.visible = false;
+    };
+    tvln_f1.SSCommand6.click();
+    EXPECT_EQ(
+        fake.message_texts(),
+        (std::vector<std::string>{"Please avoid the use of '====================' in your comment.",
+                                  "The comment has not been changed."}));
+    EXPECT_EQ(gs.game_record.comment, "Note the leave");
+    EXPECT_FALSE(tvln_f1.menu_options_pauseFB.checked);
+    EXPECT_EQ(record_slots()[2], after);
+
+    // Ten equals signs are a comment's own; Delete Comment and OK take the comment away.
+    comment(2, "==========");
+    EXPECT_NE(record_slots()[2].find("Comment: =========="), std::string::npos);
+    fake.modal_scripts["tvln_f14"] = [](ui::window_model&) {
+        tvln_f14.SSCommand3.click();
+        tvln_f14.SSCommand1.click();
+    };
+    tvln_f1.SSCommand6.click();
+    EXPECT_EQ(record_slots()[2], before);
+    EXPECT_TRUE(gs.game_record.comment.empty());
+}
+
+TEST_F(record_stepping, the_report_editor_refuses_the_header_marker_and_copies_its_boxes) {
+    auto& report = gs.game_report;
+    report = {"Windy", "Home", "Today"};
+    fake.modal_scripts["tvln_f15"] = [](ui::window_model&) {
+        auto& w = tvln_f15;
+        EXPECT_EQ(w.Text1.text, "Windy");
+        w.Text3.set_text("==========Club");
+        w.SSCommand1.click();
+        EXPECT_TRUE(w.visible);
+        w.Text1.set_text("");
+        w.Text2.set_text("");
+        w.Text3.set_text("");
+        w.SSCommand3.click();
+        w.Text3.set_text("  The Club  ");
+        w.SSCommand1.click();
+    };
+    tvln_f1.menu_options_edit_report.click();
+    EXPECT_EQ(fake.message_texts(),
+              std::vector<std::string>{"Please avoid the use of '==========' in your report."});
+    EXPECT_EQ(fake.clipboard, "\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(report.report_venue, "The Club");
+    EXPECT_EQ(report.report_text, "");
+    EXPECT_EQ(tvln_f15.caption, program_title + " - Edit Report");
+}
+
+TEST_F(record_stepping, comments_and_the_report_travel_in_a_saved_game) {
+    record_six();
+    comment(4, "Turning point\r\nof the game");
+    gs.game_report = {"A close game.\r\nWell played.", "The Club", "Saturday"};
+    gs.game_record.file_name = path_of("commented.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string slot = record_slots()[4];
+    gs.game_report = {};
+    gs.game_record.unsaved_changes = 0;
+    open_game(path_of("commented.gam"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(record_slots()[4], slot);
+    EXPECT_EQ(gs.game_report.report_text, "A close game.\r\nWell played.");
+    EXPECT_EQ(gs.game_report.report_venue, "The Club");
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_last);
+    Command3D3_Click(step_back_one);
+    Command3D3_Click(step_back_one);
+    EXPECT_EQ(gs.game_record.comment, "Turning point\r\nof the game");
+}
+
+}  // namespace
+}  // namespace tavelin
