@@ -170,6 +170,38 @@ TEST_F(record_stepping, strokes_play_back_onto_the_next_recorded_position) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
+TEST_F(record_stepping, a_stroke_of_user_defined_movements_plays_back_without_the_laws) {
+    play_a_few_positions();
+    fake.tick_step = 1;
+    // Blue, placed at (7, 1), rolls by hand to (7, 4): the stroke of position 2.
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_forward_one);
+    auto& store = gs.motion_record_store;
+    gs.user_movements.user_movements_exist = -1;
+    store.last_motion_record = {0, 1, 0, 0, 0};
+    for (int b = 1; b <= 4; ++b) {
+        store.motion_records[b][0] = {0, x_of(b), y_of(b), 0, 0};
+        store.motion_texts[b][0] = "-";
+    }
+    store.motion_records[1][1] = {0, 7, 4, 0, 0};
+    store.motion_texts[1][1] = "-";
+    gs.user_movements.event_count = 0;
+    gs.game_record.comment_edit_in_progress = -1;
+    record_position(0);
+    gs.game_record.comment_edit_in_progress = 0;
+    ASSERT_NE(record_slots()[2].find("User movements exist:   True"), std::string::npos);
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_forward_one);
+    ASSERT_NE(gs.user_movements.user_movements_exist, 0);
+    const auto windows = fake.shown_windows.size();
+    Command3D3_Click(step_play_next);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(fake.shown_windows.size(), windows);
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.game_record.last_position, 4);
+    EXPECT_EQ(gs.game_record.replaying_stroke, 0);
+}
+
 TEST_F(record_stepping, a_comment_changes_only_the_comment_of_its_position) {
     record_six();
     gs.game_record.comment_edit_in_progress = 0;

@@ -1,0 +1,50 @@
+#include "app/comment_editor_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "foundation/game_state.h"
+#include "foundation/texts.h"
+#include "main_window/comment_editor.h"
+#include "platform/qt/qt_platform.h"
+#include "support/game_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class comment_editor_widget : public testing::game_test {
+  protected:
+    comment_editor_widget() {
+        tvln_f14 = comment_editor{};
+        gs.game_record.comment = "Line one\r\nline two";
+        gs.game_record.position_number = 7;
+        tvln_f14.on_load();
+        tvln_f14.on_activate();
+        services.sync_all_windows();
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+
+    // Only for the windows' syncing: the game's services stay the fake's.
+    qt::qt_platform services{false};
+    qt::comment_editor_widget widget;
+};
+
+TEST_F(comment_editor_widget, shows_the_comment_and_types_no_further_than_its_limit) {
+    auto* box = widget.findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText(), "Line one\nline two");
+    EXPECT_EQ(widget.windowTitle().toStdString(), program_title + " - Add or Edit Comments");
+    box->clear();
+    QTest::keyClicks(box, QString(210, 'a'));
+    EXPECT_EQ(tvln_f14.Text1.text, std::string(200, 'a'));
+    box->setPlainText("two\nlines");
+    EXPECT_EQ(tvln_f14.Text1.text, "two\r\nlines");
+    EXPECT_EQ(widget.findChildren<QCheckBox*>().size(), 3);
+}
+
+}  // namespace
+}  // namespace tavelin
