@@ -98,9 +98,11 @@ class run_input_gate {
         kept_.emplace_back(&control, control.enabled);
         control.enabled = false;
     }
+    // The items below a menu too: their shortcuts reach them with the menu closed.
     void keep(ui::menu_item& item) {
         kept_items_.emplace_back(&item, item.enabled);
         item.enabled = false;
+        for (auto* child : item.children) keep(*child);
     }
 
     std::vector<std::pair<ui::control*, bool>> kept_;

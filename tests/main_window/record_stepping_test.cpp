@@ -114,6 +114,7 @@ TEST_F(record_stepping, an_interrupt_ends_a_run_where_it_stands_and_only_it_gets
     EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
     EXPECT_EQ(during, (std::vector<std::string>{"0001", "0001"}));
     EXPECT_TRUE(tvln_f1.menu_file.enabled);
+    EXPECT_TRUE(tvln_f1.menu_view_zoom_in.enabled);
     EXPECT_TRUE(tvln_f1.SSCommand6.enabled);
     EXPECT_FALSE(tvln_f1.Command3D6.visible);
     EXPECT_EQ(buttons(), "11111111");
