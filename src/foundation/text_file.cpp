@@ -294,7 +294,8 @@ std::vector<std::string> split_lines(std::string_view text) {
     return lines;
 }
 
-bool write_text_file(const std::string& path, std::string_view text, file_error& error) {
+bool write_text_file(const std::string& path, std::string_view text, file_error& error,
+                     bool durable) {
     const std::filesystem::path target(path);
     std::string temporary =
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -311,7 +312,7 @@ bool write_text_file(const std::string& path, std::string_view text, file_error&
     };
     if (::fchmod(file.get(), mode) != 0) return fail(errno);
     if (!write_all(file.get(), text)) return fail(errno);
-    if (writer_calls().flush(file.get()) != 0) return fail(errno);
+    if (durable && writer_calls().flush(file.get()) != 0) return fail(errno);
     if (file.close_now() != 0) return fail(errno);
     if (writer_calls().rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
     return true;

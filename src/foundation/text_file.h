@@ -69,7 +69,9 @@ std::vector<std::string> split_lines(std::string_view text);
 // Writes the text through a temporary file in the target's folder, flushed to the disk and then
 // renamed over the target, so that a failure leaves the old file as it was and no temporary file
 // behind.  A new file gets the permissions the user's umask gives; a replaced one keeps its own.
-bool write_text_file(const std::string& path, std::string_view text, file_error& error);
+// With durable false the text is not flushed to the disk first: for a file no later run reads.
+bool write_text_file(const std::string& path, std::string_view text, file_error& error,
+                     bool durable = true);
 
 // The system calls of the writer, which tests replace to make each step fail.
 struct file_writer_calls {

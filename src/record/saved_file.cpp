@@ -56,7 +56,8 @@ bool write_temp_record_file(std::string_view header, std::string_view slot, file
     std::string content;
     if (!header.empty()) content.append(header).append(crlf);
     content.append(slot).append(crlf);
-    return write_text_file(temp_record_path(), content, error);
+    // The record is only read back within this run.
+    return write_text_file(temp_record_path(), content, error, false);
 }
 
 bool read_saved_file(const std::string& path) {
