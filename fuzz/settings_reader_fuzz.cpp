@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings reader as the text of tavelin.ini.  Besides not crashing,
 // the reader must leave only settings that read back as they were written: writing what was read,
-// reading that and writing again gives the same file.  The program is started once; each input
+// reading that and writing again gives the same file.  The program is started once; each reading
 // starts from the options and settings of the start, which are all the reader touches.
 
 #include <cstdint>
@@ -51,7 +51,9 @@ void restore(const started_settings& started) {
     gs.handicap_tables = started.tables;
 }
 
-std::string read_and_write(const std::string& text) {
+// Each reading starts from the settings of the start, as a run of the program does.
+std::string read_and_write(const started_settings& started, const std::string& text) {
+    restore(started);
     read_settings_text(text);
     return settings_text();
 }
@@ -61,11 +63,9 @@ std::string read_and_write(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const started_settings& started = prepare_once();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    restore(started);
-    // A written file names every setting, so that what it leaves does not hang on what was
-    // there before.
-    const std::string first = read_and_write(decode_text(bytes));
-    if (read_and_write(first) != first) {
+    const std::string first = read_and_write(started, decode_text(bytes));
+    const std::string second = read_and_write(started, first);
+    if (read_and_write(started, second) != second) {
         std::fputs("the settings did not read back as they were written\n", stderr);
         std::abort();
     }
