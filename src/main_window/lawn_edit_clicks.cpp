@@ -9,13 +9,11 @@
 #include "platform/controls.h"
 #include "tools/movement_construction.h"
 #include "tools/movement_grids.h"
+#include "tools/movement_waypoint_grid.h"
 
 namespace tavelin {
 
 namespace {
-
-// The entries of the editor's mode list, in order.
-enum edit_mode : int { add_mode = 0, move_mode = 1, insert_mode = 2, delete_mode = 3 };
 
 // Points are kept as they are shown: three decimals.
 double to_three_decimals(double value) {

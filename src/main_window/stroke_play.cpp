@@ -98,6 +98,12 @@ bool run_stroke_sequence(bool croquet) {
     createpb();
     animate_stroke();
     if (replaying()) return false;
+    return settle_played_stroke(croquet);
+}
+
+}  // namespace
+
+bool settle_played_stroke(bool croquet) {
     replace_balls_after_stroke();
     if (waits_for_placement(croquet)) {
         tvln_f1.croquet_sequence_waiting = croquet ? -1 : 0;
@@ -106,8 +112,6 @@ bool run_stroke_sequence(bool croquet) {
     finish_stroke_sequence(croquet);
     return true;
 }
-
-}  // namespace
 
 void clear_stroke_records() {
     auto& store = gs.motion_record_store;
