@@ -14,21 +14,8 @@
 
 namespace tavelin::testing {
 
-class movement_editor_test : public shown_main_window {
-  protected:
-    movement_editor_test() { lay_out(); }
-
-    // The lawn laid out again, for tests that change the laws first.
-    void lay_out() {
-        clear_lawn(1);
-        place_ball(1, 10, 10);
-        place_ball(2, 20, 10);
-        place_ball(3, 5, 30);
-        gs.user_movements.user_movements_exist = 0;
-        open_movement_editor();
-        fake.messages.clear();
-    }
-
+// The steps of a person using the editor.
+struct movement_editor_steps {
     // Ball b's waypoints 1.. at the points, as Add puts them.
     static void add_waypoints(int b, std::initializer_list<std::pair<double, double>> points) {
         for (const auto& [x, y] : points) {
@@ -68,6 +55,22 @@ class movement_editor_test : public shown_main_window {
 
     static const movement_event& event(int r) { return event_row(r); }
     static int events() { return gs.user_movements.event_count; }
+};
+
+class movement_editor_test : public shown_main_window, public movement_editor_steps {
+  protected:
+    movement_editor_test() { lay_out(); }
+
+    // The lawn laid out again, for tests that change the laws first.
+    void lay_out() {
+        clear_lawn(1);
+        place_ball(1, 10, 10);
+        place_ball(2, 20, 10);
+        place_ball(3, 5, 30);
+        gs.user_movements.user_movements_exist = 0;
+        open_movement_editor();
+        fake.messages.clear();
+    }
 };
 
 }  // namespace tavelin::testing
