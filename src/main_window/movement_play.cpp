@@ -40,6 +40,7 @@ bool stroke_may_be_defined() {
 void close_editor() {
     tvln_f1.Frame7.visible = false;
     gs.movement_editor.edit_ball = 0;
+    gs.movement_editor.strength_before.clear();
 }
 
 // The mallet swings towards the striker's first waypoint, when it has one.
@@ -61,7 +62,10 @@ void SSCommand2_Click() {
 void SSCommand5_Click() {
     discard_movements();
     auto& w = tvln_f1;
-    w.Text1[0].set_text(gs.movement_editor.strength_before);
+    // Movements read from a file leave nothing to put back.
+    auto& before = gs.movement_editor.strength_before;
+    if (!before.empty()) w.Text1[0].set_text(before);
+    before.clear();
     redraw_lawn();
     w.Frame7.visible = false;
     w.Frame1.visible = true;

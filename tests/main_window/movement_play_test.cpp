@@ -247,6 +247,13 @@ TEST_F(movement_play, cancel_drops_the_movements_and_keeps_the_laws_knowledge) {
     EXPECT_EQ(tvln_f1.Text1[0].text, "7.5");
     EXPECT_EQ(gs.ball_state.contact_matrix[1][2], 1);
     EXPECT_EQ(gs.user_movements.event_count, 0);
+
+    // Movements read from a file were opened with no strength to put back.
+    gs.user_movements.user_movements_exist = -1;
+    tvln_f1.Text1[0].set_text("3");
+    open_editor();
+    tvln_f1.SSCommand5.click();
+    EXPECT_EQ(tvln_f1.Text1[0].text, "3");
 }
 
 TEST_F(movement_play, the_editor_opens_only_for_a_stroke_a_person_plays) {
