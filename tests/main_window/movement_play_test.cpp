@@ -205,6 +205,39 @@ TEST_F(movement_play, a_ball_going_off_is_logged_and_put_back_on_the_yard_line) 
     EXPECT_EQ(instruction(), "End of Blue's go");
 }
 
+// The turn ends only once the ball the replacement leaves to the user is placed.
+TEST_F(movement_play, a_ball_to_be_placed_is_placed_before_the_turn_ends) {
+    set_up(usca_laws, standard_26);
+    const double line = gs.lawn_geometry.yard_line_distance;
+    testing::place_ball(3, 10, line);
+    open_editor();
+    click_waypoints(1, {{10, 5}, {10.3, -0.2}});
+    apply(1, 2, "Goes off lawn", 3);
+    play();
+    EXPECT_TRUE(logged("Blue goes off South boundary (")) << log();
+    EXPECT_EQ(state(), replace_on_line);
+    EXPECT_EQ(instruction(), "Place Blue up to 9 inches from Black");
+    EXPECT_EQ(gs.turn_state.number_of_turns, 5);
+    place_at(10.6, line);
+    EXPECT_EQ(gs.turn_state.number_of_turns, 6) << log();
+}
+
+// Play-back plays a recorded movement with the replay flag set: the laws act, the record stays.
+TEST_F(movement_play, a_replayed_movement_plays_without_recording) {
+    set_up(association_laws, standard_26);
+    open_editor();
+    click_waypoints(1, {{19.8, 10}, {15, 12}});
+    click_waypoints(2, {{25, 10}});
+    apply(1, 1, "Roquets", 1);
+    const int positions = gs.game_record.last_position;
+    gs.game_record.replaying_stroke = 1;
+    EXPECT_TRUE(play_user_movements());
+    gs.game_record.replaying_stroke = 0;
+    EXPECT_EQ(gs.game_record.last_position, positions);
+    EXPECT_EQ(state(), place_for_croquet);
+    EXPECT_TRUE(editor_closed());
+}
+
 // A refused play leaves the editor open and the game where it was.
 TEST_F(movement_play, overlaps_and_events_out_of_course_order_refuse_the_play) {
     set_up(association_laws, standard_26);
