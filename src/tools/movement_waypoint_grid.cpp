@@ -75,19 +75,6 @@ bool ask_distance_beyond(int b, int w) {
     return true;
 }
 
-// Waypoint `from` of ball b takes the place of `to`, with its text and event.
-void copy_waypoint(int b, int from, int to) {
-    const motion_record& source = waypoint(b, from);
-    motion_record& target = waypoint(b, to);
-    target.time = source.time;
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-    target.speed = source.speed;
-    waypoint_text(b, to) = waypoint_text(b, from);
-    waypoint_event(b, to) = waypoint_event(b, from);
-}
-
 // Deleting the last waypoint must not leave a hoop or peg event at the ball's new last one, where
 // no such event can happen.
 bool leaves_event_at_end(int b, int w) {

@@ -15,6 +15,18 @@ std::string lower_case(std::string text) {
 
 }  // namespace
 
+void copy_waypoint(int b, int from, int to) {
+    const motion_record& source = waypoint(b, from);
+    motion_record& target = waypoint(b, to);
+    target.time = source.time;
+    target.x = source.x;
+    target.y = source.y;
+    target.z = source.z;
+    target.speed = source.speed;
+    waypoint_text(b, to) = waypoint_text(b, from);
+    waypoint_event(b, to) = waypoint_event(b, from);
+}
+
 std::string boundary_name(int boundary) {
     static const std::array<const char*, 5> names{"", "West", "North", "East", "South"};
     return boundary >= 1 && boundary <= 4 ? names[static_cast<std::size_t>(boundary)] : "";

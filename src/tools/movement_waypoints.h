@@ -39,6 +39,9 @@ inline bool is_ball_event(const movement_event& event) {
            event[event_object] >= 1 && event[event_object] <= 4;
 }
 
+// Waypoint `from` of ball b takes the place of `to`, with its text and event.
+void copy_waypoint(int b, int from, int to);
+
 inline bool goes_off_at(int b, int k) {
     return waypoint_text(b, k).starts_with("Goes off");
 }
