@@ -5,11 +5,11 @@
 
 #include <QSize>
 
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
 #include "foundation/view_records.h"
+#include "main_window/lawn_setup.h"
+#include "main_window/new_game.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "platform/qt/image_canvas.h"
 #include "support/unattended_platform.h"
 #include "views3d/perspective_view.h"

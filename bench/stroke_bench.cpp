@@ -1,6 +1,7 @@
 // Times the stroke simulation over the fixed corpus of strokes: per stroke and per event for each
-// kind, then the median and the slowest stroke of each kind, and a signature of the outcome of
-// the whole corpus (every final position and record count) that changes whenever behaviour does.
+// kind, the single-ball strokes also as silent trials (trial_stroke), then the median and the
+// slowest stroke of each kind, and a signature of the outcome of the whole corpus (every final
+// position and record count) that changes whenever behaviour does.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
+#include "bench/stroke_corpus.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "physics/simulate_stroke.h"
 #include "platform/controls.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "support/stroke_corpus.h"
 #include "support/unattended_platform.h"
 
 namespace {
@@ -42,12 +43,20 @@ int play(const corpus_stroke& stroke) {
     return testing::stroke_events();
 }
 
-void time_strokes(benchmark::State& state, const std::vector<corpus_stroke>& strokes) {
+// The same stroke as a trial of the computer player: silent, with the laws of its end.
+int play_trial(const corpus_stroke& stroke) {
+    testing::set_up_stroke(stroke);
+    simulate_trial_stroke();
+    return testing::stroke_events();
+}
+
+void time_strokes(benchmark::State& state, const std::vector<corpus_stroke>& strokes,
+                  int (*played)(const corpus_stroke&)) {
     prepare_game();
     std::size_t next = 0;
     double events = 0;
     for (auto _ : state) {
-        events += play(strokes[next]);
+        events += played(strokes[next]);
         if (++next == strokes.size()) next = 0;
     }
     state.counters["events/stroke"] =
@@ -107,15 +116,10 @@ void report_corpus() {
         std::printf("%-20s %8zu %12.3f %12.3f %10ld  %s\n", kind.benchmark_name, times.size(),
                     times[times.size() / 2], slowest, events, slowest_name.c_str());
     }
-    std::uint64_t signature = testing::signature_seed;
-    long events = 0;
     services.messages = 0;
-    for (const auto& stroke : testing::stroke_corpus()) {
-        events += play(stroke);
-        testing::add_to_signature(signature);
-    }
-    std::printf("\ncorpus signature %016" PRIx64 " (%ld events, %ld messages)\n", signature, events,
-                services.messages);
+    const auto outcome = testing::play_whole_corpus();
+    std::printf("\ncorpus signature %016" PRIx64 " (%ld events, %ld messages)\n", outcome.signature,
+                outcome.events, services.messages);
 }
 
 }  // namespace
@@ -124,9 +128,13 @@ int main(int argc, char** argv) {
     static const auto all = kinds();
     for (const auto& kind : all) {
         benchmark::RegisterBenchmark(kind.benchmark_name, [&kind](benchmark::State& state) {
-            time_strokes(state, kind.strokes);
+            time_strokes(state, kind.strokes, play);
         });
     }
+    static const auto single_ball = testing::single_ball_strokes();
+    benchmark::RegisterBenchmark("trial_stroke", [](benchmark::State& state) {
+        time_strokes(state, single_ball, play_trial);
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

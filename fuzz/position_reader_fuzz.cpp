@@ -9,12 +9,12 @@
 #include <string>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
 #include "foundation/text_file.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/new_game.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "record/position_text.h"
 #include "record/saved_file.h"
 #include "support/unattended_platform.h"

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/program_state.h"
 #include "foundation/settings_file.h"
-#include "foundation/startup.h"
 #include "foundation/text_file.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "support/unattended_platform.h"
 
 namespace {

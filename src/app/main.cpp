@@ -7,12 +7,17 @@
 
 #include "app/about_window_widget.h"
 #include "app/choice_window_widget.h"
+#include "app/hitting_probability_window_widget.h"
+#include "app/lawn_speed_window_widget.h"
 #include "app/main_window_widget.h"
+#include "app/movement_window_widget.h"
 #include "app/offside_window_widget.h"
 #include "app/options_window_widget.h"
 #include "app/speedup_window_widget.h"
+#include "app/split_shot_window_widget.h"
+#include "app/time_step_window_widget.h"
 #include "app/toss_window_widget.h"
-#include "foundation/startup.h"
+#include "main_window/startup.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_printing.h"
@@ -36,6 +41,11 @@ int main(int argc, char* argv[]) {
     tavelin::qt::speedup_window_widget speedup_window;
     tavelin::qt::choice_window_widget choice_window;
     tavelin::qt::offside_window_widget offside_window;
+    tavelin::qt::movement_window_widget movement_window;
+    tavelin::qt::time_step_window_widget time_step_window;
+    tavelin::qt::split_shot_window_widget split_shot_window;
+    tavelin::qt::hitting_probability_window_widget hitting_probability_window;
+    tavelin::qt::lawn_speed_window_widget lawn_speed_window;
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

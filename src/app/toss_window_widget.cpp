@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "foundation/toss_window.h"
@@ -77,11 +76,7 @@ bool toss_window_widget::eventFilter(QObject* watched, QEvent* event) {
 
 void toss_window_widget::showEvent(QShowEvent* event) {
     model_window::showEvent(event);
-    if (const QScreen* shown_on = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown_on->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centre_on_screen(*this);
 }
 
 }  // namespace tavelin::qt

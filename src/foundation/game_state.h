@@ -5,20 +5,20 @@
 #include <array>
 
 #include "foundation/ball_turn_state.h"
+#include "foundation/directx_options.h"
+#include "foundation/game_record.h"
 #include "foundation/lawn_course.h"
+#include "foundation/motion_record.h"
 #include "foundation/normal_tables.h"
+#include "foundation/option_chooser.h"
+#include "foundation/relief_counters.h"
 #include "foundation/settings_file.h"
 #include "foundation/shared_records.h"
+#include "foundation/shooting_error_record.h"
+#include "foundation/stroke_context.h"
+#include "foundation/trajectory_sample.h"
+#include "foundation/user_movements.h"
 #include "foundation/view_records.h"
-#include "laws/option_chooser.h"
-#include "laws/deadness_relief.h"
-#include "physics/motion_record.h"
-#include "physics/shooting_errors.h"
-#include "physics/stroke_context.h"
-#include "physics/trajectory_sample.h"
-#include "record/game_record.h"
-#include "tools/user_movements.h"
-#include "views3d/directx_options.h"
 
 namespace tavelin {
 

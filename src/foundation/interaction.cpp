@@ -36,6 +36,11 @@ void show_warning(const std::string& text) {
                                      platform::buttons::ok);
 }
 
+void show_information(const std::string& text) {
+    platform::platform().message_box(text, program_title, platform::icon::information,
+                                     platform::buttons::ok);
+}
+
 void filter_integer_key(int& key, const ui::text_box& box, int max_length) {
     if (key == key_backspace) return;
     if (!is_digit_key(key) || box_is_full(box, max_length)) refuse(key);

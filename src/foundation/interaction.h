@@ -16,6 +16,8 @@ void beep_if_sound();
 
 // A box with the program's title, the exclamation icon and OK.
 void show_warning(const std::string& text);
+// A box with the program's title, the information icon and OK.
+void show_information(const std::string& text);
 
 // Each filter lets the typed character (key code, set to 0 to swallow it) through or swallows it
 // with the refusal beep.  The length is that of the box's whole text.

@@ -1,11 +1,12 @@
 #include "foundation/max_hit_distance.h"
 
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "foundation/game_state.h"
-#include "main_window/main_window.h"
 
 namespace tavelin {
 
@@ -26,7 +27,7 @@ void update_max_distance_gauge() {
     const double distance =
         15.0 * 15.0 / (49 * g) * (12.5 / friction.mu_rolling + 12 / friction.mu_sliding);
     gs.lawn_friction.max_hit_distance = std::floor(distance + 0.5);
-    tvln_f1.Gauge1[0].max = gauge_scale(gs.lawn_friction.max_hit_distance);
+    view().strength_gauge().max = gauge_scale(gs.lawn_friction.max_hit_distance);
 }
 
 }  // namespace tavelin

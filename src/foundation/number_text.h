@@ -30,7 +30,19 @@ long round_half_even(double x);
 
 // Fixed-point text with the given number of decimals, as the format "0.00" writes it: the
 // number taken to 15 significant digits, then rounded with halves away from zero ("3.46" for
-// 3.455 and two decimals).
+// 3.455 and two decimals).  A number that rounds to 0 has no minus sign.
 std::string fixed_text(double x, int decimals);
+
+// A number shown through a display mask, rounded as fixed_text rounds.  Before and after the
+// point "0" is a digit always shown and "#" a digit shown only when it is not a leading or
+// trailing zero ("0.0####": 1.5, 0.0, 1.23457; "#.####": .5); "E+00" or "E-00" after the digits
+// gives the exponent form with its sign (always, or only when negative) and at least that many
+// exponent digits ("0.00E+00": 5.00E-03).  Other characters are written as they stand
+// (" 0.0000", "#.#### "), a minus sign just before the digits of a negative number unless all of
+// them are 0.  A second section after ";" formats negative numbers, its own characters standing
+// for the sign ("+0.000;-0.000").
+std::string masked_text(double x, std::string_view mask);
+// The same text appended to `out`, which keeps its room from one number to the next.
+void append_masked_text(std::string& out, double x, std::string_view mask);
 
 }  // namespace tavelin

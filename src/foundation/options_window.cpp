@@ -1,5 +1,7 @@
 #include "foundation/options_window.h"
 
+#include "foundation/game_view.h"
+
 #include <string>
 
 #include "foundation/game_state.h"
@@ -7,7 +9,6 @@
 #include "foundation/number_text.h"
 #include "foundation/option_captions.h"
 #include "foundation/toss_window.h"
-#include "main_window/main_window.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
@@ -114,7 +115,7 @@ void toss_coin() {
 void request_load(const char* request) {
     gs.game_record.start_request = request;
     ui::hide_form(tvln_f4);
-    ui::show_form(tvln_f1);
+    view().show();
 }
 
 }  // namespace

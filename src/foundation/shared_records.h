@@ -78,6 +78,9 @@ struct display_settings {
     int pause_comments_play = 0;
     int pause_comments_forward = 0;
     std::array<double, 6> magnification_factors{};  // 1..5: 1, 2, 3, 5, 8
+    // The user and the developer; the developer's displays are on when they are the same.
+    std::string owner_name;
+    std::string developer_name;
 };
 
 struct lawn_friction {

@@ -1,5 +1,7 @@
 #include "foundation/toss_window.h"
 
+#include "foundation/game_view.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,7 +10,6 @@
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/options_window.h"
-#include "main_window/main_window.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 
@@ -137,7 +138,7 @@ void finish_toss() {
         balls.ball_side[b] = b % 2 == 1 ? toss.blue_black_side : toss.red_yellow_side;
     gs.game_record.new_game_pending = -1;
     ui::hide_form(tvln_f4);
-    ui::show_form(tvln_f1);
+    view().show();
     tvln_f5.mouse_pointer = ui::default_pointer;
 }
 

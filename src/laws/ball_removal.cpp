@@ -1,5 +1,7 @@
 #include "laws/ball_removal.h"
 
+#include "foundation/game_view.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,12 +9,10 @@
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/message_log.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "laws/choice_window.h"
-#include "main_window/main_window.h"
-#include "main_window/message_log.h"
-#include "main_window/views.h"
 #include "physics/event_records.h"
 
 namespace tavelin {
@@ -103,18 +103,17 @@ void remove_ball(int a) {
     ++balls.removed_balls[0];
     balls.removed_balls[a] = 1;
     log_on_new_line(ball_name(a) + " removed from the lawn");
-    redraw_lawn();
+    view().redraw_lawn();
 }
 
 }  // namespace
 
 void Command3D5_Click() {
-    auto& w = tvln_f1;
     const auto& turn = gs.turn_state;
     const auto& balls = gs.ball_state;
     const int striker = turn.striker;
     if (turn.next_shot_state == game_over || striker < 1 || striker > 4) {
-        w.Command3D5.enabled = false;
+        view().removal_button().enabled = false;
         return;
     }
     const bool wcf = gs.game_options.laws == wcf_golf_laws;
@@ -132,7 +131,7 @@ void Command3D5_Click() {
         // Going for the stake there is no wicket to be blocked from.
         const double angle = approach_angle(striker, h, direction);
         if (angle > max_approach_angle) {
-            w.Command3D5.enabled = false;
+            view().removal_button().enabled = false;
             show_warning(
                 "The angle to " + point_name +
                 " is greater than 45 degrees and so there is no possible chance that a shot "
@@ -148,12 +147,12 @@ void Command3D5_Click() {
 
     if (options.empty()) {
         show_warning(none_removable_text(striker, point_name));
-        w.Command3D5.enabled = false;
+        view().removal_button().enabled = false;
     } else {
         // The claim and a removal exclude each other: a claim still open comes back only when
         // no ball is taken off.
-        const bool claim_open = w.Command3D2.enabled;
-        w.Command3D2.enabled = false;
+        const bool claim_open = view().claim_button().enabled;
+        view().claim_button().enabled = false;
         options.push_back({" Do not remove any of the above balls from lawn", 0});
         gs.option_chooser.nearest_line = no_line;
         const int chosen =
@@ -162,10 +161,10 @@ void Command3D5_Click() {
         if (chosen >= 1 && chosen <= 4) {
             remove_ball(chosen);
         } else if (balls.removed_balls[0] == 0) {
-            w.Command3D2.enabled = claim_open;
+            view().claim_button().enabled = claim_open;
         }
     }
-    w.set_focus(w.Text1[0]);
+    view().focus_strength();
 }
 
 }  // namespace tavelin

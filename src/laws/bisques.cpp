@@ -1,20 +1,20 @@
 #include "laws/bisques.h"
 
+#include "foundation/bisque_caption.h"
+#include "foundation/game_view.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/message_log.h"
 #include "foundation/texts.h"
 #include "laws/choice_window.h"
 #include "laws/end_of_turn.h"
 #include "laws/position_reload.h"
 #include "laws/turn_start.h"
-#include "main_window/main_window.h"
-#include "main_window/message_log.h"
-#include "main_window/score_board.h"
-#include "main_window/views.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
 
@@ -88,8 +88,8 @@ bool replay_last_stroke(int b) {
     if (!reload_position_for_laws(before - 1)) return false;
     record.position_number = before + 1;
     // The recorded button would offer the same replay again before the stroke is played.
-    tvln_f1.Command3D1.enabled = false;
-    redraw_lawn();
+    view().bisque_button().enabled = false;
+    view().redraw_lawn();
     log_on_new_line(ball_name(b) + " takes a replay bisque");
     return true;
 }
@@ -97,10 +97,9 @@ bool replay_last_stroke(int b) {
 }  // namespace
 
 void Command3D1_Click() {
-    auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     const auto& options = gs.game_options;
-    w.Command3D1.enabled = false;
+    view().bisque_button().enabled = false;
     const int b = turn.striker != 0 ? turn.striker : turn.previous_striker;
     const double left = bisques_left_to(b);
     if (turn.next_shot_state == game_over || bisque_holder(b) == 0 || left <= 0) {
@@ -137,8 +136,8 @@ void Command3D1_Click() {
     }
     gs.player_entry.bisques[static_cast<std::size_t>(bisque_holder(b))] -= amount;
     const int side = gs.ball_state.ball_side[b];
-    w.Panel3D1[static_cast<std::size_t>(side)].caption = bisque_caption(side);
-    w.set_focus(w.Text1[0]);
+    view().bisques_left(side).caption = bisque_caption(side);
+    view().focus_strength();
 }
 
 }  // namespace tavelin

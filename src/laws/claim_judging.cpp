@@ -5,7 +5,7 @@
 #include "foundation/angles.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
-#include "main_window/placement_checks.h"
+#include "laws/placement_checks.h"
 
 namespace tavelin {
 

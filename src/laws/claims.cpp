@@ -1,5 +1,7 @@
 #include "laws/claims.h"
 
+#include "foundation/game_view.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "laws/claim_judging.h"
 #include "laws/contact_group.h"
 #include "laws/deadness.h"
-#include "main_window/main_window.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
 
@@ -67,16 +68,15 @@ void take_contact_from(int croqueted) {
         if (balls.contact_group[k] == 1) take_group_ball_in_hand(k);
     }
     balls.roqueted_this_turn[croqueted] = 1;
-    tvln_f1.Label7.caption =
+    view().instruction_line().caption =
         "Place " + ball_name(striker) + " in contact with " + ball_name(croqueted);
 }
 
 void offer_lift_or_contact() {
-    auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     const int striker = turn.striker;
     const std::string& ball = ball_name(striker);
-    w.Command3D5.enabled = false;
+    view().removal_button().enabled = false;
     std::vector<chooser_option> options{
         {" Play " + ball + " from where it lies", play_where_it_lies},
         {" Take a lift with " + ball, take_lift}};
@@ -89,7 +89,7 @@ void offer_lift_or_contact() {
         clear_striker_contacts();
         turn.next_shot_state = lift_placement;
         turn.placed = 0;
-        w.Label7.caption = "Place " + ball + " on A or B baulk line";
+        view().instruction_line().caption = "Place " + ball + " on A or B baulk line";
     } else if (answer == take_contact && !others.empty()) {
         clear_striker_contacts();
         const int croqueted =
@@ -97,7 +97,7 @@ void offer_lift_or_contact() {
         if (croqueted != 0) take_contact_from(croqueted);
     } else {
         // Also a contact with no other ball in play: the ball is played from where it lies.
-        w.Command3D5.enabled = true;
+        view().removal_button().enabled = true;
     }
 }
 
@@ -135,7 +135,7 @@ void take_wire() {
     auto& turn = gs.turn_state;
     auto& balls = gs.ball_state;
     const int striker = turn.striker;
-    tvln_f1.Label7.caption.clear();
+    view().instruction_line().caption.clear();
     const int croqueted =
         ask_choice("Ball in Hand After Claiming a Wire",
                    "Which ball would you like to take croquet from?", balls_to_play_from(alive_on));
@@ -146,16 +146,16 @@ void take_wire() {
     take_ball_in_hand(striker);
     turn.end_of_go = 0;
     turn.placed = 0;
-    tvln_f1.Label7.caption = "Place " + ball_name(striker) + " next to " + ball_name(croqueted);
+    view().instruction_line().caption =
+        "Place " + ball_name(striker) + " next to " + ball_name(croqueted);
     turn.next_shot_state = place_for_croquet;
 }
 
 // False when the player declines the claim granted.  A computer player takes it.
 bool claim_taken() {
-    auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     const std::string& ball = ball_name(turn.striker);
-    w.Command3D5.enabled = false;
+    view().removal_button().enabled = false;
     if (!computer_decides()) {
         const auto answer = platform::platform().message_box(
             ball + " is entitled to a " + claim_word() + "." + crlf2 + "Does " +
@@ -167,7 +167,7 @@ bool claim_taken() {
     if (gs.game_options.laws == usca_laws) {
         take_wire();
     } else {
-        w.Label7.caption = "Place " + ball + " on A or B baulk line.";
+        view().instruction_line().caption = "Place " + ball + " on A or B baulk line.";
         turn.next_shot_state = lift_placement;
     }
     return true;
@@ -176,10 +176,9 @@ bool claim_taken() {
 }  // namespace
 
 void Command3D2_Click() {
-    auto& w = tvln_f1;
     const auto& turn = gs.turn_state;
     const auto& options = gs.game_options;
-    w.Command3D2.enabled = false;
+    view().claim_button().enabled = false;
     const int striker = turn.striker;
     // No claim is made in golf, nor once the game is over or between turns.
     if (turn.next_shot_state == game_over || striker < 1 || striker > 4 ||
@@ -198,7 +197,7 @@ void Command3D2_Click() {
     } else {
         refuse_claim(verdict);
     }
-    w.set_focus(w.Text1[0]);
+    view().focus_strength();
 }
 
 }  // namespace tavelin

@@ -1,20 +1,11 @@
 #pragma once
-// Deadness between the balls under the American laws, and the board that shows it: a row per
-// ball with a grey marker over the square of each other ball, slid aside while the row's ball is
-// dead on that ball.
+// Deadness between the balls under the American laws, shown on the deadness board.
 
 namespace tavelin {
 
 // The marker of the ordered pair (a, b) of different balls, 1..12: (a - 1) * 3 + the place of b
 // in the cyclic order of balls after a; 0 for a ball and itself.
 int deadness_marker_index(int a, int b);
-
-// Lays the board out in the main window's Frame5 once, when the window loads.
-void create_deadness_board();
-
-// Brings the deadness board Frame5 of the main window up to date with the deadness table; does
-// nothing in a golf game or under the Association laws.
-void update_deadness_board();
 
 // Ball a has roqueted ball b and is dead on it until it scores its next wicket; its marker slides
 // off the square.

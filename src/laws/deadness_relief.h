@@ -1,17 +1,11 @@
 #pragma once
-// The special reliefs from deadness earned under the American laws when a ball scores 1-back,
-// kept until a turn offers them.
+// The special reliefs from deadness earned under the American laws when a ball scores 1-back.
 
 #include <string>
 
-#include "foundation/shared_records.h"
+#include "foundation/relief_counters.h"
 
 namespace tavelin {
-
-struct special_relief_counters {
-    int law34a_relief_due = 0;          // a ball of the striker's side scored 1-back
-    per_side<int> law34b_relief_due{};  // an opponent ball scored 1-back in this side's turn
-};
 
 // Offers the striker's side the relief of Law 34 (suffix "a" or "b"): it may clear the striker or
 // its partner of deadness, or neither.

@@ -1,14 +1,15 @@
 #include "laws/end_of_turn.h"
 
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
-#include "laws/golf_offside.h"
 #include "laws/deadness_relief.h"
-#include "main_window/main_window.h"
+#include "laws/golf_offside.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
 
@@ -62,35 +63,33 @@ bool pegged(int b) {
 
 // Golf and the American laws play the balls in turn, 1, 2, 3, 4, passing over pegged-out balls.
 void enable_next_ball_in_order() {
-    auto& buttons = tvln_f1.Ball;
     const int striker = gs.turn_state.striker;
     if (pegged(1) && pegged(2) && pegged(3) && pegged(4)) return;
     int next = striker;
     do {
         next = next % 4 + 1;
     } while (pegged(next));
-    buttons[static_cast<std::size_t>(striker)].enabled = false;
-    buttons[static_cast<std::size_t>(next)].enabled = true;
+    view().ball_button(striker).enabled = false;
+    view().ball_button(next).enabled = true;
 }
 
 // Association play alternates the sides; a side with a ball still to come into the game must
 // play that ball.
 void enable_other_side() {
-    auto& buttons = tvln_f1.Ball;
     const auto& status = gs.ball_state.ball_status;
     const int striker = gs.turn_state.striker;
     const int first = striker % 2 == 1 ? 2 : 1;  // the other side's lower ball
     const int second = first + 2;
-    buttons[static_cast<std::size_t>(striker)].enabled = false;
-    buttons[static_cast<std::size_t>(partner_of(striker))].enabled = false;
-    buttons[static_cast<std::size_t>(first)].enabled = true;
-    buttons[static_cast<std::size_t>(second)].enabled = true;
+    view().ball_button(striker).enabled = false;
+    view().ball_button(partner_of(striker)).enabled = false;
+    view().ball_button(first).enabled = true;
+    view().ball_button(second).enabled = true;
     if (striker % 2 == 1) {
-        if (status[4] == not_started && status[2] == in_play) buttons[2].enabled = false;
-        if (status[4] == in_play && status[2] == not_started) buttons[4].enabled = false;
+        if (status[4] == not_started && status[2] == in_play) view().ball_button(2).enabled = false;
+        if (status[4] == in_play && status[2] == not_started) view().ball_button(4).enabled = false;
     } else {
-        if (status[3] == not_started && status[1] == in_play) buttons[1].enabled = false;
-        if (status[3] == in_play && status[1] == not_started) buttons[3].enabled = false;
+        if (status[3] == not_started && status[1] == in_play) view().ball_button(1).enabled = false;
+        if (status[3] == in_play && status[1] == not_started) view().ball_button(3).enabled = false;
     }
 }
 
@@ -102,7 +101,7 @@ void enable_next_balls() {
         enable_other_side();
     }
     for (int b = 1; b <= 4; ++b) {
-        if (pegged(b)) tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = false;
+        if (pegged(b)) view().ball_button(b).enabled = false;
     }
 }
 
@@ -112,13 +111,12 @@ void set_bisque_button() {
     const int striker = turn.striker;
     const bool time_allows = turn.time_called == not_called || turn.time_called == over_on_time ||
                              options.laws == usca_laws;
-    tvln_f1.Command3D1.enabled = bisques_left_to(striker) > 0 && time_allows && !pegged(striker) &&
-                                 options.handicap_format > level_play;
+    view().bisque_button().enabled = bisques_left_to(striker) > 0 && time_allows &&
+                                     !pegged(striker) && options.handicap_format > level_play;
 }
 
 void close_turn() {
     auto& turn = gs.turn_state;
-    auto& w = tvln_f1;
     const auto& options = gs.game_options;
     if (options.laws == wcf_golf_laws && gs.stroke_context.golf_hoop_scored != 0)
         playing_for_next_hoop();
@@ -131,12 +129,12 @@ void close_turn() {
     turn.lift_entitlement = no_lift;
     turn.next_shot_state = awaiting_ball;
     earn_lift_or_contact();
-    w.Label7.caption = "End of " + ball_name(turn.striker) + "'s go";
+    view().instruction_line().caption = "End of " + ball_name(turn.striker) + "'s go";
     turn.half_bisque = no_restriction;
     ++turn.number_of_turns;
-    w.Label1.caption = std::to_string(turn.number_of_turns);
-    w.Label3.caption.clear();
-    w.Label4.caption.clear();
+    view().turn_count().caption = std::to_string(turn.number_of_turns);
+    view().striker_colour().caption.clear();
+    view().striker_player().caption.clear();
     enable_next_balls();
     gs.ball_state.roqueted_this_turn.fill(0);
     // A turn that ended on its continuation stroke keeps the mark until the next turn starts:
@@ -158,7 +156,7 @@ void turn_goes_on() {
         --due;
         special_relief_from_deadness("b");
     }
-    auto& bisque_button = tvln_f1.Command3D1;
+    auto& bisque_button = view().bisque_button();
     if (bisques_left_to(striker) > 0 && gs.game_options.handicap_format > level_play)
         bisque_button.enabled = true;
     if (pegged(striker)) bisque_button.enabled = false;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/message_log.h"
 #include "laws/points_and_clips.h"
 #include "laws/position_reload.h"
-#include "main_window/message_log.h"
 #include "physics/event_records.h"
 
 namespace tavelin {

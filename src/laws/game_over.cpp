@@ -1,10 +1,11 @@
 #include "laws/game_over.h"
 
+#include "foundation/game_view.h"
+
 #include <array>
 
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
-#include "main_window/main_window.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -75,11 +76,11 @@ std::string peel_note(int d, int margin) {
 }
 
 void end_play() {
-    auto& w = tvln_f1;
     gs.turn_state.next_shot_state = game_over;
-    w.Label7.caption = "Game over";
-    for (auto* button : {&w.Command3D1, &w.Command3D2, &w.Command3D5}) button->enabled = false;
-    for (int b = 1; b <= 4; ++b) w.Ball[static_cast<std::size_t>(b)].enabled = false;
+    view().instruction_line().caption = "Game over";
+    for (auto* button : {&view().bisque_button(), &view().claim_button(), &view().removal_button()})
+        button->enabled = false;
+    for (int b = 1; b <= 4; ++b) view().ball_button(b).enabled = false;
 }
 
 }  // namespace
@@ -89,25 +90,23 @@ std::string result_text(int d) {
     const int won = points[d];
     const int lost = points[3 - d];
     const bool doubles = gs.game_options.number_of_players == 4;
-    std::string text = tvln_f1.Panel3D5[static_cast<std::size_t>(d)].caption +
-                       (doubles ? " win (" : " wins (") + std::to_string(won) + " - " +
-                       std::to_string(lost) +
+    std::string text = view().side_name(d).caption + (doubles ? " win (" : " wins (") +
+                       std::to_string(won) + " - " + std::to_string(lost) +
                        (won < gs.game_options.winning_points ? " on time" : "") + ").";
     return text + peel_note(d, won - lost);
 }
 
 void check_game_over() {
-    auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     const int d = winning_side();
     for (int side = 1; side <= 2; ++side)
-        w.Panel3D4[static_cast<std::size_t>(side)].caption = std::to_string(turn.points[side]);
+        view().points(side).caption = std::to_string(turn.points[side]);
     if (d == 0) return;
     const bool newly_over = turn.next_shot_state != game_over;
     // The end of the deciding turn counted a turn that will never be played.
     if (newly_over && turn.striker == 0) {
         --turn.number_of_turns;
-        w.Label1.caption = std::to_string(turn.number_of_turns);
+        view().turn_count().caption = std::to_string(turn.number_of_turns);
     }
     gs.run_control.stop_requested = -1;
     gs.run_control.sequence_running = 0;

@@ -2,12 +2,13 @@
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/interaction.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "laws/points_and_clips.h"
-#include "main_window/main_window.h"
 #include "physics/event_records.h"
+#include "physics/hoop_passage.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -45,7 +46,7 @@ void mark_golf_scorer(int b) {
 void partner_on_3back(int b, int point) {
     auto& context = gs.stroke_context;
     const int striker = gs.turn_state.striker;
-    auto& log = tvln_f1.Text2.text;
+    auto& log = view().log();
     if (point <= 3 && b == context.striker_partner) {
         context.pending_partner_clip = point;
         log.append("Have to see whether ")
@@ -116,7 +117,7 @@ void striker_continues() {
     if (context.event_ball != striker) return;
     const int h = context.hoop_and_roquet_ball;
     if (h == 0) {
-        tvln_f1.Label7.caption = ball_name(striker) + " to play continuation shot";
+        view().instruction_line().caption = ball_name(striker) + " to play continuation shot";
         turn.continuation_bisque = 1;
     } else {
         turn.roqueted_ball = h;
@@ -138,13 +139,6 @@ void striker_continues() {
 }
 
 }  // namespace
-
-std::string rover_hoop_name(int h) {
-    if (gs.game_options.game_type == four_point && (h == 2 || h == 3)) {
-        return "Wicket " + std::to_string(h);
-    }
-    return gs.course.point_names[h];
-}
 
 void ball_runs_hoop() {
     const bool golf = gs.game_options.is_golf_game != 0;

@@ -1,16 +1,16 @@
 #include "laws/replacement.h"
 
+#include "foundation/game_view.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/message_log.h"
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/yard_line_spot.h"
-#include "main_window/main_window.h"
-#include "main_window/message_log.h"
-#include "main_window/views.h"
 #include "physics/event_records.h"
 
 namespace tavelin {
@@ -89,13 +89,13 @@ bool put_back_removed_balls() {
     if (4 * R * R > nearest) {
         turn.bs = nearest_ball;
         log_on_new_line("Striker ball (" + ball_name(striker) + ") has to be lifted");
-        tvln_f1.Label7.caption =
+        view().instruction_line().caption =
             "Place " + ball_name(striker) + " within 9 inches of " + ball_name(nearest_ball);
         ask_for_placement(replace_near_ball);
         balls.ball_status[striker] = lifted_striker;
     }
     balls.removed_balls.fill(0);
-    redraw_lawn();
+    view().redraw_lawn();
     return turn.next_shot_state == replace_near_ball;
 }
 
@@ -247,7 +247,7 @@ int ball_to_replace_first(const replacement& r) {
     }
     if (options.size() == 1) return options.front().code;
     gs.option_chooser.nearest_line = no_line;
-    redraw_lawn();
+    view().redraw_lawn();
     const int chosen = ask_choice("Replacement of balls on " + line_name(),
                                   "Which ball would you like to replace first?", options);
     return chosen != 0 ? chosen : options.front().code;
@@ -320,16 +320,15 @@ pass_end replace_one_ball(replacement& r) {
     } else {
         switch (gs.game_options.laws) {
             case usca_laws:
-                tvln_f1.Label7.caption =
+                view().instruction_line().caption =
                     "Place " + ball_name(b) + " up to 9 inches from " + ball_name(n);
                 turn.bs = n;
                 turn.bm = b;
                 ask_for_placement(replace_on_line);
-                redraw_lawn();
+                view().redraw_lawn();
                 return pass_end::waiting;
             case wcf_golf_laws: {
-                auto& log = tvln_f1.Text2;
-                log.set_text(log.text + ball_name(b) + " is temporarily removed");
+                view().log().append(ball_name(b)).append(" is temporarily removed");
                 balls.ball_status[b] = temporarily_removed;
                 break;
             }
@@ -371,7 +370,7 @@ void replace_balls_after_stroke() {
             return;
         }
         if (replace_one_ball(r) != pass_end::next_pass) return;
-        redraw_lawn();
+        view().redraw_lawn();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "laws/starting_area.h"
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/number_text.h"
-#include "main_window/main_window.h"
 
 namespace tavelin {
 
@@ -41,8 +41,8 @@ void extend_starting_area() {
     half_width = r + 4.5 / 36;
     while (!line_has_free_spot(half_width)) {
         half_width += 0.25;
-        tvln_f1.Text2.set_text("Extended starting area " +
-                               plain_number_text((half_width - r) * 72) + " inches wide");
+        view().log() =
+            "Extended starting area " + plain_number_text((half_width - r) * 72) + " inches wide";
     }
 }
 

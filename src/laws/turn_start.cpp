@@ -1,20 +1,19 @@
 #include "laws/turn_start.h"
 
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/message_log.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/deadness_relief.h"
-#include "main_window/main_window.h"
-#include "main_window/message_log.h"
-#include "main_window/stroke_controls.h"
-#include "main_window/views.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
 
@@ -44,33 +43,31 @@ void move_time_limit_on() {
 }
 
 void set_law_buttons() {
-    auto& w = tvln_f1;
     const auto& turn = gs.turn_state;
     const int status = gs.ball_state.ball_status[turn.striker];
-    w.Command3D1.enabled = false;
+    view().bisque_button().enabled = false;
     if (status == in_play) {
-        w.Command3D5.enabled = true;
-        w.Command3D2.enabled = true;
+        view().removal_button().enabled = true;
+        view().claim_button().enabled = true;
     }
     if (status == not_started && turn.lift_entitlement > no_lift &&
         gs.game_options.rules == advanced) {
-        w.Command3D2.enabled = true;
+        view().claim_button().enabled = true;
     }
-    for (int b = 1; b <= 4; ++b) w.Ball[static_cast<std::size_t>(b)].enabled = false;
+    for (int b = 1; b <= 4; ++b) view().ball_button(b).enabled = false;
 }
 
 void name_striker() {
-    auto& w = tvln_f1;
     const int striker = gs.turn_state.striker;
     const int player = gs.ball_state.ball_player[striker];
     const auto& entry = gs.player_entry;
-    w.Label3.caption = ball_name(striker);
+    view().striker_colour().caption = ball_name(striker);
     const double handicap =
         entry.handicaps[static_cast<std::size_t>(player)]
                        [static_cast<std::size_t>(gs.game_options.handicap_basis)];
-    w.Label4.caption = entry.player_names[static_cast<std::size_t>(player)] + " (" +
-                       plain_number_text(handicap) + ")";
-    w.Text2.set_text("");
+    view().striker_player().caption = entry.player_names[static_cast<std::size_t>(player)] + " (" +
+                                      plain_number_text(handicap) + ")";
+    view().log().clear();
 }
 
 void offer_american_reliefs() {
@@ -106,7 +103,7 @@ std::string starting_place() {
 void place_new_ball() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = awaiting_ball;
-    tvln_f1.Label7.caption = "Place " + ball_name(turn.striker) + starting_place();
+    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
     turn.placed = 0;
     turn.end_of_go = 0;
 }
@@ -114,8 +111,8 @@ void place_new_ball() {
 void play_alone() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = single_ball_stroke;
-    tvln_f1.Label7.caption = ball_name(turn.striker) + " to play";
-    gauges();
+    view().instruction_line().caption = ball_name(turn.striker) + " to play";
+    view().update_stroke_controls();
 }
 
 // A ball removed to let another play goes back on the lawn to play, and the balls on its spot
@@ -134,12 +131,14 @@ void put_back_removed_striker() {
         if (b == striker || balls.ball_status[b] != in_play) continue;
         if (std::hypot(balls.ball_x[b] - x, balls.ball_y[b] - y) >= room) continue;
         balls.ball_status[b] = temporarily_removed;
-        auto& log = tvln_f1.Text2;
-        log.set_text(log.text + ball_name(b) + " automatically removed to allow playing of " +
-                     ball_name(striker));
+        view()
+            .log()
+            .append(ball_name(b))
+            .append(" automatically removed to allow playing of ")
+            .append(ball_name(striker));
     }
     play_alone();
-    redraw_lawn();
+    view().redraw_lawn();
 }
 
 void croquet_from_contact() {
@@ -151,7 +150,8 @@ void croquet_from_contact() {
     turn.croqueted_ball = other;
     // A ball touching the striker when its turn starts counts as roqueted.
     balls.roqueted_this_turn[other] = 1;
-    tvln_f1.Label7.caption = "Place " + ball_name(turn.striker) + " next to " + ball_name(other);
+    view().instruction_line().caption =
+        "Place " + ball_name(turn.striker) + " next to " + ball_name(other);
     turn.next_shot_state = place_for_croquet;
     turn.end_of_go = 0;
 }
@@ -161,9 +161,8 @@ void croquet_from_contact() {
 void sort_out_cannon() {
     auto& turn = gs.turn_state;
     auto& balls = gs.ball_state;
-    auto& w = tvln_f1;
     const int n = turn.number_in_group;
-    w.Label7.caption.clear();
+    view().instruction_line().caption.clear();
     std::vector<chooser_option> options;
     for (int b = 1; b <= 4; ++b) {
         if (b != turn.striker && balls.contact_group[b] == 1)
@@ -175,8 +174,9 @@ void sort_out_cannon() {
     turn.croqueted_ball = chosen;
     balls.roqueted_this_turn[chosen] = 1;
     balls.contact_group[chosen] = 2;
-    w.Label7.caption = "Place " + ball_name(turn.striker) + " next to " + ball_name(chosen) + " (" +
-                       std::to_string(n) + " ball group)";
+    view().instruction_line().caption = "Place " + ball_name(turn.striker) + " next to " +
+                                        ball_name(chosen) + " (" + std::to_string(n) +
+                                        " ball group)";
     turn.next_shot_state = 10 + n;
     turn.end_of_go = 0;
     turn.placed = 0;
@@ -220,12 +220,12 @@ void Ball_Click(int index) {
     turn.continuation_bisque = 0;
     gs.ball_state.next_point_at_turn_start = gs.ball_state.next_point;
     move_time_limit_on();
-    button_set();
+    view().update_law_buttons();
     set_law_buttons();
     name_striker();
     offer_american_reliefs();
     decide_first_click();
-    tvln_f1.set_focus(tvln_f1.Text1[0]);
+    view().focus_strength();
 }
 
 }  // namespace tavelin

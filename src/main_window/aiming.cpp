@@ -6,8 +6,9 @@
 #include "foundation/angles.h"
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
+#include "laws/placement_checks.h"
 #include "main_window/main_window.h"
-#include "main_window/placement_checks.h"
 #include "main_window/plan_view.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
@@ -57,7 +58,7 @@ void aim_mallet(double x, double y) {
     if (clear) {
         w.mouse_pointer = ui::cross_pointer;
     } else {
-        w.Text2.set_text(refusal);
+        view().log() = refusal;
         w.mouse_pointer = ui::no_drop_pointer;
     }
     if (w.mallet_angle >= 0) {
@@ -72,7 +73,7 @@ void aim_mallet(double x, double y) {
         w.mallet_angle = -1;
         return;
     }
-    if (w.Text2.text.starts_with("Mallet")) w.Text2.set_text("");
+    if (view().log().starts_with("Mallet")) view().log().clear();
     draw_head(aim, gs.drawing_palette.mallet_colour);
     w.mallet_angle = aim;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/interaction.h"
 #include "foundation/texts.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
@@ -15,11 +16,6 @@ namespace {
 
 const char* const wcf_rules_address = "https://www.worldcroquet.org/";
 
-void inform(const std::string& text) {
-    platform::platform().message_box(text, program_title, platform::icon::information,
-                                     platform::buttons::ok);
-}
-
 // Opens a help file of the program's folder, or tells why it cannot.
 void open_help_file(const std::string& file, const std::string& missing_text) {
     const std::string path = platform::program_file(file);
@@ -28,7 +24,7 @@ void open_help_file(const std::string& file, const std::string& missing_text) {
         platform::platform().show_help(path);
         return;
     }
-    inform(missing_text);
+    show_information(missing_text);
 }
 
 }  // namespace
@@ -63,10 +59,11 @@ void menu_help_laws_wcf_Click() {
 }
 
 void menu_help_copyright_Click() {
-    inform("Copyright Notice" + crlf2 + program_title + crlf +
-           "Copyright (C) 2026 the TAVELIN developers" + crlf + "All rights reserved." + crlf2 +
-           "This program is protected by copyright law and by international treaties." + crlf2 +
-           passing_on_notice);
+    show_information("Copyright Notice" + crlf2 + program_title + crlf +
+                     "Copyright (C) 2026 the TAVELIN developers" + crlf + "All rights reserved." +
+                     crlf2 +
+                     "This program is protected by copyright law and by international treaties." +
+                     crlf2 + passing_on_notice);
 }
 
 void menu_help_about_tavelin_Click() {

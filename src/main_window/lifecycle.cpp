@@ -5,15 +5,17 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/interaction.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
+#include "main_window/deadness_board.h"
 #include "main_window/frame_layout.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/new_game.h"
 #include "main_window/options_menu.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
@@ -190,7 +192,7 @@ void main_window_client_resized(double width, double height) {
         return;
     }
     // The middle of the view stays where it is, and the log, which a framing empties, is kept.
-    const std::string log = w.Text2.text;
+    const std::string log = view().log();
     const auto kept_centre = w.plan_view;
     const auto& v = gs.view_state;
     if (current_view() != view_mode::perspective) {
@@ -199,7 +201,7 @@ void main_window_client_resized(double width, double height) {
     }
     set_view_scale();
     w.plan_view = kept_centre;
-    w.Text2.set_text(log);
+    view().log() = log;
 }
 
 }  // namespace tavelin

@@ -5,6 +5,8 @@
 
 #include "foundation/texts.h"
 #include "foundation/view_records.h"
+#include "main_window/analysis_windows.h"
+#include "main_window/details_menu.h"
 #include "main_window/help_menu.h"
 #include "main_window/options_menu.h"
 #include "main_window/position_setup.h"
@@ -15,31 +17,296 @@ main_window tvln_f1;
 
 namespace {
 
-void name_item(ui::menu_item& item, const char* item_name, const char* caption,
-               const char* shortcut = "") {
-    item.name = item_name;
-    item.caption = caption;
-    item.shortcut = shortcut;
+using controls = main_window_controls;
+
+// A row of the table of controls: how to reach the control (or a control array) and what it is
+// called, says and tells the pointer.  An array's elements are named "name(i)" from its first
+// used index; an element's row gives only its caption or tip.
+struct control_row;
+using control_slot = void (*)(controls&, const control_row&);
+struct control_row {
+    control_slot apply;
+    const char* name = "";
+    const char* caption = nullptr;
+    const char* tooltip = nullptr;
+};
+
+template <class Control>
+void describe(Control& control, const control_row& row) {
+    if constexpr (requires { control.caption; }) {
+        if (row.caption != nullptr) control.caption = row.caption;
+    }
+    if (row.tooltip != nullptr) control.tooltip = row.tooltip;
 }
 
-template <std::size_t N>
-void make_separators(std::array<ui::menu_item, N>& separators, const char* array_name) {
-    ui::name_control_array(separators, array_name);
-    for (auto& separator : separators) separator.caption = "-";
+template <auto member>
+void single(controls& w, const control_row& row) {
+    auto& control = w.*member;
+    control.name = row.name;
+    describe(control, row);
 }
 
-void hide(std::initializer_list<ui::control*> controls) {
-    for (auto* control : controls) control->visible = false;
+template <auto member, std::size_t first = 0>
+void array(controls& w, const control_row& row) {
+    ui::name_control_array(w.*member, row.name, first);
+}
+
+template <auto member, std::size_t index>
+void element(controls& w, const control_row& row) {
+    describe((w.*member)[index], row);
+}
+
+constexpr const char* strength_tip =
+    "Shot strength (distance a single ball shot would travel in yards)";
+constexpr const char* jump_angle_tip = "Jump angle above horizontal (degrees)";
+
+using c = controls;
+constexpr control_row control_table[] = {
+    // The instruction, striker and log frame.
+    {single<&c::Frame1>, "Frame1"},
+    {single<&c::Label7>, "Label7"},
+    {single<&c::Label3>, "Label3"},
+    {single<&c::Label4>, "Label4"},
+    {single<&c::Text2>, "Text2"},
+    // The score board.
+    {single<&c::Frame2>, "Frame2"},
+    {array<&c::Panel3D5, 1>, "Panel3D5"},
+    {array<&c::Shape1, 1>, "Shape1"},
+    {array<&c::Panel3D4, 1>, "Panel3D4"},
+    {single<&c::Panel3D3>, "Panel3D3", "Bisques left"},
+    {array<&c::Panel3D1, 1>, "Panel3D1"},
+    {array<&c::Panel3D6, 1>, "Panel3D6"},
+    {single<&c::Label1>, "Label1"},
+    {single<&c::Label2>, "Label2"},
+    {array<&c::Ball, 1>, "Ball"},
+    // The play controls.
+    {single<&c::Frame3>, "Frame3"},
+    {array<&c::Text1>, "Text1"},
+    {array<&c::Gauge1>, "Gauge1"},
+    {array<&c::Spin1>, "Spin1"},
+    {element<&c::Text1, 0>, "", nullptr, strength_tip},
+    {element<&c::Gauge1, 0>, "", nullptr, strength_tip},
+    {element<&c::Spin1, 0>, "", nullptr, strength_tip},
+    {element<&c::Text1, 1>, "", nullptr, jump_angle_tip},
+    {element<&c::Gauge1, 1>, "", nullptr, jump_angle_tip},
+    {element<&c::Spin1, 1>, "", nullptr, jump_angle_tip},
+    {array<&c::Option2, 1>, "Option2"},
+    {element<&c::Option2, 1>, "", "Stop shot"},
+    {element<&c::Option2, 2>, "", "Drive"},
+    {element<&c::Option2, 3>, "", "Half roll"},
+    {element<&c::Option2, 4>, "", "Full roll"},
+    {single<&c::Panel3D7>, "Panel3D7", "Ratio ="},
+    {single<&c::Text3>, "Text3"},
+    {single<&c::Command3D1>, "Command3D1", "Take a Bisque"},
+    {single<&c::Command3D2>, "Command3D2"},
+    {single<&c::Command3D5>, "Command3D5"},
+    {single<&c::Command3D6>, "Command3D6", "Interrupt"},
+    {array<&c::Command3D3>, "Command3D3"},
+    {element<&c::Command3D3, 0>, "", "<<<", "Back to first position"},
+    {element<&c::Command3D3, 1>, "", "<<", "Fast backwards"},
+    {element<&c::Command3D3, 2>, "", "<", "Back one"},
+    {element<&c::Command3D3, 3>, "", "=", "Play next"},
+    {element<&c::Command3D3, 4>, "", "==", "Play all"},
+    {element<&c::Command3D3, 5>, "", ">", "Forward one"},
+    {element<&c::Command3D3, 6>, "", ">>", "Fast forward"},
+    {element<&c::Command3D3, 7>, "", ">>>", "Forward to last position"},
+    {array<&c::Command3D4>, "Command3D4"},
+    {element<&c::Command3D4, 0>, "", "Full zoom out"},
+    {element<&c::Command3D4, 1>, "", "Zoom out"},
+    {element<&c::Command3D4, 2>, "", "Zoom in"},
+    {element<&c::Command3D4, 3>, "", "Full zoom in"},
+    {single<&c::SSCommand6>, "SSCommand6", "Comment", "Add or edit comments"},
+    // The perspective view's controls.
+    {single<&c::Frame4>, "Frame4", "3D View Control"},
+    {array<&c::Panel3D9>, "Panel3D9"},
+    {element<&c::Panel3D9, 0>, "", "Rotation: "},
+    {element<&c::Panel3D9, 1>, "", "Tilt: "},
+    {element<&c::Panel3D9, 2>, "", "West-East"},
+    {element<&c::Panel3D9, 3>, "", "North-South"},
+    {element<&c::Panel3D9, 4>, "", "Ball: "},
+    {element<&c::Panel3D9, 5>, "", "Edit mode: "},
+    {array<&c::Panel3D10>, "Panel3D10"},
+    {array<&c::Spin2>, "Spin2"},
+    {single<&c::Combo2>, "Combo2"},
+    // The deadness board.
+    {single<&c::Frame5>, "Frame5", "Deadness Board"},
+    {array<&c::Panel3D11, 1>, "Panel3D11"},
+    {array<&c::Shape3, 1>, "Shape3"},
+    {array<&c::Shape2>, "Shape2"},
+    {array<&c::Shape4>, "Shape4"},
+    // Setting up a position by hand.
+    {single<&c::Frame6>, "Frame6", "Set Up Position"},
+    {array<&c::optSetup, 1>, "optSetup"},
+    {array<&c::SSPanel1>, "SSPanel1"},
+    {element<&c::SSPanel1, 0>, "", "E - W"},
+    {element<&c::SSPanel1, 1>, "", "N - S"},
+    {element<&c::SSPanel1, 2>, "", "Clip"},
+    {array<&c::setupx, 1>, "setupx"},
+    {array<&c::Setupy, 1>, "Setupy"},
+    {array<&c::Combo1, 1>, "Combo1"},
+    {single<&c::Combo3>, "Combo3", nullptr, "Ball to play next"},
+    {array<&c::SSCommand1>, "SSCommand1"},
+    {element<&c::SSCommand1, 0>, "", "OK"},
+    {element<&c::SSCommand1, 1>, "", "Cancel"},
+    // The editor of user-defined ball movements and events.
+    {single<&c::Frame7>, "Frame7", "User Defined Ball Movements and Events"},
+    {single<&c::Combo4>, "Combo4", nullptr,
+     "Ball for which waypoints and events are currently being specified"},
+    {single<&c::Combo7>, "Combo7", nullptr, "Edit mode for ball waypoints"},
+    {single<&c::Grid1>, "Grid1"},
+    {single<&c::SpinButton2>, "SpinButton2"},
+    {single<&c::Combo5>, "Combo5", nullptr, "Action which takes place"},
+    {single<&c::Combo6>, "Combo6"},
+    {single<&c::SSCommand3>, "SSCommand3", "Apply", "Applies event"},
+    {single<&c::SSCommand2>, "SSCommand2", "Tidy",
+     "Improves the paths of the ball to match the events specified"},
+    {single<&c::SSCommand4>, "SSCommand4", "Play",
+     "Plays the next shot based on the movements and events specified"},
+    {single<&c::SSCommand5>, "SSCommand5", "Cancel"},
+    {single<&c::Grid2>, "Grid2", nullptr, "Event list (should be in chronological order)"},
+    {single<&c::SpinButton1>, "SpinButton1", nullptr, "Rearrange order of events in event list"},
+    // The rendered view's surface, the reasoning lists, the timer and the dialogs.
+    {single<&c::picDisplayArea>, "picDisplayArea"},
+    {array<&c::List1>, "List1"},
+    {single<&c::Timer1>, "Timer1"},
+    {single<&c::CMDialog1>, "CMDialog1"},
+    {single<&c::CMDialog2>, "CMDialog2"},
+    {single<&c::CMDialog3>, "CMDialog3"},
+};
+
+// A row of the table of menu items, in menu order: its depth (0 the menu bar, 1 a menu's item,
+// 2 a submenu's item) places it under the last row above it one level up.
+using menu_slot = ui::menu_item& (*)(controls&);
+enum class tick { none, ticked, greyed };
+struct menu_row {
+    int depth;
+    menu_slot item;
+    const char* name;
+    const char* caption;
+    const char* shortcut = "";
+    tick state = tick::none;
+};
+
+template <auto member>
+ui::menu_item& item(controls& w) {
+    return w.*member;
+}
+
+template <auto member, std::size_t index>
+ui::menu_item& item(controls& w) {
+    return (w.*member)[index];
+}
+
+constexpr menu_row menu_table[] = {
+    {0, item<&c::menu_file>, "menu_file", "&File"},
+    {1, item<&c::menu_file_new>, "menu_file_new", "&New"},
+    {1, item<&c::menu_file_separator, 0>, "menu_file_separator(0)", "-"},
+    {1, item<&c::menu_file_open_position>, "menu_file_open_position", "&Open Position..."},
+    {1, item<&c::menu_file_open_game>, "menu_file_open_game", "Open Entire Game..."},
+    {1, item<&c::menu_file_separator, 1>, "menu_file_separator(1)", "-"},
+    // Saving to the same file needs a file of that kind opened or saved first.
+    {1, item<&c::menu_file_save_position>, "menu_file_save_position", "&Save Position", "",
+     tick::greyed},
+    {1, item<&c::menu_file_save_position_as>, "menu_file_save_position_as", "Save Position &as..."},
+    {1, item<&c::menu_file_save_game>, "menu_file_save_game", "Save &Entire Game", "",
+     tick::greyed},
+    {1, item<&c::menu_file_save_game_as>, "menu_file_save_game_as", "Save Entire &Game as..."},
+    {1, item<&c::menu_file_separator, 2>, "menu_file_separator(2)", "-"},
+    {1, item<&c::menu_file_print_lawn_diagram>, "menu_file_print_lawn_diagram",
+     "Print Lawn Diagram"},
+    {1, item<&c::menu_file_print>, "menu_file_print", "&Print Position Data", "Ctrl+P"},
+    {1, item<&c::menu_file_print_setup>, "menu_file_print_setup", "P&rint Setup..."},
+    {1, item<&c::menu_file_separator, 3>, "menu_file_separator(3)", "-"},
+    {1, item<&c::menu_file_exit>, "menu_file_exit", "E&xit"},
+
+    {0, item<&c::menu_view>, "menu_view", "&View"},
+    {1, item<&c::menu_view_plan>, "menu_view_plan", "&Plan View", "", tick::ticked},
+    {1, item<&c::menu_view_three_quarter>, "menu_view_three_quarter", "&Three Quarter View"},
+    {1, item<&c::menu_view_3D>, "menu_view_3D", "&3D View"},
+    {1, item<&c::menu_view_directx>, "menu_view_directx", "&DirectX View"},
+    {1, item<&c::menu_view_zoom_in>, "menu_view_zoom_in", "&Zoom In", "F4"},
+    {1, item<&c::menu_view_zoom_out>, "menu_view_zoom_out", "Zoo&m Out", "F5"},
+    {1, item<&c::menu_view_set_shot_strength>, "menu_view_set_shot_strength", "&Set Shot Strength",
+     "F3"},
+    {1, item<&c::menu_view_refresh>, "menu_view_refresh", "&Refresh", "F2"},
+
+    {0, item<&c::menu_options>, "menu_options", "&Options"},
+    {1, item<&c::menu_options_setup>, "menu_options_setup", "Set Up Position", "F6"},
+    {1, item<&c::menu_options_user_defined_ball_movements>,
+     "menu_options_user_defined_ball_movements", "&User Defined Ball Movements", "F7"},
+    {1, item<&c::menu_options_magnification, 1>, "menu_options_magnification(1)",
+     "x1 Magnification"},
+    {1, item<&c::menu_options_magnification, 2>, "menu_options_magnification(2)",
+     "x2 Magnification"},
+    {1, item<&c::menu_options_magnification, 3>, "menu_options_magnification(3)",
+     "x3 Magnification"},
+    {1, item<&c::menu_options_magnification, 4>, "menu_options_magnification(4)",
+     "x5 Magnification", "", tick::ticked},
+    {1, item<&c::menu_options_magnification, 5>, "menu_options_magnification(5)",
+     "x8 Magnification"},
+    {1, item<&c::menu_options_set_lawn_speed>, "menu_options_set_lawn_speed", "Set Lawn Speed..."},
+    {1, item<&c::menu_options_specify_speedup_fator>, "menu_options_specify_speedup_fator",
+     "&Specify Speedup Factor..."},
+    {1, item<&c::menu_options_edit_report>, "menu_options_edit_report", "Edit Report..."},
+    // The ticks are those of the default settings.
+    {1, item<&c::menu_options_perfect_shooting>, "menu_options_perfect_shooting",
+     "&Perfect Shooting", "", tick::ticked},
+    {1, item<&c::menu_options_sound>, "menu_options_sound", "&Sound", "", tick::ticked},
+    {1, item<&c::menu_options_reverse_alignment>, "menu_options_reverse_alignment",
+     "Reverse &Alignment of Croquet Shots"},
+    {1, item<&c::menu_options_DirectX>, "menu_options_DirectX", "DirectX Options ..."},
+    {1, item<&c::menu_options_show_trails>, "menu_options_show_trails", "Show &Trails", "",
+     tick::ticked},
+    {1, item<&c::menu_options_yardage_markers>, "menu_options_yardage_markers",
+     "Show &Yardage Markers"},
+    {1, item<&c::menu_options_yardage_grid>, "menu_options_yardage_grid", "Show &Yardage Grid"},
+    {1, item<&c::menu_options_show_thinking>, "menu_options_show_thinking", "Show Thin&king", "",
+     tick::ticked},
+    {1, item<&c::menu_options_pauseFB>, "menu_options_pauseFB", "Pause for Comments in <<"},
+    {1, item<&c::menu_options_pausePP>, "menu_options_pausePP", "Pause for Comments in =="},
+    {1, item<&c::menu_options_pauseFF>, "menu_options_pauseFF", "Pause for Comments in >>"},
+    {1, item<&c::menu_options_print_details>, "menu_options_print_details",
+     "Print all lawn diagram details"},
+    {1, item<&c::menu_options_save_settings>, "menu_options_save_settings", "Save Settings on Exit",
+     "", tick::ticked},
+
+    {0, item<&c::menu_computer>, "menu_computer", "&Computer"},
+    {1, item<&c::menu_computer_play_next_stroke>, "menu_computer_play_next_stroke",
+     "Play next stroke", "F8"},
+    {1, item<&c::menu_computer_resume_auto_playing>, "menu_computer_resume_auto_playing",
+     "Resume auto playing", "F9"},
+
+    {0, item<&c::menu_details>, "menu_details", "&Details"},
+    {1, item<&c::menu_details_balls_in_contact>, "menu_details_balls_in_contact",
+     "Balls in &Contact..."},
+    {1, item<&c::menu_details_ball_movements>, "menu_details_ball_movements", "Ball &Movements..."},
+    {1, item<&c::menu_details_ball_positions>, "menu_details_ball_positions", "Ball &Positions..."},
+    {1, item<&c::menu_details_separator>, "menu_details_separator", "-"},
+    {1, item<&c::menu_details_split_shots>, "menu_details_split_shots", "&Split Shots..."},
+    {1, item<&c::menu_details_shooting_errors>, "menu_details_shooting_errors",
+     "Shooting &Errors..."},
+
+    {0, item<&c::menu_help>, "menu_help", "&Help"},
+    {1, item<&c::menu_help_contents>, "menu_help_contents", "&Contents", "F1"},
+    {1, item<&c::menu_help_how_to_use_help>, "menu_help_how_to_use_help", "&How to Use Help"},
+    {1, item<&c::menu_help_separator, 0>, "menu_help_separator(0)", "-"},
+    {1, item<&c::menu_help_laws_of_the_game>, "menu_help_laws_of_the_game", "&Laws of the Game"},
+    {2, item<&c::menu_help_laws_ca>, "menu_help_laws_ca", "&Association Croquet"},
+    {2, item<&c::menu_help_laws_usca>, "menu_help_laws_usca", "American &Six Wicket Game"},
+    {2, item<&c::menu_help_laws_wcf>, "menu_help_laws_wcf", "&WCF Golf Rules"},
+    {1, item<&c::menu_help_separator, 1>, "menu_help_separator(1)", "-"},
+    {1, item<&c::menu_help_about_tavelin>, "menu_help_about_tavelin", "&About Tavelin..."},
+    {1, item<&c::menu_help_copyright>, "menu_help_copyright", "&Copyright Notice"},
+};
+
+void hide(std::initializer_list<ui::control*> hidden) {
+    for (auto* control : hidden) control->visible = false;
 }
 
 const long red = rgb(255, 0, 0);
 const long blue = rgb(0, 0, 255);
 const long light_grey = rgb(192, 192, 192);
 const long grey = rgb(128, 128, 128);
-
-const char* const strength_tip =
-    "Shot strength (distance a single ball shot would travel in yards)";
-const char* const jump_angle_tip = "Jump angle above horizontal (degrees)";
 
 // Both file dialogs must open existing files, hide the read-only box, confirm overwriting and
 // report a chosen extension that differs from the default.
@@ -58,8 +325,8 @@ void set_file_dialog(ui::common_dialog& dialog, const char* extension, const cha
 void set_grid(ui::grid& grid, std::initializer_list<const char*> headings,
               std::initializer_list<double> widths) {
     grid.resize(2, static_cast<int>(headings.size()));
-    int c = 0;
-    for (const char* heading : headings) grid.cell(0, c++) = heading;
+    int column = 0;
+    for (const char* heading : headings) grid.cell(0, column++) = heading;
     grid.col_widths.assign(widths);
 }
 
@@ -70,121 +337,40 @@ main_window::main_window() {
     caption = program_title;
     // Only a movement of the mouse over the lawn makes a click possible.
     mouse_pointer = ui::no_drop_pointer;
+    for (const auto& row : control_table) row.apply(*this, row);
+    for (const auto& row : menu_table) {
+        auto& menu = row.item(*this);
+        menu.name = row.name;
+        menu.caption = row.caption;
+        menu.shortcut = row.shortcut;
+        menu.checked = row.state == tick::ticked;
+        menu.enabled = row.state != tick::greyed;
+    }
 
-    Frame1.name = "Frame1";
-    Label7.name = "Label7";
-    Label3.name = "Label3";
-    Label4.name = "Label4";
-    Text2.name = "Text2";
     Text2.multi_line = true;
     Text2.font_name = "Small Fonts";
     Text2.font_size = 6.75;
-
-    Frame2.name = "Frame2";
-    ui::name_control_array(Panel3D5, "Panel3D5", 1);
-    ui::name_control_array(Shape1, "Shape1", 1);
     for (auto& disc : Shape1) disc.form = ui::shape::circle;
-    ui::name_control_array(Panel3D4, "Panel3D4", 1);
-    Panel3D3.name = "Panel3D3";
-    Panel3D3.caption = "Bisques left";
-    ui::name_control_array(Panel3D1, "Panel3D1", 1);
-    ui::name_control_array(Panel3D6, "Panel3D6", 1);
-    Label1.name = "Label1";
-    Label2.name = "Label2";
-    ui::name_control_array(Ball, "Ball", 1);
 
-    Frame3.name = "Frame3";
-    ui::name_control_array(Text1, "Text1");
-    ui::name_control_array(Gauge1, "Gauge1");
-    ui::name_control_array(Spin1, "Spin1");
-    for (auto* strength : std::initializer_list<ui::control*>{&Text1[0], &Gauge1[0], &Spin1[0]})
-        strength->tooltip = strength_tip;
-    for (auto* jump : std::initializer_list<ui::control*>{&Text1[1], &Gauge1[1], &Spin1[1]})
-        jump->tooltip = jump_angle_tip;
     for (auto& box : Text1) box.max_length = 4;
     Gauge1[0].fore_colour = red;
     Gauge1[1].fore_colour = blue;
     Gauge1[1].max = 40;
     for (auto& gauge : Gauge1) gauge.back_colour = light_grey;
-    ui::name_control_array(Option2, "Option2", 1);
-    Option2[1].caption = "Stop shot";
-    Option2[2].caption = "Drive";
-    Option2[3].caption = "Half roll";
-    Option2[4].caption = "Full roll";
-    Panel3D7.name = "Panel3D7";
-    Panel3D7.caption = "Ratio =";
-    Text3.name = "Text3";
-    Command3D1.name = "Command3D1";
-    Command3D1.caption = "Take a Bisque";
-    Command3D2.name = "Command3D2";
-    Command3D5.name = "Command3D5";
-    Command3D6.name = "Command3D6";
-    Command3D6.caption = "Interrupt";
     Command3D6.left = 360;
     Command3D6.top = 480;
-    ui::name_control_array(Command3D3, "Command3D3");
-    const std::array<const char*, 8> step_captions{"<<<", "<<", "<", "=", "==", ">", ">>", ">>>"};
-    const std::array<const char*, 8> step_tips{"Back to first position",
-                                               "Fast backwards",
-                                               "Back one",
-                                               "Play next",
-                                               "Play all",
-                                               "Forward one",
-                                               "Fast forward",
-                                               "Forward to last position"};
-    for (std::size_t i = 0; i < Command3D3.size(); ++i) {
-        Command3D3[i].caption = step_captions[i];
-        Command3D3[i].tooltip = step_tips[i];
-        Command3D3[i].visible = false;
-    }
-    ui::name_control_array(Command3D4, "Command3D4");
-    Command3D4[0].caption = "Full zoom out";
-    Command3D4[1].caption = "Zoom out";
-    Command3D4[2].caption = "Zoom in";
-    Command3D4[3].caption = "Full zoom in";
-    SSCommand6.name = "SSCommand6";
-    SSCommand6.caption = "Comment";
-    SSCommand6.tooltip = "Add or edit comments";
+    for (auto& step_button : Command3D3) step_button.visible = false;
     // Only a jump stroke shows the jump angle, only a croquet stroke the kinds and the ratio.
     hide({&Text1[1], &Gauge1[1], &Spin1[1], &Option2[1], &Option2[2], &Option2[3], &Option2[4],
           &Panel3D7, &Text3, &Command3D6});
 
-    Frame4.name = "Frame4";
-    Frame4.caption = "3D View Control";
     Frame4.visible = false;
-    ui::name_control_array(Panel3D9, "Panel3D9");
-    Panel3D9[0].caption = "Rotation: ";
-    Panel3D9[1].caption = "Tilt: ";
-    Panel3D9[2].caption = "West-East";
-    Panel3D9[3].caption = "North-South";
-    Panel3D9[4].caption = "Ball: ";
-    Panel3D9[5].caption = "Edit mode: ";
-    ui::name_control_array(Panel3D10, "Panel3D10");
-    ui::name_control_array(Spin2, "Spin2");
-    Combo2.name = "Combo2";
-
-    Frame5.name = "Frame5";
-    Frame5.caption = "Deadness Board";
-    ui::name_control_array(Panel3D11, "Panel3D11", 1);
-    ui::name_control_array(Shape3, "Shape3", 1);
     for (auto& track : Shape3) track.fill_colour = light_grey;
-    ui::name_control_array(Shape2, "Shape2");
-    ui::name_control_array(Shape4, "Shape4");
     for (auto& marker : Shape4) marker.fill_colour = grey;
     Shape2[0].visible = false;
     Shape4[0].visible = false;
 
-    Frame6.name = "Frame6";
-    Frame6.caption = "Set Up Position";
     Frame6.visible = false;
-    ui::name_control_array(optSetup, "optSetup", 1);
-    ui::name_control_array(SSPanel1, "SSPanel1");
-    SSPanel1[0].caption = "E - W";
-    SSPanel1[1].caption = "N - S";
-    SSPanel1[2].caption = "Clip";
-    ui::name_control_array(setupx, "setupx", 1);
-    ui::name_control_array(Setupy, "Setupy", 1);
-    ui::name_control_array(Combo1, "Combo1", 1);
     for (int b = 1; b <= 4; ++b) {
         const double row_top = 400.0 * b + 100;
         optSetup[b].left = 80;
@@ -195,53 +381,21 @@ main_window::main_window() {
         setupx[b].max_length = 6;
         Setupy[b].max_length = 6;
     }
-    Combo3.name = "Combo3";
-    Combo3.tooltip = "Ball to play next";
-    ui::name_control_array(SSCommand1, "SSCommand1");
-    SSCommand1[0].caption = "OK";
-    SSCommand1[1].caption = "Cancel";
 
-    Frame7.name = "Frame7";
-    Frame7.caption = "User Defined Ball Movements and Events";
     Frame7.visible = false;
-    Combo4.name = "Combo4";
-    Combo4.tooltip = "Ball for which waypoints and events are currently being specified";
-    Combo7.name = "Combo7";
-    Combo7.tooltip = "Edit mode for ball waypoints";
     for (const char* mode : {"Add", "Move", "Insert", "Delete"}) Combo7.add_item(mode);
     Combo7.list_index = 0;
     Combo7.text = Combo7.items[0];
-    Grid1.name = "Grid1";
     set_grid(Grid1, {"Time", "E - W", "N - S", "Speed", "Event (No. in list)"},
              {400, 500, 500, 500, 1800});
-    for (int c = 0; c <= 3; ++c) Grid1.col_right_aligned[static_cast<std::size_t>(c)] = true;
-    SpinButton2.name = "SpinButton2";
-    Combo5.name = "Combo5";
-    Combo5.tooltip = "Action which takes place";
-    Combo6.name = "Combo6";
-    SSCommand3.name = "SSCommand3";
-    SSCommand3.caption = "Apply";
-    SSCommand3.tooltip = "Applies event";
-    SSCommand2.name = "SSCommand2";
-    SSCommand2.caption = "Tidy";
-    SSCommand2.tooltip = "Improves the paths of the ball to match the events specified";
-    SSCommand4.name = "SSCommand4";
-    SSCommand4.caption = "Play";
-    SSCommand4.tooltip = "Plays the next shot based on the movements and events specified";
-    SSCommand5.name = "SSCommand5";
-    SSCommand5.caption = "Cancel";
-    Grid2.name = "Grid2";
-    Grid2.tooltip = "Event list (should be in chronological order)";
+    for (int col = 0; col <= 3; ++col)
+        Grid1.col_right_aligned[static_cast<std::size_t>(col)] = true;
     set_grid(Grid2, {"A", "Ev.A", "B", "Ev.B", "Event"}, {600, 400, 600, 400, 1200});
-    SpinButton1.name = "SpinButton1";
-    SpinButton1.tooltip = "Rearrange order of events in event list";
 
     // The side frames share one width, which the layouts of the views rely on.
     for (auto* side_frame : {&Frame1, &Frame2, &Frame3, &Frame5}) side_frame->width = 3975;
 
-    picDisplayArea.name = "picDisplayArea";
     picDisplayArea.visible = false;
-    ui::name_control_array(List1, "List1");
     for (auto& list : List1) {
         list.visible = false;
         list.font_name = "Courier New";
@@ -249,111 +403,12 @@ main_window::main_window() {
     }
     List1[1].sorted = true;
     List1[3].sorted = true;
-    Timer1.name = "Timer1";
     Timer1.interval_ms = 1000;
-    CMDialog1.name = "CMDialog1";
     set_file_dialog(CMDialog1, "pos", "Position files (*.pos)|*.pos");
-    CMDialog2.name = "CMDialog2";
     set_file_dialog(CMDialog2, "gam", "Entire game files (*.gam)|*.gam");
-    CMDialog3.name = "CMDialog3";
     CMDialog3.cancel_error = true;
     CMDialog3.copies = 1;
     CMDialog3.flags = printer_dialog_flags;
-
-    name_item(menu_file, "menu_file", "&File");
-    name_item(menu_file_new, "menu_file_new", "&New");
-    name_item(menu_file_open_position, "menu_file_open_position", "&Open Position...");
-    name_item(menu_file_open_game, "menu_file_open_game", "Open Entire Game...");
-    name_item(menu_file_save_position, "menu_file_save_position", "&Save Position");
-    name_item(menu_file_save_position_as, "menu_file_save_position_as", "Save Position &as...");
-    name_item(menu_file_save_game, "menu_file_save_game", "Save &Entire Game");
-    name_item(menu_file_save_game_as, "menu_file_save_game_as", "Save Entire &Game as...");
-    name_item(menu_file_print_lawn_diagram, "menu_file_print_lawn_diagram", "Print Lawn Diagram");
-    name_item(menu_file_print, "menu_file_print", "&Print Position Data", "Ctrl+P");
-    name_item(menu_file_print_setup, "menu_file_print_setup", "P&rint Setup...");
-    name_item(menu_file_exit, "menu_file_exit", "E&xit");
-    make_separators(menu_file_separator, "menu_file_separator");
-    // Saving to the same file needs a file of that kind opened or saved first.
-    menu_file_save_position.enabled = false;
-    menu_file_save_game.enabled = false;
-
-    name_item(menu_view, "menu_view", "&View");
-    name_item(menu_view_plan, "menu_view_plan", "&Plan View");
-    name_item(menu_view_three_quarter, "menu_view_three_quarter", "&Three Quarter View");
-    name_item(menu_view_3D, "menu_view_3D", "&3D View");
-    name_item(menu_view_directx, "menu_view_directx", "&DirectX View");
-    name_item(menu_view_zoom_in, "menu_view_zoom_in", "&Zoom In", "F4");
-    name_item(menu_view_zoom_out, "menu_view_zoom_out", "Zoo&m Out", "F5");
-    name_item(menu_view_set_shot_strength, "menu_view_set_shot_strength", "&Set Shot Strength",
-              "F3");
-    name_item(menu_view_refresh, "menu_view_refresh", "&Refresh", "F2");
-    menu_view_plan.checked = true;
-
-    name_item(menu_options, "menu_options", "&Options");
-    name_item(menu_options_setup, "menu_options_setup", "Set Up Position", "F6");
-    name_item(menu_options_user_defined_ball_movements, "menu_options_user_defined_ball_movements",
-              "&User Defined Ball Movements", "F7");
-    ui::name_control_array(menu_options_magnification, "menu_options_magnification", 1);
-    const std::array<const char*, 6> magnification_captions{"",
-                                                            "x1 Magnification",
-                                                            "x2 Magnification",
-                                                            "x3 Magnification",
-                                                            "x5 Magnification",
-                                                            "x8 Magnification"};
-    for (std::size_t i = 1; i < menu_options_magnification.size(); ++i)
-        menu_options_magnification[i].caption = magnification_captions[i];
-    menu_options_magnification[4].checked = true;
-    name_item(menu_options_set_lawn_speed, "menu_options_set_lawn_speed", "Set Lawn Speed...");
-    name_item(menu_options_specify_speedup_fator, "menu_options_specify_speedup_fator",
-              "&Specify Speedup Factor...");
-    name_item(menu_options_edit_report, "menu_options_edit_report", "Edit Report...");
-    name_item(menu_options_perfect_shooting, "menu_options_perfect_shooting", "&Perfect Shooting");
-    name_item(menu_options_sound, "menu_options_sound", "&Sound");
-    name_item(menu_options_reverse_alignment, "menu_options_reverse_alignment",
-              "Reverse &Alignment of Croquet Shots");
-    name_item(menu_options_DirectX, "menu_options_DirectX", "DirectX Options ...");
-    name_item(menu_options_show_trails, "menu_options_show_trails", "Show &Trails");
-    name_item(menu_options_yardage_markers, "menu_options_yardage_markers",
-              "Show &Yardage Markers");
-    name_item(menu_options_yardage_grid, "menu_options_yardage_grid", "Show &Yardage Grid");
-    name_item(menu_options_show_thinking, "menu_options_show_thinking", "Show Thin&king");
-    name_item(menu_options_pauseFB, "menu_options_pauseFB", "Pause for Comments in <<");
-    name_item(menu_options_pausePP, "menu_options_pausePP", "Pause for Comments in ==");
-    name_item(menu_options_pauseFF, "menu_options_pauseFF", "Pause for Comments in >>");
-    name_item(menu_options_print_details, "menu_options_print_details",
-              "Print all lawn diagram details");
-    name_item(menu_options_save_settings, "menu_options_save_settings", "Save Settings on Exit");
-    // The ticks of the default settings.
-    for (auto* ticked :
-         {&menu_options_perfect_shooting, &menu_options_sound, &menu_options_show_trails,
-          &menu_options_show_thinking, &menu_options_save_settings})
-        ticked->checked = true;
-
-    name_item(menu_computer, "menu_computer", "&Computer");
-    name_item(menu_computer_play_next_stroke, "menu_computer_play_next_stroke", "Play next stroke",
-              "F8");
-    name_item(menu_computer_resume_auto_playing, "menu_computer_resume_auto_playing",
-              "Resume auto playing", "F9");
-
-    name_item(menu_details, "menu_details", "&Details");
-    name_item(menu_details_balls_in_contact, "menu_details_balls_in_contact",
-              "Balls in &Contact...");
-    name_item(menu_details_ball_movements, "menu_details_ball_movements", "Ball &Movements...");
-    name_item(menu_details_ball_positions, "menu_details_ball_positions", "Ball &Positions...");
-    name_item(menu_details_separator, "menu_details_separator", "-");
-    name_item(menu_details_split_shots, "menu_details_split_shots", "&Split Shots...");
-    name_item(menu_details_shooting_errors, "menu_details_shooting_errors", "Shooting &Errors...");
-
-    name_item(menu_help, "menu_help", "&Help");
-    name_item(menu_help_contents, "menu_help_contents", "&Contents", "F1");
-    name_item(menu_help_how_to_use_help, "menu_help_how_to_use_help", "&How to Use Help");
-    name_item(menu_help_laws_of_the_game, "menu_help_laws_of_the_game", "&Laws of the Game");
-    name_item(menu_help_laws_ca, "menu_help_laws_ca", "&Association Croquet");
-    name_item(menu_help_laws_usca, "menu_help_laws_usca", "American &Six Wicket Game");
-    name_item(menu_help_laws_wcf, "menu_help_laws_wcf", "&WCF Golf Rules");
-    name_item(menu_help_about_tavelin, "menu_help_about_tavelin", "&About Tavelin...");
-    name_item(menu_help_copyright, "menu_help_copyright", "&Copyright Notice");
-    make_separators(menu_help_separator, "menu_help_separator");
 
     link_menus();
     lay_out_controls();
@@ -389,54 +444,23 @@ void main_window::set_user_scale(double user_left, double user_top, double user_
 }
 
 void main_window::link_menus() {
-    menu_file.children = {&menu_file_new,
-                          &menu_file_separator[0],
-                          &menu_file_open_position,
-                          &menu_file_open_game,
-                          &menu_file_separator[1],
-                          &menu_file_save_position,
-                          &menu_file_save_position_as,
-                          &menu_file_save_game,
-                          &menu_file_save_game_as,
-                          &menu_file_separator[2],
-                          &menu_file_print_lawn_diagram,
-                          &menu_file_print,
-                          &menu_file_print_setup,
-                          &menu_file_separator[3],
-                          &menu_file_exit};
-    menu_view.children = {&menu_view_plan,
-                          &menu_view_three_quarter,
-                          &menu_view_3D,
-                          &menu_view_directx,
-                          &menu_view_zoom_in,
-                          &menu_view_zoom_out,
-                          &menu_view_set_shot_strength,
-                          &menu_view_refresh};
-    menu_options.children = {&menu_options_setup, &menu_options_user_defined_ball_movements};
-    for (std::size_t i = 1; i < menu_options_magnification.size(); ++i)
-        menu_options.children.push_back(&menu_options_magnification[i]);
-    menu_options.children.insert(
-        menu_options.children.end(),
-        {&menu_options_set_lawn_speed, &menu_options_specify_speedup_fator,
-         &menu_options_edit_report, &menu_options_perfect_shooting, &menu_options_sound,
-         &menu_options_reverse_alignment, &menu_options_DirectX, &menu_options_show_trails,
-         &menu_options_yardage_markers, &menu_options_yardage_grid, &menu_options_show_thinking,
-         &menu_options_pauseFB, &menu_options_pausePP, &menu_options_pauseFF,
-         &menu_options_print_details, &menu_options_save_settings});
-    menu_computer.children = {&menu_computer_play_next_stroke, &menu_computer_resume_auto_playing};
-    menu_details.children = {&menu_details_balls_in_contact, &menu_details_ball_movements,
-                             &menu_details_ball_positions,   &menu_details_separator,
-                             &menu_details_split_shots,      &menu_details_shooting_errors};
-    menu_help_laws_of_the_game.children = {&menu_help_laws_ca, &menu_help_laws_usca,
-                                           &menu_help_laws_wcf};
-    menu_help.children = {&menu_help_contents,     &menu_help_how_to_use_help,
-                          &menu_help_separator[0], &menu_help_laws_of_the_game,
-                          &menu_help_separator[1], &menu_help_about_tavelin,
-                          &menu_help_copyright};
-    menu_bar = {&menu_file, &menu_view, &menu_options, &menu_computer, &menu_details, &menu_help};
+    std::array<ui::menu_item*, 3> parents{};
+    menu_bar.clear();
+    for (const auto& row : menu_table) {
+        auto& menu = row.item(*this);
+        menu.children.clear();
+        if (row.depth == 0) {
+            menu_bar.push_back(&menu);
+        } else {
+            parents[static_cast<std::size_t>(row.depth - 1)]->children.push_back(&menu);
+        }
+        parents[static_cast<std::size_t>(row.depth)] = &menu;
+    }
     connect_options_menu(*this);
+    connect_details_menu(*this);
     connect_help_menu(*this);
     connect_position_setup(*this);
+    connect_analysis_windows(*this);
 }
 
 }  // namespace tavelin

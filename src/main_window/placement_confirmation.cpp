@@ -6,10 +6,11 @@
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
+#include "foundation/message_log.h"
 #include "laws/choice_window.h"
 #include "laws/replacement.h"
 #include "main_window/main_window.h"
-#include "main_window/message_log.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/stroke_play.h"
 #include "physics/event_records.h"
@@ -54,7 +55,7 @@ void confirm_croquet_placement() {
     button_set();
     turn.bs1 = 0;
     turn.bs2 = 0;
-    w.Text2.set_text("");
+    view().log().clear();
     w.Label7.caption = ball_name(turn.striker) + " to croquet " + ball_name(turn.croqueted_ball);
     gs.ball_state.ball_status[turn.striker] = in_play;
     record_position(1);
@@ -118,7 +119,7 @@ void confirm_first_shot() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = single_ball_stroke;
     gs.ball_state.ball_status[turn.striker] = in_play;
-    w.Text2.set_text("");
+    view().log().clear();
     w.Label7.caption = ball_name(turn.striker) + " to play first shot";
     const int laws = gs.game_options.laws;
     if (laws == usca_laws || laws == wcf_golf_laws) w.Command3D5.enabled = true;
@@ -129,7 +130,7 @@ void confirm_lift_shot() {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     turn.next_shot_state = single_ball_stroke;
-    w.Text2.set_text("");
+    view().log().clear();
     w.Label7.caption = ball_name(turn.striker) + " to play lift shot";
     record_position(1);
 }

@@ -1,7 +1,6 @@
 #include "main_window/score_board.h"
 
 #include "foundation/game_state.h"
-#include "foundation/number_text.h"
 #include "main_window/main_window.h"
 
 namespace tavelin {
@@ -16,14 +15,6 @@ void show_side_names() {
         panels[1].caption = names[1];
         panels[2].caption = names[2];
     }
-}
-
-std::string bisque_caption(int side) {
-    const auto& options = gs.game_options;
-    const auto& bisques = gs.player_entry.bisques;
-    if (options.laws == wcf_golf_laws && options.number_of_players == 4)
-        return plain_number_text(bisques[side]) + " + " + plain_number_text(bisques[side + 2]);
-    return plain_number_text(bisques[side]);
 }
 
 }  // namespace tavelin

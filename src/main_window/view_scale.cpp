@@ -1,6 +1,7 @@
 #include "main_window/view_scale.h"
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "main_window/main_window.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/view_framing.h"
@@ -56,7 +57,7 @@ void set_view_scale() {
     auto& w = tvln_f1;
     auto& v = gs.view_state;
     enable_zoom_controls(v.zoom_level);
-    w.Text2.set_text("");
+    view().log().clear();
 
     const view_framing f = frame_current_view();
     v.view_x_min = f.x_min;

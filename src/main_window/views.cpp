@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "laws/game_over.h"
+#include "main_window/deadness_board.h"
 #include "main_window/frame_layout.h"
 #include "main_window/main_window.h"
 #include "main_window/perspective_controls.h"
@@ -123,7 +125,7 @@ void menu_view_directx_Click() {
     w.Frame4.visible = false;
     side_layout();
     // dx_camera
-    w.Text2.set_text("");
+    view().log().clear();
     // DXInitializeDirect3D, DXCreateShadows, Create_Textures, DXSetLights, DXSetCamera,
     // DXBuildScene, DXRenderScene
     w.picDisplayArea.visible = true;
@@ -138,11 +140,11 @@ void menu_view_set_shot_strength_Click() {
     auto& w = tvln_f1;
     const auto& turn = gs.turn_state;
     if (turn.striker == 0) {
-        w.Text2.set_text("Cannot set shot strength when" + crlf + "no ball is selected");
+        view().log() = "Cannot set shot strength when" + crlf + "no ball is selected";
         return;
     }
     if (turn.next_shot_state != single_ball_stroke && turn.next_shot_state != croquet_stroke) {
-        w.Text2.set_text("Can only set shot strength prior" + crlf + "to playing a shot");
+        view().log() = "Can only set shot strength prior" + crlf + "to playing a shot";
         return;
     }
     plane_point pointer{w.plan_view.pointer_x, w.plan_view.pointer_y};
@@ -152,7 +154,7 @@ void menu_view_set_shot_strength_Click() {
     const double dy = pointer.y - gs.ball_state.ball_y[turn.striker];
     const double distance = std::sqrt(dx * dx + dy * dy);
     w.Text1[0].set_text(fixed_text(distance, distance >= 9.95 ? 1 : 2));
-    w.Text2.set_text("Shot strength set to " + w.Text1[0].text + " yards");
+    view().log() = "Shot strength set to " + w.Text1[0].text + " yards";
 }
 
 }  // namespace tavelin

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "physics/contact_laws.h"
 #include "physics/event_records.h"
 #include "physics/impacts.h"
+#include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -21,12 +21,12 @@ int terminology() {
 // whole, and the game must then be as it was before it.
 void handle_ball_contact(int e, int o) {
     ball_impact(e, o);
-    if (event_records_finite(e) && event_records_finite(o)) ball_contact_laws(e, o);
+    if (event_records_finite(e) && event_records_finite(o)) laws_of_the_game().ball_contact(e, o);
 }
 
 void handle_peg_contact(int b) {
     object_impact(b, peg_contact);
-    if (event_records_finite(b)) peg_contact_laws(b);
+    if (event_records_finite(b)) laws_of_the_game().peg_contact(b);
 }
 
 void handle_upright_contact(int b, int event_type) {

@@ -1,8 +1,8 @@
 #pragma once
 // The earliest event found so far by the search of one step of a stroke.
 
+#include "foundation/motion_record.h"
 #include "physics/contact_solvers.h"
-#include "physics/motion_record.h"
 
 namespace tavelin {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/game_state.h"
-#include "physics/motion_record.h"
+#include "foundation/motion_record.h"
 
 namespace tavelin {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A ball between events: in the air, sliding, in natural roll, and the events that end each phase.
 
+#include "foundation/motion_record.h"
 #include "physics/event_candidate.h"
-#include "physics/motion_record.h"
 
 namespace tavelin {
 

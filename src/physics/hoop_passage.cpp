@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/course_table.h"
-#include "laws/hoop_running.h"
 #include "physics/contact_solvers.h"
 #include "physics/event_records.h"
+#include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -167,7 +167,7 @@ void handle_hoop_event(int b, int event_type) {
     auto& state = gs.ball_state.hoop_run_state[b];
     switch (event_type) {
         case completes_hoop:
-            ball_runs_hoop();
+            laws_of_the_game().hoop_passage();
             break;
         case begins_hoop: {
             const std::string name = passage_name(b);
@@ -207,6 +207,13 @@ bool lies_in_jaws(int h, double x, double y) {
     const double offset = gs.equipment_dimensions.upright_offset;
     const double half = plane_distance();
     return hoop_x - offset < x && x < hoop_x + offset && hoop_y - half < y && y < hoop_y + half;
+}
+
+std::string rover_hoop_name(int h) {
+    if (gs.game_options.game_type == four_point && (h == 2 || h == 3)) {
+        return "Wicket " + std::to_string(h);
+    }
+    return gs.course.point_names[h];
 }
 
 }  // namespace tavelin

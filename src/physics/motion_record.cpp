@@ -1,4 +1,4 @@
-#include "physics/motion_record.h"
+#include "foundation/motion_record.h"
 
 namespace tavelin {
 

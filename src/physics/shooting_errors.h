@@ -1,14 +1,10 @@
 #pragma once
 // The errors that make a stroke human: the strength spoilt by a random percentage and the
-// direction by a random angle, both growing with the striking player's handicap.  The errors of
-// the last stroke that was not perfect are kept for its log.
+// direction by a random angle, both growing with the striking player's handicap.
+
+#include "foundation/shooting_error_record.h"
 
 namespace tavelin {
-
-struct shooting_errors {
-    double direction_error = 0;  // degrees, positive clockwise
-    double strength_error = 0;   // percent, positive long
-};
 
 // Spoils the strength (yards) and the direction (a bearing, radians) in place for a player of
 // the handicap given in the current basis, unless shooting is perfect.  Draws two numbers from

@@ -1,18 +1,19 @@
 #include "physics/simulate_stroke.h"
 
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "foundation/texts.h"
-#include "main_window/main_window.h"
 #include "physics/contact_events.h"
 #include "physics/contacts.h"
-#include "physics/end_of_stroke.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
 #include "physics/hoop_passage.h"
 #include "physics/off_lawn.h"
+#include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -45,7 +46,9 @@ void mark_moved_balls() {
     for (int b = 1; b <= 4; ++b) balls.moved_this_stroke[b] = 0;
     if (turn.next_shot_state == croquet_stroke) {
         balls.moved_this_stroke[turn.croqueted_ball] = 1;
-        tvln_f1.Text2.text.append(ball_name(turn.striker))
+        view()
+            .log()
+            .append(ball_name(turn.striker))
             .append(" croquets ")
             .append(ball_name(turn.croqueted_ball))
             .append(crlf);
@@ -92,16 +95,16 @@ void note_balls_beyond_hoop() {
 }
 
 void start_of_stroke() {
-    for (auto& reasoning : tvln_f1.List1) reasoning.visible = false;
-    tvln_f1.Label7.caption.clear();
-    platform::platform().refresh_window(tvln_f1);
+    view().hide_reasoning();
+    view().instruction_line().caption.clear();
+    view().refresh();
     clear_motion_texts();
     clear_stroke_values();
     const auto& turn = gs.turn_state;
     if (gs.display_settings.perfect_shooting == 0 &&
         (turn.next_shot_state == single_ball_stroke || turn.next_shot_state == croquet_stroke)) {
-        tvln_f1.Text2.text = shooting_error_text(gs.shooting_errors.direction_error,
-                                                 gs.shooting_errors.strength_error);
+        view().log() = shooting_error_text(gs.shooting_errors.direction_error,
+                                           gs.shooting_errors.strength_error);
     }
     mark_moved_balls();
     clear_contacts();
@@ -235,7 +238,7 @@ void withdraw_event(const event_candidate& event, const per_ball<int>& last_befo
         }
         store.last_motion_record[b] = last_before[b];
     }
-    tvln_f1.Text2.text.resize(log_length);
+    view().log().resize(log_length);
 }
 
 bool stroke_goes_on() {
@@ -264,7 +267,7 @@ step_outcome simulate_one_event() {
         }
     }
     const per_ball<int> last_before = store.last_motion_record;
-    const std::size_t log_length = tvln_f1.Text2.text.size();
+    const std::size_t log_length = view().log().size();
     advance_to_event(event.ball, event.time);
     if (event.other_ball > 0) advance_to_event(event.other_ball, event.time);
 
@@ -318,13 +321,13 @@ void clear_stroke_values() {
     context.golf_hoop_scored = 0;
     context.pending_partner_clip = 0;
     context.roqueted_pegged_out = 0;
-    tvln_f1.Text2.text.clear();
+    view().log().clear();
     for (int b = 1; b <= 4; ++b) gs.ball_state.deadness[b][0] = 0;
 }
 
 void simulate_stroke() {
     if (gs.user_movements.user_movements_exist) {
-        end_of_stroke_step();
+        laws_of_the_game().end_of_stroke();
         return;
     }
     start_of_stroke();
@@ -332,7 +335,7 @@ void simulate_stroke() {
     do {
         outcome = simulate_one_event();
     } while (outcome == step_outcome::goes_on);
-    if (outcome == step_outcome::stroke_ends) end_of_stroke_step();
+    if (outcome == step_outcome::stroke_ends) laws_of_the_game().end_of_stroke();
 }
 
 }  // namespace tavelin

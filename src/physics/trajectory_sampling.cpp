@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "foundation/game_state.h"
 #include "physics/stroke_log.h"
@@ -62,6 +63,15 @@ void sample_ball(int b, int steps, double step) {
     }
 }
 
+// Every 0.05 s above magnification x2, else every 0.02 s; a stroke too long for the table at
+// that step (a very slow lawn makes strokes of minutes) is sampled at the least whole multiple of
+// it that fits, so the whole stroke is kept.
+double sampling_step(double duration) {
+    const double base = gs.display_settings.magnification > 2 ? 0.05 : 0.02;
+    const double multiple = std::ceil(duration / (base * last_sample_step));
+    return multiple > 1 ? base * multiple : base;
+}
+
 }  // namespace
 
 void clear_sampled_trajectory() {
@@ -73,18 +83,23 @@ int last_sampled_step() {
     return steps_within(sampled.stroke_duration, sampled.trace_time_step);
 }
 
+void forget_last_stroke() {
+    auto& store = gs.motion_record_store;
+    for (auto& records : store.motion_records) records.fill(motion_record{});
+    for (auto& texts : store.motion_texts) texts.fill(std::string{});
+    for (auto& numbers : store.motion_event_numbers) numbers.fill(0);
+    store.last_motion_record.fill(0);
+    gs.trajectory_sample.trace_time_step = 0;
+}
+
 void createpb() {
     auto& sampled = gs.trajectory_sample;
-    const double step = gs.display_settings.magnification > 2 ? 0.05 : 0.02;
-    sampled.trace_time_step = step;
+    sampled.ball_radius = gs.equipment_dimensions.ball_radius;
     clear_sampled_trajectory();
     sampled.stroke_duration = latest_last_record_time();
+    const double step = sampling_step(sampled.stroke_duration);
+    sampled.trace_time_step = step;
 
-    if (std::floor(sampled.stroke_duration / step) > last_sample_step) {
-        show_stroke_message("Error in 'createpb' subroutine.", platform::icon::critical);
-        // Only what fits the table is kept, so every reader of the duration stays inside it.
-        sampled.stroke_duration = last_sample_step * step;
-    }
     if (sampled.stroke_duration == 0) {
         show_stroke_message("There must have been a foul shot.", platform::icon::exclamation);
         return;

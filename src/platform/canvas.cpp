@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-#include "foundation/number_text.h"
 #include "platform/controls.h"
 
 namespace tavelin::ui {
@@ -18,7 +17,8 @@ constexpr double pixel_limit = 1e6;
 
 long whole_pixel(double value) {
     if (std::isnan(value)) return 0;
-    return round_half_even(std::clamp(value, -pixel_limit, pixel_limit));
+    // Halves go to the even pixel, as everywhere the program rounds.
+    return std::lrint(std::clamp(value, -pixel_limit, pixel_limit));
 }
 
 }  // namespace

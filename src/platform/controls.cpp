@@ -63,6 +63,8 @@ void window_model::assign(const window_model& other) {
     on_activate = other.on_activate;
     on_query_unload = other.on_query_unload;
     on_key_down = other.on_key_down;
+    on_click = other.on_click;
+    on_double_click = other.on_double_click;
 }
 
 }  // namespace tavelin::ui

@@ -168,10 +168,12 @@ struct timer : control {
     std::function<void()> on_timer;
 };
 
-// A grid of text cells, row 0 and column 0 being the fixed headings.
+// A grid of text cells, row 0 (when it has a fixed row) and column 0 being the fixed headings.
 struct grid : control {
     int rows = 0;
     int cols = 0;
+    int fixed_rows = 1;     // 1: row 0 holds the headings; 0: every row is a row of data
+    double row_height = 0;  // of the data rows, in twips; 0 the toolkit's own
     int row = 0;
     int col = 0;
     int row_sel = 0;
@@ -216,6 +218,9 @@ struct window_model {
     std::function<void()> on_activate;
     std::function<void(int& cancel)> on_query_unload;
     std::function<void(int& key_code, int shift)> on_key_down;
+    // A click or double click on the window itself, outside its controls.
+    std::function<void()> on_click;
+    std::function<void()> on_double_click;
 
     // A copy is a fresh window in the same state: the focus, which points into the original,
     // is not copied.  Tests reset a window by assigning a new model to it.
@@ -238,6 +243,14 @@ struct window_model {
 
     const control* arriving = nullptr;  // the control the focus is moving to
 };
+
+// Puts a control at its place in its container's scale units.
+inline void place_at(control& placed, double left, double top, double width, double height) {
+    placed.left = left;
+    placed.top = top;
+    placed.width = width;
+    placed.height = height;
+}
 
 // Names the elements first..N-1 of a control array after the window's array, "Text1(0)" ...;
 // the elements below first stay unnamed, unused slots.

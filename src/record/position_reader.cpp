@@ -1,5 +1,8 @@
 #include "record/position_reader.h"
 
+#include "foundation/bisque_caption.h"
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <climits>
 #include <string_view>
@@ -11,8 +14,6 @@
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
-#include "main_window/main_window.h"
-#include "main_window/score_board.h"
 #include "platform/platform.h"
 #include "record/position_labels.h"
 #include "record/text_layouts.h"
@@ -559,39 +560,38 @@ std::optional<position_fault> read_position_block(const std::vector<std::string>
 
 void show_read_position(const shared_state& state, const position_controls& controls) {
     gs = state;
-    auto& window = tvln_f1;
-    window.Label2.caption = clock_text(controls.elapsed_seconds);
+    view().game_clock().caption = clock_text(controls.elapsed_seconds);
     for (int i = 1; i <= 5; ++i)
-        window.menu_options_magnification[i].checked = i == gs.display_settings.magnification_index;
+        view().magnification_item(i).checked = i == gs.display_settings.magnification_index;
     scale_object_dimensions();
     update_max_distance_gauge();
     const auto& balls = gs.ball_state;
     for (int b = 1; b <= 4; ++b) {
-        window.Ball[b].caption = balls.ball_colour_names[b];
-        window.optSetup[b].caption = balls.ball_colour_names[b];
-        window.Panel3D6[b].caption = gs.course.point_names[balls.next_point[b]];
-        window.Ball[b].enabled = controls.ball_enabled[b];
+        view().ball_button(b).caption = balls.ball_colour_names[b];
+        view().set_up_ball(b).caption = balls.ball_colour_names[b];
+        view().clip(b).caption = gs.course.point_names[balls.next_point[b]];
+        view().ball_button(b).enabled = controls.ball_enabled[b];
     }
-    window.Label7.caption = controls.instruction;
-    for (int side = 1; side <= 2; ++side) window.Panel3D1[side].caption = bisque_caption(side);
-    show_side_names();
-    window.Command3D5.enabled = controls.lift_block_allowed;
-    window.Command3D2.enabled = controls.ask_for_lift_allowed;
-    window.Command3D1.enabled = controls.take_a_bisque_allowed;
+    view().instruction_line().caption = controls.instruction;
+    for (int side = 1; side <= 2; ++side) view().bisques_left(side).caption = bisque_caption(side);
+    view().show_side_names();
+    view().removal_button().enabled = controls.lift_block_allowed;
+    view().claim_button().enabled = controls.ask_for_lift_allowed;
+    view().bisque_button().enabled = controls.take_a_bisque_allowed;
     const int striker = gs.turn_state.striker;
-    window.Label3.caption = striker > 0 ? balls.ball_colour_names[striker] : "";
-    window.Label4.caption = striker > 0 ? striker_player_text(gs) : "";
-    window.Label1.caption = std::to_string(gs.turn_state.number_of_turns);
+    view().striker_colour().caption = striker > 0 ? balls.ball_colour_names[striker] : "";
+    view().striker_player().caption = striker > 0 ? striker_player_text(gs) : "";
+    view().turn_count().caption = std::to_string(gs.turn_state.number_of_turns);
     const auto& operation = gs.recorded_operation;
-    window.Text1[0].set_text(plain_number_text(operation.strength));
-    window.Text1[1].set_text(plain_number_text(operation.jump_angle));
-    window.Text3.set_text(plain_number_text(operation.croquet_ratio));
+    view().strength_box().set_text(plain_number_text(operation.strength));
+    view().jump_angle_box().set_text(plain_number_text(operation.jump_angle));
+    view().ratio_box().set_text(plain_number_text(operation.croquet_ratio));
     if (gs.user_movements.user_movements_exist != 0) {
         if (striker == 0) {
             platform::platform().message_box(" this should not happen in open file", program_title,
                                              platform::icon::none, platform::buttons::ok);
         }
-        window.Combo4.set_list_index(striker - 1);
+        view().edited_ball_list().set_list_index(striker - 1);
     }
 }
 

@@ -1,10 +1,11 @@
 #include <string>
 
 #include "foundation/game_clock.h"
+
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
-#include "main_window/main_window.h"
 #include "platform/platform.h"
 #include "record/position_labels.h"
 #include "record/position_text.h"
@@ -54,7 +55,7 @@ std::string ball_state_line(int b) {
     const auto& balls = gs.ball_state;
     std::string line = left_aligned(balls.ball_colour_names[b], 6) + " ";
     for (const int value : {balls.next_point[b], balls.next_point_at_turn_start[b],
-                            balls.partner_peels[b], flag_of(tvln_f1.Ball[b].enabled)})
+                            balls.partner_peels[b], flag_of(view().ball_button(b).enabled)})
         line += left_aligned(whole_text(value), 2) + " ";
     for (const int value :
          {balls.ball_status[b], balls.roqueted_this_turn[b], balls.hoop_run_state[b]})
@@ -89,7 +90,7 @@ void add_turn_lines(block_builder& block) {
     std::string removed;
     for (const int value : balls.removed_balls) removed += whole_text(value);
     block.line(label::blocks_removed, removed);
-    block.line(label::last_instruction, tvln_f1.Label7.caption);
+    block.line(label::last_instruction, view().instruction_line().caption);
     block.line(label::tpo_peels, two_values(turn.tpo_peel_count[1], turn.tpo_peel_count[2]));
     block.line(label::points, two_values(turn.points[1], turn.points[2]));
     std::string bisques;
@@ -98,9 +99,9 @@ void add_turn_lines(block_builder& block) {
     block.line(label::bisques, bisques);
     block.line(label::half_bisque, left_aligned(whole_text(turn.half_bisque), 2));
     block.line(label::continuation_bisque, one_digit(turn.continuation_bisque));
-    block.line(label::lift_block_allowed, flag_value(tvln_f1.Command3D5.enabled));
-    block.line(label::ask_for_lift_allowed, flag_value(tvln_f1.Command3D2.enabled));
-    block.line(label::take_a_bisque_allowed, flag_value(tvln_f1.Command3D1.enabled));
+    block.line(label::lift_block_allowed, flag_value(view().removal_button().enabled));
+    block.line(label::ask_for_lift_allowed, flag_value(view().claim_button().enabled));
+    block.line(label::take_a_bisque_allowed, flag_value(view().bisque_button().enabled));
     block.line(label::next_shot, left_aligned(whole_text(turn.next_shot_state), 2));
     block.line(label::striker, one_digit(turn.striker));
     block.line(label::previous_striker, one_digit(turn.previous_striker));
@@ -163,7 +164,7 @@ std::string position_block_text() {
     block.line(label::position, whole_text(gs.game_record.position_number));
     block.line(label::time_elapsed, real_text(elapsed_game_seconds()));
     block.line(label::magnification,
-               tvln_f1.menu_options_magnification[gs.display_settings.magnification_index].caption);
+               view().magnification_item(gs.display_settings.magnification_index).caption);
     block.line(label::lawn_speed_and_friction, lawn_friction_values());
     block.line(label::ball_table_heading, "");
     for (int b = 1; b <= 4; ++b) block.line("", ball_position_line(b));

@@ -1,9 +1,9 @@
 #include "record/record_position.h"
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
+#include "foundation/message_log.h"
 #include "foundation/number_text.h"
-#include "main_window/main_window.h"
-#include "main_window/message_log.h"
 #include "record/position_text.h"
 #include "record/record_slots.h"
 
@@ -12,18 +12,16 @@ namespace tavelin {
 namespace {
 
 void show_step_buttons(int position_number, int last_position) {
-    auto& buttons = tvln_f1.Command3D3;
-    for (int i = 0; i <= 2; ++i) buttons[i].visible = position_number > 1;
-    for (int i = 3; i <= 7; ++i) buttons[i].visible = position_number < last_position;
+    for (int i = 0; i <= 2; ++i) view().step_button(i).visible = position_number > 1;
+    for (int i = 3; i <= 7; ++i) view().step_button(i).visible = position_number < last_position;
 }
 
 // From position 500 on the record is full: the game can no longer be stepped through or saved
 // whole.
 void refuse_full_record() {
-    auto& window = tvln_f1;
-    for (auto& button : window.Command3D3) button.visible = false;
-    window.menu_file_save_game.enabled = false;
-    window.menu_file_save_game_as.enabled = false;
+    for (int i = 0; i <= 7; ++i) view().step_button(i).visible = false;
+    view().save_game_item().enabled = false;
+    view().save_game_as_item().enabled = false;
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "record/saved_file.h"
 
+#include "foundation/game_view.h"
+
 #include <memory>
 #include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/message_log.h"
 #include "foundation/number_text.h"
+#include "foundation/pegged_out_count.h"
 #include "foundation/texts.h"
-#include "laws/points_and_clips.h"
-#include "main_window/main_window.h"
-#include "main_window/message_log.h"
-#include "main_window/stroke_controls.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "record/file_version.h"
@@ -32,10 +32,10 @@ bool refuse_file(const position_fault& fault) {
 // the points shown and the log.
 void finish_reading(const std::string& heading) {
     count_pegged_out_balls();
-    button_set();
-    gauges();
+    view().update_law_buttons();
+    view().update_stroke_controls();
     for (int side = 1; side <= 2; ++side)
-        tvln_f1.Panel3D4[side].caption = std::to_string(gs.turn_state.points[side]);
+        view().points(side).caption = std::to_string(gs.turn_state.points[side]);
     const std::string& comment = gs.game_record.comment;
     append_to_log(heading + " loaded successfully" + (comment.empty() ? "" : crlf2 + comment));
 }

@@ -18,7 +18,7 @@ namespace {
 const std::string no_action_entry = "- (no action)";
 
 movement_editor_frame& frame() {
-    return movement_editor_window().editor_frame();
+    return movement_editor_window();
 }
 
 int events_of(int b, int kind) {

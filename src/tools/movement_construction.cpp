@@ -1,12 +1,13 @@
 #include "tools/movement_construction.h"
 
+#include "foundation/game_view.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
-#include "tools/movement_editor_frame.h"
 
 namespace tavelin {
 
@@ -162,7 +163,7 @@ void construct_movements() {
     const double deceleration = rolling_deceleration();
     const remaining_table table = remaining_distances(deceleration);
     const auto striker = static_cast<std::size_t>(gs.turn_state.striker);
-    movement_editor_window().show_striker_distance(plain_number_text(table.remaining[striker][0]));
+    view().strength_box().set_text(plain_number_text(table.remaining[striker][0]));
     for (int b = 1; b <= 4; ++b) time_the_legs(b, table, deceleration);
     synchronise_clocks();
 }

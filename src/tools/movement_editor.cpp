@@ -38,7 +38,7 @@ void start_new_movements() {
 }  // namespace
 
 void open_movement_editor() {
-    auto& f = movement_editor_window().editor_frame();
+    auto& f = movement_editor_window();
     f.Frame7.visible = true;
     if (gs.user_movements.user_movements_exist == 0) start_new_movements();
     const int striker = gs.turn_state.striker;

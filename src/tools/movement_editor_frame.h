@@ -1,9 +1,7 @@
 #pragma once
-// The movement editor's frame of controls, and what the editor asks of the window that holds it.
-// The frame lives in the main window; the editor reaches it, and the few services of that window
-// it needs, through the host below, so that it does not depend on the window itself.
-
-#include <string>
+// The movement editor's frame of controls.  The frame lives in the main window; the editor reaches
+// it through the accessor below, and the rest of the window through the game view, so that it does
+// not depend on the window itself.
 
 #include "platform/controls.h"
 
@@ -26,19 +24,7 @@ struct movement_editor_frame {
     ui::spin_button SpinButton1;    // reorders the event list
 };
 
-// The window the editor lives in.
-class movement_editor_host {
-  public:
-    virtual movement_editor_frame& editor_frame() = 0;
-    // The distance of the striker's movement, in yards, as the strength of the stroke.
-    virtual void show_striker_distance(const std::string& yards) = 0;
-    virtual void redraw_lawn() = 0;
-
-  protected:
-    ~movement_editor_host() = default;
-};
-
-// The main window, as the editor's host.
-movement_editor_host& movement_editor_window();
+// The frame as the main window holds it, defined with the main window.
+movement_editor_frame& movement_editor_window();
 
 }  // namespace tavelin

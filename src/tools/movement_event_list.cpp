@@ -20,7 +20,7 @@ namespace {
 using kinds = movement_event_kinds;
 
 movement_editor_frame& frame() {
-    return movement_editor_window().editor_frame();
+    return movement_editor_window();
 }
 
 void refresh_after_change() {

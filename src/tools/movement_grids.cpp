@@ -27,7 +27,7 @@ std::string kind_text(int kind) {
 }  // namespace
 
 void update_grid1() {
-    auto& w = movement_editor_window().editor_frame();
+    auto& w = movement_editor_window();
     auto& editor = gs.movement_editor;
     const auto& store = gs.motion_record_store;
     editor.edit_ball = w.Combo4.list_index + 1;
@@ -55,7 +55,7 @@ void update_grid1() {
 }
 
 void update_grid2() {
-    auto& w = movement_editor_window().editor_frame();
+    auto& w = movement_editor_window();
     auto& grid = w.Grid2;
     const auto& movements = gs.user_movements;
     if (movements.event_count <= 0) {

@@ -6,6 +6,7 @@
 #include "foundation/angles.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/interaction.h"
 #include "foundation/texts.h"
 #include "physics/event_records.h"
@@ -169,7 +170,7 @@ void tidy_positions() {
     }
     for (int r = 1; r <= count; ++r) tidy_event(event_row(r));
     construct_movements();
-    movement_editor_window().redraw_lawn();
+    view().redraw_lawn();
 }
 
 bool checkoverlaps() {

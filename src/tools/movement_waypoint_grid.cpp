@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
@@ -22,7 +23,7 @@ namespace tavelin {
 namespace {
 
 movement_editor_frame& frame() {
-    return movement_editor_window().editor_frame();
+    return movement_editor_window();
 }
 
 double rolling_deceleration() {
@@ -116,7 +117,7 @@ void Grid1_Click() {
     editor.event_row = waypoint_event(b, editor.waypoint_row - 1);
     update_grid2();
     f.Grid1.select_row(editor.waypoint_row);
-    movement_editor_window().redraw_lawn();
+    view().redraw_lawn();
 }
 
 }  // namespace tavelin

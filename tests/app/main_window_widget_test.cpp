@@ -17,8 +17,8 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
-#include "foundation/startup.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"

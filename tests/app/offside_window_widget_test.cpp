@@ -11,9 +11,9 @@
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
-#include "foundation/startup.h"
 #include "laws/golf_offside.h"
 #include "laws/offside_window.h"
+#include "main_window/startup.h"
 #include "platform/qt/qt_platform.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"

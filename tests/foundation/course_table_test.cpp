@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {

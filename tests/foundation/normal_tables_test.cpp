@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
 #include "foundation/max_hit_distance.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
-#include "foundation/startup.h"
 #include "foundation/toss_window.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {

@@ -8,9 +8,9 @@
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/options_window.h"
-#include "foundation/program_state.h"
-#include "foundation/startup.h"
 #include "main_window/main_window.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {

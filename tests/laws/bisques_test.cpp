@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/course_table.h"
-#include "laws/game_timer.h"
+#include "main_window/game_timer.h"
 #include "main_window/score_board.h"
 #include "main_window/whole_game_fixture.h"
 

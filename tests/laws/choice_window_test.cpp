@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
-#include "foundation/startup.h"
+#include "main_window/startup.h"
 #include "platform/windows.h"
 #include "support/choice_script.h"
 #include "support/game_fixture.h"

@@ -1,4 +1,5 @@
 #include "laws/deadness.h"
+#include "main_window/deadness_board.h"
 
 #include <gtest/gtest.h>
 

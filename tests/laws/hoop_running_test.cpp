@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/course_table.h"
-#include "physics/end_of_stroke.h"
+#include "laws/end_of_stroke.h"
 #include "physics/stroke_fixture.h"
 
 namespace tavelin {

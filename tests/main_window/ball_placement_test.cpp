@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "foundation/ball_parking.h"
-#include "foundation/lawn_setup.h"
 #include "laws/starting_area.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/mouse_play_fixture.h"
 #include "main_window/recording_canvas.h"
 #include "physics/event_records.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/startup.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "platform/paths.h"
 #include "support/game_fixture.h"
 

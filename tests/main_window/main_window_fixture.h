@@ -3,8 +3,8 @@
 
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
-#include "foundation/startup.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
-#include "foundation/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/speedup_window.h"
+#include "main_window/startup.h"
 #include "recording_canvas.h"
 #include "support/game_fixture.h"
 

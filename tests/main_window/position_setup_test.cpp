@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/equipment_sizes.h"
-#include "foundation/lawn_setup.h"
 #include "foundation/texts.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/mouse_play_fixture.h"
 
 namespace tavelin {

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
-#include "foundation/startup.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/new_game.h"
 #include "main_window/print_menu.h"
 #include "main_window/recording_canvas.h"
+#include "main_window/startup.h"
 #include "platform/printing.h"
 #include "support/game_fixture.h"
 

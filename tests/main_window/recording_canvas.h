@@ -17,7 +17,8 @@ struct drawn_shape {
     long radius = 0;
     ui::draw_style style = ui::draw_style::solid;
     int width = 1;
-    long y_radius = 0;  // an ellipse's; its x radius is `radius`
+    long y_radius = 0;    // an ellipse's; its x radius is `radius`
+    std::string words{};  // of a text
 };
 
 class recording_canvas : public ui::canvas {
@@ -72,8 +73,16 @@ class recording_canvas : public ui::canvas {
         shapes.push_back(
             {drawn_shape::polygon, {corners.begin(), corners.end()}, outline.colour, fill});
     }
-    void draw_text(ui::pixel_point at, const std::string&, long colour) override {
-        shapes.push_back({drawn_shape::text, {at}, colour});
+    void draw_text(ui::pixel_point at, const std::string& words, long colour) override {
+        shapes.push_back({drawn_shape::text,
+                          {at},
+                          colour,
+                          ui::default_colour,
+                          0,
+                          ui::draw_style::solid,
+                          1,
+                          0,
+                          words});
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "foundation/lawn_setup.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/recording_canvas.h"
 #include "main_window/views.h"

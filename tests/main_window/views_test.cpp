@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/lawn_setup.h"
 #include "main_window/frame_layout.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window_fixture.h"
 
 namespace tavelin {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "bench/stroke_corpus.h"
 #include "stroke_fixture.h"
-#include "support/stroke_corpus.h"
 
 namespace tavelin {
 namespace {

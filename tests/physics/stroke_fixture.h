@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of the stroke tests: start-up done, the lawn laid out, every ball off the lawn.
 
-#include "foundation/lawn_setup.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/startup.h"
 #include "physics/simulate_stroke.h"
 #include "physics/stroke_log.h"
 #include "support/game_fixture.h"

@@ -183,32 +183,58 @@ TEST_F(trajectory_sampling, a_stroke_without_movement_is_called_a_foul_shot_and_
     EXPECT_EQ(sample(10, 1).x, 0);
 }
 
-TEST_F(trajectory_sampling, a_stroke_longer_than_the_table_is_sampled_to_its_last_step) {
+TEST_F(trajectory_sampling, a_stroke_longer_than_the_table_is_sampled_whole_at_a_longer_step) {
     struct length_case {
-        double end;
-        bool too_long;
+        double magnification, end, step;
+        int last_step;
     };
-    gs.display_settings.magnification = 1;  // every 0.02 s: 2000 steps are 40 s
-    for (const length_case c : {length_case{40, false}, length_case{45, true}}) {
+    // Every 0.02 s below x3 and 0.05 s above, 2000 steps fill the table at 40 s and 100 s; a
+    // longer stroke takes the least multiple of the step that fits.
+    for (const length_case c : {length_case{1, 40, 0.02, 2000}, length_case{1, 45, 0.04, 1125},
+                                length_case{1, 130, 0.08, 1625}, length_case{5, 100, 0.05, 2000},
+                                length_case{5, 300.5, 0.2, 1502}}) {
         SCOPED_TRACE(c.end);
         fake.messages.clear();
+        gs.display_settings.magnification = c.magnification;
         auto& store = gs.motion_record_store;
         store.motion_records[1][0] = moving_record(0, 1, 1, 0.1, 0, 0, 0, rolling);
         store.motion_records[1][1] = resting_record(c.end, 1 + 0.1 * c.end, 1);
         store.last_motion_record[1] = 1;
         createpb();
-        EXPECT_EQ(last_sampled_step(), last_sample_step);
-        EXPECT_EQ(gs.trajectory_sample.stroke_duration, 40);
-        if (c.too_long) {
-            ASSERT_EQ(fake.messages.size(), 1u);
-            EXPECT_EQ(fake.messages[0].text, "Error in 'createpb' subroutine.");
-            EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
-            EXPECT_EQ(sample(last_sample_step, 1).moving, 1);
-            EXPECT_DOUBLE_EQ(sample(last_sample_step, 1).x, 5);
-        } else {
-            EXPECT_TRUE(fake.messages.empty());
-            EXPECT_EQ(sample(last_sample_step, 1).moving, 0);
-            EXPECT_EQ(sample(last_sample_step, 1).x, 5);
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_DOUBLE_EQ(gs.trajectory_sample.trace_time_step, c.step);
+        EXPECT_EQ(gs.trajectory_sample.stroke_duration, c.end);
+        EXPECT_EQ(last_sampled_step(), c.last_step);
+        // The ball is seen moving until its last sample, which finds it where it stopped.
+        EXPECT_EQ(sample(c.last_step - 1, 1).moving, 1);
+        EXPECT_NEAR(sample(c.last_step, 1).x, 1 + 0.1 * c.step * c.last_step, 1e-9);
+    }
+}
+
+TEST_F(trajectory_sampling, the_stroke_keeps_the_radius_it_was_simulated_with) {
+    write_known_stroke();
+    const double radius = gs.equipment_dimensions.ball_radius;
+    createpb();
+    // A later change of magnification leaves the sampled stroke as it was.
+    gs.equipment_dimensions.ball_radius = 2 * radius;
+    EXPECT_EQ(gs.trajectory_sample.ball_radius, radius);
+}
+
+TEST_F(trajectory_sampling, forgetting_the_last_stroke_leaves_no_details_of_it) {
+    write_known_stroke();
+    auto& store = gs.motion_record_store;
+    store.motion_texts[1][1] = "Stops sliding";
+    store.motion_event_numbers[2][1] = 3;
+    createpb();
+    forget_last_stroke();
+    EXPECT_EQ(gs.trajectory_sample.trace_time_step, 0);
+    for (int b = 1; b <= 4; ++b) {
+        EXPECT_EQ(store.last_motion_record[b], 0);
+        for (int k = 0; k <= last_record_index; ++k) {
+            const auto& r = store.motion_records[b][static_cast<std::size_t>(k)];
+            EXPECT_TRUE(r.time == 0 && r.x == 0 && r.speed == 0 && r.motion_status() == at_rest);
+            EXPECT_TRUE(store.motion_texts[b][static_cast<std::size_t>(k)].empty());
+            EXPECT_EQ(store.motion_event_numbers[b][static_cast<std::size_t>(k)], 0);
         }
     }
 }

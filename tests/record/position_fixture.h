@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/new_game.h"
+#include "main_window/startup.h"
 #include "record/position_text.h"
 #include "record/saved_file.h"
 #include "support/game_fixture.h"

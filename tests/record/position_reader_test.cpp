@@ -7,9 +7,9 @@
 
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
-#include "foundation/program_state.h"
 #include "foundation/text_file.h"
 #include "main_window/main_window.h"
+#include "main_window/program_state.h"
 #include "position_fixture.h"
 #include "record/position_text.h"
 #include "record/saved_file.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/game_state.h"
-#include "foundation/program_state.h"
 #include "foundation/text_file.h"
 #include "main_window/main_window.h"
+#include "main_window/program_state.h"
 #include "position_fixture.h"
 
 namespace tavelin {

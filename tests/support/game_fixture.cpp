@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "foundation/program_state.h"
+#include "main_window/program_state.h"
 #include "platform/paths.h"
 
 namespace tavelin::testing {

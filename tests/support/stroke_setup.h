@@ -7,7 +7,7 @@
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
+#include "main_window/lawn_setup.h"
 #include "physics/distance_to_speed.h"
 #include "physics/stroke_start.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/course_table.h"
-#include "foundation/lawn_setup.h"
+#include "main_window/lawn_setup.h"
 #include "tools/movement_actions.h"
 #include "tools/movement_editor_fixture.h"
 

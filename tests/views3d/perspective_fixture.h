@@ -3,9 +3,9 @@
 // view.
 
 #include "foundation/game_state.h"
-#include "foundation/lawn_setup.h"
-#include "foundation/new_game.h"
-#include "foundation/startup.h"
+#include "main_window/lawn_setup.h"
+#include "main_window/new_game.h"
+#include "main_window/startup.h"
 #include "support/game_fixture.h"
 
 namespace tavelin::testing {

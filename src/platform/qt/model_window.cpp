@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -75,6 +76,14 @@ int shift_of(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) shift |= ui::control_key;
     if (modifiers & Qt::AltModifier) shift |= ui::alt_key;
     return shift;
+}
+
+void centre_on_screen(QWidget& window) {
+    const QScreen* shown_on = window.screen();
+    if (shown_on == nullptr) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(shown_on->availableGeometry().center());
+    window.move(frame.topLeft());
 }
 
 model_window::model_window(ui::window_model& model, QWidget* parent)
@@ -314,6 +323,22 @@ bool model_window::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void model_window::mousePressEvent(QMouseEvent* event) {
+    if (!window.on_click) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    run_handler(window.on_click);
+}
+
+void model_window::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!window.on_double_click) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    run_handler(window.on_double_click);
 }
 
 void model_window::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,9 @@ void run_handler(const std::function<void()>& handler);
 int mouse_button_of(Qt::MouseButtons buttons);
 int shift_of(Qt::KeyboardModifiers modifiers);
 
+// Moves a window, title bar and frame included, to the middle of the free area of its screen.
+void centre_on_screen(QWidget& window);
+
 class model_window : public QWidget {
   public:
     explicit model_window(ui::window_model& model, QWidget* parent = nullptr);
@@ -78,6 +81,9 @@ class model_window : public QWidget {
     void keep_model_size_and_place();
 
     void closeEvent(QCloseEvent* event) override;
+    // A press on the window itself, outside its controls, is the window's click.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -43,41 +43,62 @@ void model_window::bind(ui::spin_button& control, spin_arrows* widget) {
 
 void model_window::bind(ui::grid& control, QTableWidget* widget) {
     widget->verticalHeader()->hide();
+    // The model's widths hold, narrow gap columns too.
+    widget->horizontalHeader()->setMinimumSectionSize(1);
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The fixed row of headings, when the grid has one, is the table's header; the table shows
+    // the rows below it.
     connect(widget, &QTableWidget::cellClicked, this, [&control](int row, int column) {
         run_handler([&control, row, column] {
-            control.row = control.row_sel = row + 1;
+            control.row = control.row_sel = row + control.fixed_rows;
             control.col = control.col_sel = column;
             control.click();
         });
     });
-    // Row 0 of the grid holds the headings; the table shows the rows below it.  The selection and
-    // the first row in sight follow the model when the model changes them, not the user's
-    // scrolling.
+    connect(widget, &QTableWidget::cellDoubleClicked, this, [&control](int, int) {
+        run_handler([&control] {
+            if (control.on_double_click) control.on_double_click();
+        });
+    });
+    // The selection and the first row in sight follow the model when the model changes them, not
+    // the user's scrolling.
     struct shown_place {
         int rows = -1, row = -1, col = -1, row_sel = -1, col_sel = -1, top_row = -1;
         bool operator==(const shown_place&) const = default;
     };
     syncers.push_back([this, &control, widget, shown = shown_place{}]() mutable {
         sync_common(control, widget);
-        const int rows = std::max(control.rows - 1, 0);
+        const int fixed = control.fixed_rows;
+        const int rows = std::max(control.rows - fixed, 0);
+        if (widget->horizontalHeader()->isVisibleTo(widget) != (fixed > 0))
+            widget->horizontalHeader()->setVisible(fixed > 0);
+        if (control.row_height > 0) {
+            const int height = pixels_of(control.row_height);
+            auto* lines = widget->verticalHeader();
+            if (lines->defaultSectionSize() != height) {
+                lines->setMinimumSectionSize(height);
+                lines->setDefaultSectionSize(height);
+            }
+        }
         if (widget->columnCount() != control.cols) widget->setColumnCount(control.cols);
         if (widget->rowCount() != rows) widget->setRowCount(rows);
         for (int c = 0; c < control.cols && !control.cells.empty(); ++c) {
             const auto column = static_cast<std::size_t>(c);
             const int width = pixels_of(control.col_widths[column]);
             if (widget->columnWidth(c) != width) widget->setColumnWidth(c, width);
-            const QString heading = QString::fromStdString(control.cells[0][column]);
-            auto* header = widget->horizontalHeaderItem(c);
-            if (header == nullptr || header->text() != heading)
-                widget->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+            if (fixed > 0) {
+                const QString heading = QString::fromStdString(control.cells[0][column]);
+                auto* header = widget->horizontalHeaderItem(c);
+                if (header == nullptr || header->text() != heading)
+                    widget->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+            }
             const Qt::Alignment alignment =
                 (control.col_right_aligned[column] ? Qt::AlignRight : Qt::AlignLeft) |
                 Qt::AlignVCenter;
             for (int r = 0; r < rows; ++r) {
-                const QString text =
-                    QString::fromStdString(control.cells[static_cast<std::size_t>(r + 1)][column]);
+                const QString text = QString::fromStdString(
+                    control.cells[static_cast<std::size_t>(r + fixed)][column]);
                 auto* item = widget->item(r, c);
                 if (item == nullptr) {
                     item = new QTableWidgetItem;
@@ -93,8 +114,8 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
         if (wanted == shown) return;
         shown = wanted;
         widget->clearSelection();
-        const int first_row = std::min(control.row, control.row_sel) - 1;
-        const int last_row = std::max(control.row, control.row_sel) - 1;
+        const int first_row = std::min(control.row, control.row_sel) - fixed;
+        const int last_row = std::max(control.row, control.row_sel) - fixed;
         if (first_row >= 0 && last_row < rows && control.cols > 0) {
             const int first_col =
                 std::clamp(std::min(control.col, control.col_sel), 0, control.cols - 1);
@@ -103,8 +124,8 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
             widget->setRangeSelected(
                 QTableWidgetSelectionRange(first_row, first_col, last_row, last_col), true);
         }
-        if (control.top_row >= 1 && control.top_row <= rows) {
-            auto* top = widget->item(control.top_row - 1, 0);
+        if (control.top_row >= fixed && control.top_row - fixed < rows) {
+            auto* top = widget->item(control.top_row - fixed, 0);
             if (top != nullptr) widget->scrollToItem(top, QAbstractItemView::PositionAtTop);
         }
     });

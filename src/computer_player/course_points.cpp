@@ -1,0 +1,45 @@
+#include "computer_player/course_points.h"
+
+#include "foundation/game_state.h"
+
+namespace tavelin {
+
+hoop_ahead hoop_of_point(int point) {
+    const auto& course = gs.course;
+    if (point < 1 || point >= static_cast<int>(course.point_hoop.size())) return {};
+    return {course.point_hoop[point], course.point_direction[point]};
+}
+
+hoop_ahead next_hoop_of(int b) {
+    return hoop_of_point(gs.ball_state.next_point[b]);
+}
+
+spot hoop_centre(int hoop) {
+    return {gs.course.hoop_x[hoop], gs.course.hoop_y[hoop]};
+}
+
+spot upright_centre(int upright) {
+    return {gs.course.upright_x[upright], gs.course.upright_y[upright]};
+}
+
+spot peg_centre() {
+    return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2};
+}
+
+spot in_front_of(const hoop_ahead& h, double k) {
+    return hoop_centre(h.hoop) - spot{0, h.direction * k};
+}
+
+spot beyond(const hoop_ahead& h, double k) {
+    return hoop_centre(h.hoop) + spot{0, h.direction * k};
+}
+
+int near_upright(int hoop, double x) {
+    return x < gs.course.hoop_x[hoop] ? 2 * hoop - 1 : 2 * hoop;
+}
+
+int far_upright(int hoop, double x) {
+    return x < gs.course.hoop_x[hoop] ? 2 * hoop : 2 * hoop - 1;
+}
+
+}  // namespace tavelin

@@ -1,0 +1,34 @@
+#pragma once
+// The points of the course the planner aims at: a ball's next hoop and its running direction,
+// the points in front of and beyond a hoop, its uprights and the peg.
+
+#include "computer_player/spot.h"
+
+namespace tavelin {
+
+struct hoop_ahead {
+    int hoop = 0;       // 0: the point has no hoop (the peg or stake)
+    int direction = 0;  // +1 run northward, -1 southward
+};
+
+// The hoop of a point of the course; points past the end of the course have none.
+hoop_ahead hoop_of_point(int point);
+// The hoop of ball b's next point.
+hoop_ahead next_hoop_of(int b);
+
+spot hoop_centre(int hoop);
+spot upright_centre(int upright);
+spot peg_centre();
+
+// The point k yards from the hoop's centre on the side from which it is run.
+spot in_front_of(const hoop_ahead& h, double k);
+// The point k yards from the hoop's centre on the other side.
+spot beyond(const hoop_ahead& h, double k);
+
+// The upright of hoop h on the side of a ball whose centre has this x: the west one when the
+// ball is west of the hoop's centre, else the east one.
+int near_upright(int hoop, double x);
+// The other upright.
+int far_upright(int hoop, double x);
+
+}  // namespace tavelin

@@ -1,0 +1,11 @@
+#pragma once
+// The developer's own displays (the planner's reasoning, the split-shot calculator's choice of
+// model) show only when the configured developer name is set and is the configured user's name,
+// so nobody else meets them.
+
+namespace tavelin {
+
+// The developer name is not empty and equals the user name, letter for letter.
+bool developer_display_on();
+
+}  // namespace tavelin
