@@ -121,8 +121,11 @@ void lawn_view::mouseMoveEvent(QMouseEvent* event) {
 main_window_widget::main_window_widget(QWidget* parent)
     : model_window(tvln_f1, parent), menus(new QMenuBar), lawn_area(new lawn_view) {
     // A fixed window: it closes, but is neither minimised nor maximised.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    refit_pending.setSingleShot(true);
+    refit_pending.setInterval(0);
+    connect(&refit_pending, &QTimer::timeout, this, [this] { fit_to_screen(); });
     setFont(nearest_font("MS Sans Serif", 8.25, true));
     lawn_area->surface().set_font(font());
     QPalette lawn_palette = lawn_area->palette();
@@ -154,23 +157,73 @@ void main_window_widget::sync_from_model() {
     lawn_area->show_changes();
 }
 
-// The model makes the window as large as the screen; the screen's free area bounds it.
+// The model makes the window as large as the screen; the screen's free area bounds it, the
+// window manager's frame and title bar included.
 void main_window_widget::follow_model_size() {
     const auto& w = tvln_f1;
     if (w.width <= 0 || w.height <= 0) return;
     if (w.width == applied_width && w.height == applied_height) return;
     applied_width = w.width;
     applied_height = w.height;
-    QSize wanted(static_cast<int>(w.width / ui::twips_per_pixel),
-                 static_cast<int>(w.height / ui::twips_per_pixel));
-    if (const QScreen* shown_on = screen()) {
-        const QRect free_area = shown_on->availableGeometry();
-        wanted = wanted.boundedTo(free_area.size());
-        resize(wanted);
-        move(free_area.center() - rect().center());
-    } else {
-        resize(wanted);
+    fit_to_screen();
+}
+
+void main_window_widget::fit_to_screen() {
+    if (applied_width <= 0 || applied_height <= 0) return;
+    const QSize wanted(static_cast<int>(applied_width / ui::twips_per_pixel),
+                       static_cast<int>(applied_height / ui::twips_per_pixel));
+    const QScreen* shown_on = screen();
+    const QRect free_area = shown_on != nullptr ? shown_on->availableGeometry() : QRect();
+    const QMargins frame = frame_margins();
+    // A window manager may frame the window a while after showing it, without moving it.
+    if (isVisible() && frame.isNull() && frame_checks_left > 0) {
+        --frame_checks_left;
+        QTimer::singleShot(50, this, [this] { fit_to_screen(); });
     }
+    if (free_area != fitted_area || frame != fitted_frame) {
+        fitted_area = free_area;
+        fitted_frame = frame;
+        const QSize outer = free_area.isEmpty() ? wanted : wanted.boundedTo(free_area.size());
+        setFixedSize(outer.shrunkBy(frame));
+        if (!free_area.isEmpty()) {
+            // A window's place is that of its frame.
+            move(free_area.topLeft() + QPoint((free_area.width() - outer.width()) / 2,
+                                              (free_area.height() - outer.height()) / 2));
+        }
+    }
+}
+
+// The window manager's frame around the window; until it has framed this one, that of another
+// window it framed.
+QMargins main_window_widget::frame_margins() const {
+    const auto margins_of = [](const QWidget& shown) {
+        const QRect outer = shown.frameGeometry();
+        const QRect inner = shown.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    };
+    const QMargins own = margins_of(*this);
+    if (!own.isNull()) return own;
+    for (const QWidget* other_window : QApplication::topLevelWidgets()) {
+        if (other_window == this || !other_window->isVisible()) continue;
+        const QMargins other = margins_of(*other_window);
+        if (!other.isNull()) return other;
+    }
+    return own;
+}
+
+bool main_window_widget::event(QEvent* event) {
+    // The frame is known once the window manager has framed the window, which moves it.
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::ScreenChangeInternal:
+            if (!refit_pending.isActive()) refit_pending.start();
+            break;
+        default:
+            break;
+    }
+    return model_window::event(event);
 }
 
 void main_window_widget::build_frames() {

@@ -45,14 +45,24 @@ class main_window_widget : public model_window {
     lawn_view* lawn() const { return lawn_area; }
     QMenuBar* menu_bar() const { return menus; }
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void build_frames();
     void follow_model_size();
+    void fit_to_screen();
+    QMargins frame_margins() const;
 
     QMenuBar* menus;
     lawn_view* lawn_area;
     double applied_width = 0;
     double applied_height = 0;
+    // The free area of the screen and the frame that the window was last fitted to.
+    QRect fitted_area;
+    QMargins fitted_frame;
+    QTimer refit_pending;
+    int frame_checks_left = 40;  // looks, 50 ms apart, for a frame given late
 };
 
 }  // namespace tavelin::qt

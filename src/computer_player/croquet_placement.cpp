@@ -12,6 +12,7 @@
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
+#include "laws/placement_checks.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -55,8 +56,8 @@ spot placement_at(const stroke_balls& balls, double bearing_from_C) {
 }
 
 bool is_free(const stroke_balls& balls, spot P) {
-    return balls.plan.checks.position_is_free(balls.S, balls.plan.plan_ball, 0, P.x, P.y,
-                                              balls.plan.work_x, balls.plan.work_y);
+    return position_is_free(balls.S, balls.plan.plan_ball, 0, P.x, P.y, balls.plan.work_x,
+                            balls.plan.work_y);
 }
 
 bool is_clear(const stroke_balls& balls, spot from, spot to, int third) {
@@ -178,8 +179,7 @@ void hoop_position(const stroke_balls& balls, croquet_placement& out) {
     if (try_placement(balls, t.beta + s0 * t.A, T, 2, out)) return;
 
     // Beside the near upright.
-    const int u = dx < 0 ? 2 * h.hoop - 1 : 2 * h.hoop;
-    const spot U = upright_centre(u);
+    const spot U = upright_centre(near_upright(h.hoop, balls.C.x));
     const double dU = distance(balls.C, U);
     const double rho = std::min(dU / 10, 2 * r) + r + ur;
     const spot beside = at_bearing(U, bearing(balls.C, U) - s0 * pi / 2, rho);

@@ -8,6 +8,7 @@
 #include "computer_player/path_test.h"
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
+#include "laws/placement_checks.h"
 
 namespace tavelin {
 
@@ -34,7 +35,7 @@ int aim_side(int direction, double x, double hoop_x) {
 
 }  // namespace
 
-hoop_shot plan_hoop_shot(int b, double x, double y, const lawn_checks& checks) {
+hoop_shot plan_hoop_shot(int b, double x, double y) {
     hoop_shot shot;
     const hoop_ahead ahead = next_hoop_of(b);
     if (ahead.hoop == 0) return shot;
@@ -68,7 +69,7 @@ hoop_shot plan_hoop_shot(int b, double x, double y, const lawn_checks& checks) {
     shot.aim_y = aim.y;
 
     std::string impediment;
-    if (!checks.mallet_is_clear(b, x, y, bearing_angle(x, y, aim.x, aim.y), impediment)) {
+    if (!mallet_is_clear(b, x, y, bearing_angle(x, y, aim.x, aim.y), impediment)) {
         shot.result = mallet_impeded;
         return shot;
     }

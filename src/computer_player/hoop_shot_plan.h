@@ -2,8 +2,6 @@
 // Whether a ball standing at a point has a straight single-ball shot at running its next hoop,
 // and if so where to aim and how hard to hit.
 
-#include "computer_player/planner_state.h"
-
 namespace tavelin {
 
 // The answers other than a hoop shot found (result 0) or a path obstructed (its obstacle code).
@@ -20,6 +18,6 @@ struct hoop_shot {
 
 // The shot of ball b from (x, y) at its next hoop, tested against the balls' lawn positions.
 // Only result 0 means a shot; otherwise the aim is 0 or the aim that was found obstructed.
-hoop_shot plan_hoop_shot(int b, double x, double y, const lawn_checks& checks);
+hoop_shot plan_hoop_shot(int b, double x, double y);
 
 }  // namespace tavelin

@@ -93,8 +93,8 @@ void standard_approach(const stroke_balls& balls, croquet_placement& out) {
 
     // Past an upright: the croqueted ball's path passes upright V at rho between the centres.
     const double s0 = dx >= 0 ? h.direction : -h.direction;
-    const int u = dx < 0 ? 2 * h.hoop - 1 : 2 * h.hoop;
-    const int w = dx < 0 ? 2 * h.hoop : 2 * h.hoop - 1;
+    const int u = near_upright(h.hoop, C.x);
+    const int w = far_upright(h.hoop, C.x);
     const auto gap = [&](int V) { return distance(C, upright_centre(V)) - r - ur; };
     const auto past_upright = [&](int stage, int V, double e, double sigma, spot Tk,
                                   int exclusion) {

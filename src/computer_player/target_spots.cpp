@@ -177,9 +177,8 @@ int through_hoop(const planner_state& plan, spot& target) {
         }
         return no_target;
     }
-    const int u = dx > 0 ? 2 * h.hoop - 1 : 2 * h.hoop;
     const double side = dx > 0 ? h.direction : -h.direction;
-    const spot U = upright_centre(u);
+    const spot U = upright_centre(near_upright(h.hoop, Sb.x));
     const double dU = distance(Sb, U);
     const double gap = dU - r - ur;
     if (gap < 0) {

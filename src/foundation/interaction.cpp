@@ -1,5 +1,6 @@
 #include "foundation/interaction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -21,8 +22,17 @@ void refuse(int& key) {
     beep_if_sound();
 }
 
+// The box's text less its selection, which the typed character replaces.
+std::string text_kept(const ui::text_box& box) {
+    std::string kept = box.text;
+    const auto start =
+        static_cast<std::size_t>(std::clamp(box.sel_start, 0, static_cast<int>(kept.size())));
+    kept.erase(start, static_cast<std::size_t>(std::max(box.sel_length, 0)));
+    return kept;
+}
+
 bool box_is_full(const ui::text_box& box, int max_length) {
-    return static_cast<int>(box.text.size()) >= max_length;
+    return static_cast<int>(text_kept(box).size()) >= max_length;
 }
 
 }  // namespace
@@ -55,7 +65,7 @@ void filter_decimal_key_limited(int& key, const ui::text_box& box, int max_lengt
 void filter_decimal_key(int& key, const ui::text_box& box) {
     if (key == key_backspace) return;
     if (key == key_point) {
-        if (box.text.find('.') != std::string::npos) refuse(key);
+        if (text_kept(box).find('.') != std::string::npos) refuse(key);
         return;
     }
     if (!is_digit_key(key)) refuse(key);
@@ -71,9 +81,8 @@ void wait_seconds(double s) {
 }
 
 void confirm_exit(int& cancel) {
-    const auto answer =
-        platform::platform().message_box("Exit TAVELIN and return to Windows?", program_title,
-                                         platform::icon::question, platform::buttons::yes_no);
+    const auto answer = platform::platform().message_box(
+        "Exit TAVELIN?", program_title, platform::icon::question, platform::buttons::yes_no);
     if (answer == platform::answer::yes) {
         write_settings();
         platform::platform().end_program();

@@ -32,6 +32,13 @@ constexpr long rgb(int red, int green, int blue) {
     return static_cast<long>(red) + 256L * green + 65536L * blue;
 }
 
+// Black or white, whichever reads better on the ground colour: white on grounds darker than
+// mid-grey by their weighted brightness.
+constexpr long contrasting_text_colour(long ground) {
+    const long red = ground & 255, green = (ground >> 8) & 255, blue = (ground >> 16) & 255;
+    return 299 * red + 587 * green + 114 * blue < 128000 ? rgb(255, 255, 255) : rgb(0, 0, 0);
+}
+
 // The 16 standard console colours by their number: 0 black, 1 dark blue, 2 dark green ... 14
 // yellow, 15 white.
 constexpr long palette_colour(int index) {

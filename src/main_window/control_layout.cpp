@@ -99,18 +99,21 @@ void main_window::lay_out_controls() {
     Frame5.height = 1740;
 
     // Setting up a position: a row per ball (its option button, coordinates and clip), the ball to
-    // play next, OK and Cancel.
+    // play next, OK and Cancel.  The coordinates take six characters; the clip list the room left,
+    // for "Not started" and "Pegged Out".
     Frame6.width = 3975;
     Frame6.height = 3090;
-    place(SSPanel1[0], 1080, 180, 800, 255);
-    place(SSPanel1[1], 1980, 180, 800, 255);
-    place(SSPanel1[2], 2880, 180, 975, 255);
+    constexpr double x_column = 1000, y_column = 1700, clip_column = 2400;
+    constexpr double coordinate_width = 650, clip_width = 3855 - clip_column;
+    place(SSPanel1[0], x_column, 180, coordinate_width, 255);
+    place(SSPanel1[1], y_column, 180, coordinate_width, 255);
+    place(SSPanel1[2], clip_column, 180, clip_width, 255);
     for (std::size_t b = 1; b <= 4; ++b) {
         optSetup[b].width = 900;
         optSetup[b].height = 300;
-        place(setupx[b], 1080, setupx[b].top, 800, 300);
-        place(Setupy[b], 1980, Setupy[b].top, 800, 300);
-        place(Combo1[b], 2880, Combo1[b].top, 975, 315);
+        place(setupx[b], x_column, setupx[b].top, coordinate_width, 300);
+        place(Setupy[b], y_column, Setupy[b].top, coordinate_width, 300);
+        place(Combo1[b], clip_column, Combo1[b].top, clip_width, 315);
     }
     place(Combo3, 1080, 2160, 1800, 315);
     place(SSCommand1[0], margin, 2580, 1200, 360);

@@ -78,8 +78,7 @@ void update_deadness_board() {
         auto& row = w.Panel3D11[static_cast<std::size_t>(b)];
         row.back_colour = balls.ball_colours[b];
         row.caption = balls.ball_colour_names[b];
-        const bool dark = options.ball_colour_set == primary_colours && (b == 1 || b == 3);
-        row.fore_colour = dark ? rgb(255, 255, 255) : rgb(0, 0, 0);
+        row.fore_colour = contrasting_text_colour(balls.ball_colours[b]);
         for (int d = 1; d <= 3; ++d) {
             const int o = ball_after(b, d);
             const int k = (b - 1) * 3 + d;

@@ -1,6 +1,7 @@
 #include "main_window/frame_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
@@ -19,12 +20,16 @@ double screen_height_twips() {
     return platform::platform().screen_size_pixels().height * ui::twips_per_pixel;
 }
 
+// The set-up and movement frames stand over the log frame; one taller than the room below the
+// log frame's top rises until its bottom is in sight, as the frames of the row along the bottom.
 void place_overlays_on_frame1(double frame7_drop) {
     auto& w = tvln_f1;
-    w.Frame6.left = w.Frame1.left;
-    w.Frame6.top = w.Frame1.top;
-    w.Frame7.left = w.Frame1.left;
-    w.Frame7.top = w.Frame1.top + frame7_drop;
+    const auto place_over = [&w](ui::frame& overlay, double top) {
+        overlay.left = w.Frame1.left;
+        overlay.top = std::max(std::min(top, 0.99 * w.client_height - overlay.height), 0.0);
+    };
+    place_over(w.Frame6, w.Frame1.top);
+    place_over(w.Frame7, w.Frame1.top + frame7_drop);
 }
 
 }  // namespace
@@ -36,16 +41,20 @@ void side_layout() {
 
     // The log frame takes what the screen leaves, less the room of the deadness board where
     // the board is shown.
+    const bool board_shown = gs.game_options.laws == usca_laws && gs.game_options.is_golf_game == 0;
     double h1 = static_cast<double>(
         round_half_even(screen_height_twips() - w.Frame2.height - w.Frame3.height - 1200));
-    if (gs.game_options.laws == usca_laws && gs.game_options.is_golf_game == 0)
-        h1 = static_cast<double>(round_half_even(h1 - w.Frame5.height - 50));
-    h1 = std::max(h1, smallest_side_log_frame);
+    if (board_shown) h1 = static_cast<double>(round_half_even(h1 - w.Frame5.height - 50));
+    // A window smaller than the screen (a desktop's panels, the title bar) still shows every
+    // frame whole.
+    const double gap = 0.005 * Sh;
+    double room = Sh - w.Frame2.height - w.Frame3.height - 5 * gap;
+    if (board_shown) room -= w.Frame5.height + gap;
+    h1 = std::max(std::min(h1, std::floor(room)), smallest_side_log_frame);
     w.Text2.height = h1 - log_allowance;
     w.Frame1.height = h1;
 
     const double left = 0.99 * Sw - w.Frame1.width;
-    const double gap = 0.005 * Sh;
     double top = gap;
     for (auto* frame : {&w.Frame1, &w.Frame2, &w.Frame3, &w.Frame5}) {
         frame->left = left;

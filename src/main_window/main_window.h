@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/shared_records.h"
@@ -182,6 +183,9 @@ struct main_window_state {
     // -1/0: the stroke whose sequence waits for the user to place a replaced ball was a croquet
     // stroke.
     int croquet_sequence_waiting = 0;
+    // What the instruction line said when the stroke's replacement began: once the balls are
+    // back, the player goes on with it.
+    std::string instruction_after_stroke;
     int setup_ball = 0;  // the ball chosen in the Set Up Position frame, 1..4
     ::tavelin::setup_backup setup_backup;
     // -1/0: the Set Up Position frame is filling its clip lists, which are then not choices.

@@ -146,9 +146,14 @@ bool confirm_line_replacement() {
 // sequence has run already, so only the rest of the replacement is left.
 bool confirm_peg_replacement() {
     auto& turn = gs.turn_state;
+    auto& w = tvln_f1;
     log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of peg");
     turn.next_shot_state = single_ball_stroke;
-    tvln_f1.croquet_sequence_waiting = 0;
+    w.Label7.caption = ball_name(turn.striker) +
+                       (turn.continuation_bisque == 1 ? " to play continuation shot" : " to play");
+    // A ball that the replacement then leaves to be placed gives way to this stroke in turn.
+    w.instruction_after_stroke = w.Label7.caption;
+    w.croquet_sequence_waiting = 0;
     replace_balls_after_stroke();
     return false;
 }

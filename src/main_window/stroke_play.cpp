@@ -104,6 +104,7 @@ bool run_stroke_sequence(bool croquet) {
 }  // namespace
 
 bool settle_played_stroke(bool croquet) {
+    tvln_f1.instruction_after_stroke = tvln_f1.Label7.caption;
     replace_balls_after_stroke();
     if (waits_for_placement(croquet)) {
         tvln_f1.croquet_sequence_waiting = croquet ? -1 : 0;
@@ -123,6 +124,9 @@ void clear_stroke_records() {
 bool resume_stroke_sequence() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = turn.state_before_replacement;
+    // The placement's prompt gives way to what the stroke had left to do; the rest of the
+    // replacement and the end of the turn may say otherwise.
+    tvln_f1.Label7.caption = tvln_f1.instruction_after_stroke;
     replace_balls_after_stroke();
     const bool croquet = tvln_f1.croquet_sequence_waiting != 0;
     if (waits_for_placement(croquet)) return false;

@@ -1,7 +1,7 @@
 #include "views3d/clip_mesh.h"
 
 #include "foundation/game_state.h"
-#include "views3d/clip_placement.h"
+#include "views3d/clip_position.h"
 #include "views3d/rendered_scene.h"
 
 namespace tavelin {
@@ -85,15 +85,15 @@ void DXAddClip(vertex_list& vertices, int i) {
     dx_scene.clip_triangles = 36;
     const auto& sizes = gs.equipment_dimensions;
     const double r = sizes.upright_radius, off = sizes.upright_offset, hh = sizes.hoop_height;
-    const clip_placement place = place_clip(i, gs.ball_state.next_point[i]);
+    const clip_place place = clip_position(i);
     const auto hx = gs.course.hoop_x[static_cast<std::size_t>(place.hoop)];
     const auto hy = gs.course.hoop_y[static_cast<std::size_t>(place.hoop)];
     const auto add = [&vertices](const corners& c) { DXMakeCuboidComplex(vertices, c); };
 
-    switch (place.seat) {
-        case clip_seat::none:
+    switch (place.code) {
+        case clip_place_code::not_shown:
             return;
-        case clip_seat::peg: {
+        case clip_place_code::on_peg: {
             const double W = gs.lawn_geometry.lawn_width, Yc = gs.lawn_geometry.lawn_length / 2;
             const double X0 = W / 2 - 4 * r;
             const double Z0 = -4.0 / 3 * sizes.peg_height - r + 0.6 * off * i;
@@ -102,9 +102,10 @@ void DXAddClip(vertex_list& vertices, int i) {
             add(horizontal_bridge(W / 2 - 1.7 * r, Yc, Z0, r));
             return;
         }
-        case clip_seat::upright: {
+        case clip_place_code::on_upright: {
             const double Z0 = 3 * r - hh + (i >= 3 ? 0.6 * off : 0);
-            if (place.upright % 2 == 1) {
+            // Balls 1 and 3 clip the west upright, 2 and 4 the east.
+            if (i % 2 == 1) {
                 const double xu = hx - off;
                 add(west_leg(xu - 4 * r, hy, Z0, r, -1));
                 add(west_leg(xu - 4 * r, hy, Z0, r, +1));
@@ -117,7 +118,7 @@ void DXAddClip(vertex_list& vertices, int i) {
             }
             return;
         }
-        case clip_seat::crown: {
+        case clip_place_code::on_crown: {
             const double X0 = hx + 0.6 * off * (i - 2.5);
             const double Z0 = r - hh;
             add(crown_leg(X0, hy, Z0, r, -1));

@@ -27,7 +27,10 @@ clip_place clip_position(int b) {
         return {};
     const auto point = static_cast<std::size_t>(n);
     const int h = gs.course.point_hoop[point];
-    if (h == 0) return {clip_place_code::on_peg, 0};
+    // Outside golf the last point is the peg, also where a short game renames a hoop's point.
+    const bool last_of_game =
+        n == gs.game_options.points_per_ball && gs.game_options.is_golf_game == 0;
+    if (h == 0 || last_of_game) return {clip_place_code::on_peg, 0};
     if (named_as_first_circuit_hoop(gs.course.point_names[point]))
         return {clip_place_code::on_crown, h};
     return {clip_place_code::on_upright, h};

@@ -10,6 +10,7 @@
 #include "laws/choice_window.h"
 #include "platform/qt/qt_platform.h"
 #include "support/game_fixture.h"
+#include "support/qt/qt_messages.h"
 
 namespace tavelin {
 namespace {
@@ -57,6 +58,18 @@ TEST_F(choice_window_widget, shows_the_options_and_takes_a_click_on_one) {
     EXPECT_TRUE(yellow->autoFillBackground());
     EXPECT_EQ(yellow->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_FALSE(label(" Red")->autoFillBackground());
+}
+
+// Before it is first laid out the window has no size of its own: it keeps the one it has.
+TEST_F(choice_window_widget, a_window_without_a_size_is_given_none) {
+    const testing::captured_qt_messages reported;
+    const QSize shown = widget.size();
+    for (const double height : {0.0, 10.0, 400.0}) {
+        tvln_f8.height = height;
+        widget.sync_from_model();
+        EXPECT_EQ(widget.size(), shown) << height;
+    }
+    EXPECT_TRUE(reported.messages().isEmpty()) << reported.messages().join("\n").toStdString();
 }
 
 }  // namespace

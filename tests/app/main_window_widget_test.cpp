@@ -289,7 +289,7 @@ TEST_F(main_window_widget, closing_asks_first_and_no_keeps_the_window_open) {
     EXPECT_FALSE(widget.close());
     EXPECT_TRUE(widget.isVisible());
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN and return to Windows?");
+    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN?");
     EXPECT_FALSE(fake.program_ended);
 
     fake.answers.push_back(platform::answer::yes);

@@ -5,7 +5,9 @@
 
 #include "computer_player/croquet_placement.h"
 #include "computer_player/path_test.h"
+#include "computer_player/target_spots.h"
 #include "foundation/angles.h"
+#include "laws/placement_checks.h"
 #include "planner_fixture.h"
 
 namespace tavelin {
@@ -27,8 +29,8 @@ class croquet_placements : public testing::planner_test {
         const spot P{p.placed_x, p.placed_y};
         const spot C = work(plan.plan_ball);
         EXPECT_NEAR(distance(P, C), 2 * R(), 1e-9) << what;
-        EXPECT_TRUE(plan.checks.position_is_free(plan.plan_striker, plan.plan_ball, 0, P.x, P.y,
-                                                 plan.work_x, plan.work_y))
+        EXPECT_TRUE(position_is_free(plan.plan_striker, plan.plan_ball, 0, P.x, P.y, plan.work_x,
+                                     plan.work_y))
             << what;
         EXPECT_EQ(first_obstacle_on_path(plan.plan_striker, plan.plan_ball, 0, P.x, P.y,
                                          p.striker_x, p.striker_y, plan.work_x, plan.work_y),
@@ -174,6 +176,35 @@ TEST_F(croquet_placements, due_north_lines_stay_finite) {
                 << letter;
         }
     }
+}
+
+// Balls on top of each other and of the hoop's centre: every letter gives a finite placement
+// and target, or none.
+TEST_F(croquet_placements, coincident_points_stay_finite) {
+    const spot h1 = hoop(1);
+    for (const spot at : {h1, peg_centre(), spot{10, 10}}) {
+        for (const int b : {1, 2, 3}) put(b, at.x, at.y);
+        for (const auto& [next, after] : {std::pair{2, route_hoop}, std::pair{2, 3}}) {
+            roles(1, 3, next, after);
+            for (const char letter : {'A', 'B', 'C', 'H', 'I', 'J', 'K', 'L', 'N', 'O', 'P', 'Q'}) {
+                const croquet_placement p = placed(letter, 'b');
+                if (p.status == no_placement) continue;
+                EXPECT_TRUE(std::isfinite(p.placed_x) && std::isfinite(p.placed_y) &&
+                            std::isfinite(p.striker_x) && std::isfinite(p.striker_y) &&
+                            std::isfinite(p.croqueted_x) && std::isfinite(p.croqueted_y))
+                    << letter;
+            }
+            for (const char letter : {'A', 'B', 'J', 'L', 'l', 'h', 'j'}) {
+                double x = 0;
+                double y = 0;
+                int status = 1;
+                a_find_target_spot(plan, letter, 'b', x, y, status);
+                if (status == 99) continue;
+                EXPECT_TRUE(std::isfinite(x) && std::isfinite(y)) << letter;
+            }
+        }
+    }
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(croquet_placements, pioneer_and_rush) {

@@ -20,7 +20,7 @@ class hoop_shots : public testing::planner_test {
   protected:
     hoop_shot shot_from(double x, double y) {
         testing::place_ball(1, x, y);
-        return plan_hoop_shot(1, x, y, plan.checks);
+        return plan_hoop_shot(1, x, y);
     }
     // The point d yards from hoop h's centre, `degrees` off its running line on the side from
     // which it is run (positive: to the west for a hoop run northward).
@@ -82,6 +82,8 @@ TEST_F(hoop_shots, a_ball_within_reach_of_its_upright_aims_at_the_hoop_centre) {
     const hoop_shot shot = shot_from(from.x, from.y);
     EXPECT_NEAR(shot.aim_x, hoop(1).x, 1e-12);
     EXPECT_NEAR(shot.aim_y, hoop(1).y, 1e-12);
+    // The hoop itself is no obstacle now; standing this close, the ball touches the upright.
+    EXPECT_EQ(shot.result, upright_obstacle(1));
 }
 
 TEST_F(hoop_shots, strength_obstacles_and_the_mallet) {

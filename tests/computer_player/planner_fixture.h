@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the planner's tests: start-up done, the default lawn (full size, magnification
 // 5, the standard clearance, the 26-point game), every ball off the lawn, and a planner state
-// with play's lawn tests whose working positions follow the balls placed.
+// whose working positions follow the balls placed.
 
 #include <cmath>
 
@@ -9,7 +9,6 @@
 #include "computer_player/planner_state.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
-#include "main_window/planner_checks.h"
 #include "main_window/startup.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
@@ -23,7 +22,6 @@ class planner_test : public game_test {
         lay_out_test_lawn();
         update_max_distance_gauge();
         clear_lawn();
-        plan.checks = play_lawn_checks();
         fake.messages.clear();
     }
 
@@ -40,6 +38,13 @@ class planner_test : public game_test {
         plan.plan_ball = ball;
         plan.plan_next = next;
         plan.plan_after_next = after_next;
+    }
+
+    // The fifth turn of a singles game (player 1 with balls 1 and 3), ball 1 to play.
+    static void fifth_turn_of_ball_1() {
+        gs.turn_state.number_of_turns = 5;
+        gs.turn_state.striker = 1;
+        for (int b = 1; b <= 4; ++b) gs.ball_state.ball_player[b] = b % 2 ? 1 : 2;
     }
 
     static double R() { return gs.equipment_dimensions.ball_radius; }

@@ -20,11 +20,15 @@ struct key_case {
     int max_length;
     char key;
     bool passes;
+    int sel_start = 0;  // the selection the character replaces
+    int sel_length = 0;
 };
 
 int apply(const key_case& c) {
     ui::text_box box;
     box.text = c.text;
+    box.sel_start = c.sel_start;
+    box.sel_length = c.sel_length;
     int key = static_cast<unsigned char>(c.key);
     switch (c.which) {
         case filter::integer:
@@ -60,6 +64,13 @@ TEST_F(interaction, key_filters_pass_or_swallow_with_a_beep) {
         {filter::decimal, "1", 0, '\r', false},
         {filter::decimal, "1", 0, 22, false},  // Ctrl+V
         {filter::decimal, "1", 0, 'a', false},
+        // Typed over a selection, the character replaces it.
+        {filter::decimal_limited, "12.5", 4, '3', true, 0, 4},
+        {filter::decimal_limited, "12.5", 4, '.', true, 2, 1},
+        {filter::integer, "12", 2, '3', true, 1, 1},
+        {filter::decimal, "1.25", 0, '.', true, 0, 3},
+        {filter::decimal, "1.25", 0, '.', false, 3, 1},
+        {filter::decimal, "15", 0, 'x', false, 0, 2},
     };
     int expected_beeps = 0;
     for (const auto& c : cases) {
@@ -109,7 +120,7 @@ TEST_F(interaction, confirm_exit_no_cancels) {
     EXPECT_EQ(cancel, -1);
     EXPECT_FALSE(fake.program_ended);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN and return to Windows?");
+    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN?");
     EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::question);
     EXPECT_EQ(fake.messages[0].shown_buttons, platform::buttons::yes_no);
 }

@@ -266,7 +266,7 @@ TEST_F(options_window_test, closing_asks_to_exit) {
     cancel = 0;
     tvln_f4.on_query_unload(cancel);
     EXPECT_TRUE(fake.program_ended);
-    EXPECT_EQ(fake.messages.back().text, "Exit TAVELIN and return to Windows?");
+    EXPECT_EQ(fake.messages.back().text, "Exit TAVELIN?");
 }
 
 TEST_F(options_window_test, activation_stops_the_game_clock) {

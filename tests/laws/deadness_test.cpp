@@ -5,6 +5,7 @@
 
 #include "foundation/course_table.h"
 #include "laws/deadness_relief.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "physics/stroke_fixture.h"
 #include "support/choice_script.h"
@@ -61,9 +62,17 @@ TEST_F(deadness_board, a_refresh_shows_the_table) {
     EXPECT_EQ(marker_left(2, 1), 2340);
     EXPECT_EQ(tvln_f1.Shape2[2].fill_colour, balls.ball_colours[3]);
     EXPECT_EQ(tvln_f1.Panel3D11[1].caption, "Blue");
-    EXPECT_EQ(tvln_f1.Panel3D11[1].fore_colour, rgb(255, 255, 255));
-    EXPECT_EQ(tvln_f1.Panel3D11[2].fore_colour, rgb(0, 0, 0));
     EXPECT_EQ(tvln_f1.Panel3D11[4].back_colour, balls.ball_colours[4]);
+    // Each name reads clearly on its ball's colour.
+    const long white = rgb(255, 255, 255), black = rgb(0, 0, 0);
+    for (const auto& [colours, names] :
+         {std::pair{primary_colours, per_ball<long>{0, white, white, white, black}},
+          std::pair{secondary_colours, per_ball<long>{0, black, black, white, black}}}) {
+        set_ball_names_and_colours(colours);
+        update_deadness_board();
+        for (std::size_t b = 1; b <= 4; ++b)
+            EXPECT_EQ(tvln_f1.Panel3D11[b].fore_colour, names[b]) << colours << " " << b;
+    }
     // Golf and the Association laws leave the board alone.
     for (const auto& [laws, type] :
          {std::pair{association_laws, standard_26}, std::pair{usca_laws, golf_13}}) {

@@ -147,7 +147,7 @@ TEST_F(lifecycle, closing_asks_to_exit_and_no_keeps_everything) {
     int cancel = 0;
     tvln_f1.on_query_unload(cancel);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN and return to Windows?");
+    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN?");
     EXPECT_EQ(fake.messages[0].shown_buttons, platform::buttons::yes_no);
     EXPECT_NE(cancel, 0);
     EXPECT_FALSE(fake.program_ended);

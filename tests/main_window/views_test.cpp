@@ -77,6 +77,26 @@ TEST_F(views, the_side_layout_gives_the_log_frame_what_the_screen_leaves) {
     }
 }
 
+// A window lower than the screen (a panel of the desktop, the title bar) keeps every frame in
+// sight: the log frame gives up the room.
+TEST_F(views, the_side_layout_keeps_every_frame_inside_a_low_window) {
+    auto& w = tvln_f1;
+    auto& options = gs.game_options;
+    fake.screen.height = 1000;
+    for (const int laws : {association_laws, usca_laws}) {
+        options.laws = laws;
+        options.is_golf_game = 0;
+        for (const double client_height : {951.0 * 15, 800.0 * 15, 700.0 * 15}) {
+            w.client_height = client_height;
+            side_layout();
+            const ui::frame& lowest = laws == usca_laws ? w.Frame5 : w.Frame3;
+            EXPECT_LE(lowest.top + lowest.height, client_height) << laws << " " << client_height;
+            EXPECT_GT(w.Frame1.height, 1500) << laws << " " << client_height;
+            EXPECT_DOUBLE_EQ(w.Text2.height, w.Frame1.height - 1050);
+        }
+    }
+}
+
 TEST_F(views, the_bottom_layout_puts_the_frames_in_a_row_with_their_bottoms_aligned) {
     auto& w = tvln_f1;
     const double Sw = w.client_width;
@@ -92,7 +112,12 @@ TEST_F(views, the_bottom_layout_puts_the_frames_in_a_row_with_their_bottoms_alig
     EXPECT_DOUBLE_EQ(w.Frame5.left, w.Frame2.left);
     EXPECT_DOUBLE_EQ(w.Frame5.top, w.Frame2.top - w.Frame5.height - 0.002 * Sh);
     EXPECT_DOUBLE_EQ(w.Frame6.left, w.Frame1.left);
-    EXPECT_DOUBLE_EQ(w.Frame7.top, w.Frame1.top);
+    // The set-up and movement frames, taller than the log frame, stand on the bottom line too,
+    // so that their buttons can be reached.
+    for (const auto* overlay : {&w.Frame6, &w.Frame7}) {
+        EXPECT_DOUBLE_EQ(overlay->left, w.Frame1.left);
+        EXPECT_DOUBLE_EQ(overlay->top + overlay->height, 0.99 * Sh);
+    }
 
     w.menu_view_3D.click();
     EXPECT_DOUBLE_EQ(w.Frame5.top, w.Frame2.top - w.Frame5.height - 0.001 * Sh);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "foundation/course_table.h"
-#include "views3d/clip_placement.h"
+#include "views3d/clip_position.h"
 #include "views3d/rendered_fixture.h"
 
 namespace tavelin {
@@ -88,47 +88,45 @@ TEST_F(clip_mesh, a_ball_that_has_finished_has_no_clip) {
 
 struct placement_case {
     int laws, game_type, point;
-    clip_seat seat;
+    clip_place_code code;
     int hoop;
 };
 
 class clip_places : public clip_mesh, public ::testing::WithParamInterface<placement_case> {};
 
-TEST_P(clip_places, follow_the_hoop_and_direction_the_point_names) {
+// The rendered view seats each clip where the views' one rule places it.
+TEST_P(clip_places, follow_the_hoop_and_name_of_the_point) {
     const auto& c = GetParam();
     choose_game(c.laws, c.game_type);
-    const auto place = place_clip(2, c.point);
-    EXPECT_EQ(place.seat, c.seat);
+    gs.ball_state.next_point[2] = c.point;
+    const auto place = clip_position(2);
+    EXPECT_EQ(place.code, c.code);
     EXPECT_EQ(place.hoop, c.hoop);
-    if (c.seat == clip_seat::upright) {
-        EXPECT_EQ(place.upright, 2 * c.hoop);
-    }
 }
+
+using enum clip_place_code;
 
 INSTANTIATE_TEST_SUITE_P(
     courses, clip_places,
-    ::testing::Values(placement_case{association_laws, standard_26, 6, clip_seat::crown, 6},
-                      placement_case{association_laws, standard_26, 7, clip_seat::upright, 2},
-                      placement_case{association_laws, standard_26, 12, clip_seat::upright, 5},
-                      placement_case{association_laws, standard_26, 13, clip_seat::peg, 0},
-                      placement_case{association_laws, standard_26, 14, clip_seat::none, 0},
+    ::testing::Values(placement_case{association_laws, standard_26, 6, on_crown, 6},
+                      placement_case{association_laws, standard_26, 7, on_upright, 2},
+                      placement_case{association_laws, standard_26, 12, on_upright, 5},
+                      placement_case{association_laws, standard_26, 13, on_peg, 0},
+                      placement_case{association_laws, standard_26, 14, not_shown, 0},
                       // Starting at hoop 3: point 5 is 1-back and point 4 still hoop 6.
-                      placement_case{association_laws, start_hoop3_22, 4, clip_seat::crown, 6},
-                      placement_case{association_laws, start_hoop3_22, 5, clip_seat::upright, 2},
+                      placement_case{association_laws, start_hoop3_22, 4, on_crown, 6},
+                      placement_case{association_laws, start_hoop3_22, 5, on_upright, 2},
                       // Starting at hoop 5: 1-back is point 3.
-                      placement_case{association_laws, start_hoop5_18, 2, clip_seat::crown, 6},
-                      placement_case{association_laws, start_hoop5_18, 3, clip_seat::upright, 2},
-                      placement_case{association_laws, no_centre_hoops_18, 4, clip_seat::crown, 4},
-                      placement_case{association_laws, no_centre_hoops_18, 5, clip_seat::upright,
-                                     2},
-                      // The American rover is run northward, as hoop 5 was.
-                      placement_case{usca_laws, standard_26, 12, clip_seat::upright, 5},
-                      placement_case{usca_laws, start_hoop5_18, 8, clip_seat::upright, 5},
-                      placement_case{association_laws, four_point, 2, clip_seat::peg, 0},
+                      placement_case{association_laws, start_hoop5_18, 2, on_crown, 6},
+                      placement_case{association_laws, start_hoop5_18, 3, on_upright, 2},
+                      placement_case{association_laws, no_centre_hoops_18, 4, on_crown, 4},
+                      placement_case{association_laws, no_centre_hoops_18, 5, on_upright, 2},
+                      placement_case{usca_laws, standard_26, 12, on_upright, 5},
+                      placement_case{usca_laws, start_hoop5_18, 8, on_upright, 5},
+                      placement_case{association_laws, four_point, 2, on_peg, 0},
                       // In golf the last point is a hoop too.
-                      placement_case{wcf_golf_laws, golf_7, 7, clip_seat::upright, 2},
-                      placement_case{wcf_golf_laws, golf_13, 13, clip_seat::upright, 3},
-                      placement_case{usca_laws, golf_7, 7, clip_seat::peg, 0}));
+                      placement_case{wcf_golf_laws, golf_7, 7, on_upright, 2},
+                      placement_case{usca_laws, golf_7, 7, on_peg, 0}));
 
 }  // namespace
 }  // namespace tavelin

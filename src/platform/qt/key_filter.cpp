@@ -61,13 +61,34 @@ class key_filter : public QObject {
             return true;
         }
         const int typed = character_code(event);
-        if (typed == 0) return false;
+        if (typed == 0 || is_editing_shortcut(event, typed)) return false;
+        tell_selection();
         int key = typed;
         run_handler([this, &key] { box.on_key_press(key); });
         if (key == typed) return false;
         // The handler swallowed the character or put another in its place.
         if (key != 0) static_cast<QLineEdit*>(parent())->insert(QString(QChar(key)));
         return true;
+    }
+
+    // Ctrl with a letter selects, copies, cuts or undoes as in any text box; only pasting brings
+    // text in, and it is refused above.
+    // Ctrl with Alt is AltGr on some keyboards, which types characters.
+    static bool is_editing_shortcut(const QKeyEvent& event, int typed) {
+        const Qt::KeyboardModifiers held = event.modifiers();
+        return typed != 8 && typed != 13 && typed != 27 && (held & Qt::ControlModifier) &&
+               !(held & Qt::AltModifier);
+    }
+
+    // The handler judges the character against the text it will replace.
+    void tell_selection() {
+        const auto& widget = *static_cast<QLineEdit*>(parent());
+        const QString text = widget.text();
+        const bool selected = widget.hasSelectedText();
+        const qsizetype start = selected ? widget.selectionStart() : widget.cursorPosition();
+        const qsizetype length = selected ? widget.selectedText().size() : 0;
+        box.sel_start = static_cast<int>(text.left(start).toUtf8().size());
+        box.sel_length = static_cast<int>(text.mid(start, length).toUtf8().size());
     }
 
     ui::text_box& box;

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -53,6 +54,31 @@ void sync_colours(const ui::control& control, QWidget* widget) {
         palette.setColor(QPalette::WindowText, colour_of(control.fore_colour));
     if (widget->autoFillBackground() != filled) widget->setAutoFillBackground(filled);
     if (widget->palette() != palette) widget->setPalette(palette);
+}
+
+void keep_selection_while(QLineEdit& widget, const std::function<void()>& change) {
+    const int cursor = widget.cursorPosition();
+    const int start = widget.selectionStart();
+    const int length = static_cast<int>(widget.selectedText().size());
+    const QSignalBlocker blocker(&widget);
+    change();
+    if (start < 0) {
+        widget.setCursorPosition(cursor);
+    } else if (cursor == start) {
+        // Selected leftwards: the cursor stays at the selection's start.
+        widget.setSelection(start + length, -length);
+    } else {
+        widget.setSelection(start, length);
+    }
+}
+
+// The log as shown: an event's time, " (#.#### secs)", is bound to the word before it, so that a
+// line too long for the log breaks earlier rather than leave "secs)" on a line of its own.
+QString log_text(const std::string& text) {
+    static const QRegularExpression time_of_event(QStringLiteral(" \\(([^ ()]*) secs\\)"));
+    QString shown = display_text(text);
+    shown.replace(time_of_event, QStringLiteral("\u00a0(\\1\u00a0secs)"));
+    return shown;
 }
 
 }  // namespace
@@ -197,14 +223,18 @@ void model_window::bind(ui::text_box& control, QLineEdit* widget) {
     track_focus(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
-        widget->setMaxLength(control.max_length > 0 ? control.max_length : 32767);
-        widget->setReadOnly(control.locked);
+        if (widget->isReadOnly() != control.locked) widget->setReadOnly(control.locked);
         const QString text = QString::fromStdString(control.text);
+        // The limit applies to typing only: the program's own text is shown whole.
+        const int limit = std::max(control.max_length > 0 ? control.max_length : 32767,
+                                   static_cast<int>(text.size()));
         if (widget->text() != text) {
             const QSignalBlocker blocker(widget);
-            // The limit applies to typing only: the program's own text is shown whole.
-            widget->setMaxLength(std::max(widget->maxLength(), static_cast<int>(text.size())));
+            widget->setMaxLength(limit);
             widget->setText(text);
+        } else if (widget->maxLength() != limit) {
+            // Setting the limit sets the text again, which would lose what the user selected.
+            keep_selection_while(*widget, [widget, limit] { widget->setMaxLength(limit); });
         }
     });
 }
@@ -214,7 +244,7 @@ void model_window::bind(ui::text_box& control, QPlainTextEdit* widget) {
     route_presses(control, widget->viewport());
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
-        const QString text = display_text(control.text);
+        const QString text = log_text(control.text);
         if (widget->toPlainText() != text) {
             widget->setPlainText(text);
             widget->verticalScrollBar()->setValue(widget->verticalScrollBar()->maximum());

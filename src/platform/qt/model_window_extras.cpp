@@ -3,9 +3,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +28,42 @@ namespace {
 
 int pixels_of(double twips) {
     return static_cast<int>(std::lround(twips / ui::twips_per_pixel));
+}
+
+// The one-line text that a label, an option button or a drop-down list shows, and the room its
+// text has in the widget as it is placed; no text for other widgets.
+std::pair<QString, int> shown_text_and_room(const QWidget& widget) {
+    const auto beside_text = [&widget](const QString& text, int hinted) {
+        return hinted - widget.fontMetrics().horizontalAdvance(text);
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->wordWrap() || label->text().contains('\n')) return {};
+        return {label->text(),
+                label->width() - beside_text(label->text(), label->sizeHint().width())};
+    }
+    if (const auto* option = qobject_cast<const QRadioButton*>(&widget))
+        return {option->text(),
+                option->width() - beside_text(option->text(), option->sizeHint().width())};
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+        QStyleOptionComboBox style_option;
+        style_option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &style_option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        return {list->currentText(), field.width()};
+    }
+    return {};
+}
+
+// The design font, made smaller where the widget's text would otherwise be cut off: the faces
+// on this desktop, and its font settings, may be wider than those the windows were laid out for.
+QFont font_to_fit(const QWidget& widget, QFont font) {
+    const auto [text, room] = shown_text_and_room(widget);
+    if (text.isEmpty()) return font;
+    constexpr double smallest_points = 5;
+    while (QFontMetrics(font).horizontalAdvance(text) > room &&
+           font.pointSizeF() - 0.25 >= smallest_points)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 }  // namespace
@@ -155,13 +197,21 @@ void model_window::place(const ui::control& control, QWidget* widget) {
         const QRect where(pixels_of(control.left), pixels_of(control.top), pixels_of(control.width),
                           pixels_of(control.height));
         if (widget->geometry() != where) widget->setGeometry(where);
-        if (control.font_name.empty() && control.font_size <= 0) return;
         const QFont inherited =
             widget->parentWidget() != nullptr ? widget->parentWidget()->font() : widget->font();
-        const QFont font = nearest_font(
-            control.font_name, control.font_size > 0 ? control.font_size : inherited.pointSizeF(),
-            inherited.bold());
-        if (widget->font() != font) widget->setFont(font);
+        const bool own_font = !control.font_name.empty() || control.font_size > 0;
+        const QFont design = own_font ? nearest_font(control.font_name,
+                                                     control.font_size > 0 ? control.font_size
+                                                                           : inherited.pointSizeF(),
+                                                     inherited.bold())
+                                      : inherited;
+        const QFont font = font_to_fit(*widget, design);
+        if (!own_font && font == inherited) {
+            // Back to the container's font, which it then follows again.
+            if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
+        } else if (widget->font() != font) {
+            widget->setFont(font);
+        }
     });
 }
 
@@ -171,6 +221,8 @@ void model_window::keep_model_size_and_place() {
         return static_cast<int>(twips / ui::twips_per_pixel);
     };
     const QSize size(whole_pixels(window.width), whole_pixels(window.height - title_bar));
+    // A window not yet laid out has no size of its own to keep.
+    if (size.isEmpty()) return;
     if (this->size() != size) setFixedSize(size);
     const QPoint at(whole_pixels(window.left), whole_pixels(window.top));
     if (pos() != at) move(at);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -8,6 +9,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -143,8 +145,38 @@ void qt_platform::beep() {
     QApplication::beep();
 }
 
+namespace {
+
+// The sound system warns on standard error when the machine has no sound device to play on.
+// The program is then silent, as it is meant to be, and nothing is wrong: while the devices are
+// looked up, the sound system's warnings are kept from the terminal; everything else passes on.
+class sound_warnings_kept_quiet {
+  public:
+    sound_warnings_kept_quiet() : previous(qInstallMessageHandler(&pass_on)) { kept = previous; }
+    ~sound_warnings_kept_quiet() { qInstallMessageHandler(previous); }
+    sound_warnings_kept_quiet(const sound_warnings_kept_quiet&) = delete;
+    sound_warnings_kept_quiet& operator=(const sound_warnings_kept_quiet&) = delete;
+
+  private:
+    static void pass_on(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg) return;
+        if (kept != nullptr) kept(type, context, text);
+    }
+
+    static inline QtMessageHandler kept = nullptr;
+    QtMessageHandler previous;
+};
+
+// Without a device the sound is not started at all: starting it would only warn again.
+bool has_sound_device() {
+    const sound_warnings_kept_quiet quiet;
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+}  // namespace
+
 void qt_platform::play_sound(const std::string& path) {
-    if (!QFileInfo::exists(QString::fromStdString(path))) return;
+    if (!QFileInfo::exists(QString::fromStdString(path)) || !has_sound_device()) return;
     auto& effect = sound_effects[path];
     if (effect == nullptr) {
         effect = new QSoundEffect(this);

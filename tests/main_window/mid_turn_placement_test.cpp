@@ -1,0 +1,81 @@
+// After a placement that the laws ask for in the middle of a turn, the instruction line tells
+// what the player is to do next, not the placement that has been made.
+
+#include <gtest/gtest.h>
+
+#include "foundation/course_table.h"
+#include "main_window/whole_game_fixture.h"
+#include "support/stroke_setup.h"
+
+namespace tavelin {
+namespace {
+
+class mid_turn_placement : public testing::whole_game_test {};
+
+// Blue runs hoop 1 and stops on the spot of Red, which was taken off as an obstacle: Blue is
+// lifted and placed near Red, and then plays its continuation stroke.
+TEST_F(mid_turn_placement, a_lifted_striker_placed_near_a_ball_plays_its_continuation) {
+    new_game(usca_laws, four_point);
+    choose(1);
+    place_at(7, 3);
+    auto& balls = gs.ball_state;
+    testing::place_ball(2, 7, 12);
+    balls.ball_status[2] = temporarily_removed;
+    balls.removed_balls = {1, 0, 1, 0, 0};
+    hit(7, 20, 6);
+    ASSERT_TRUE(logged("Blue completes running of Wicket 1")) << log();
+    ASSERT_EQ(state(), replace_near_ball) << log();
+    EXPECT_EQ(instruction(), "Place Blue within 9 inches of Red");
+    place_at(7, 15);
+    EXPECT_TRUE(logged("Blue replaced within 9 inches of Red")) << log();
+    EXPECT_EQ(state(), single_ball_stroke);
+    EXPECT_EQ(instruction(), "Blue to play continuation shot");
+}
+
+// Blue roquets Red, a rover, onto the stake: Blue is placed near the stake and plays on.
+TEST_F(mid_turn_placement, a_striker_placed_near_the_peg_plays_on) {
+    new_game(usca_laws, standard_26);
+    auto& balls = gs.ball_state;
+    balls.next_point = {0, 13, 13, 1, 1};
+    testing::place_ball(1, 14, 14.5);
+    testing::place_ball(2, 14, 15.5);
+    testing::place_ball(3, 3, 3);
+    testing::place_ball(4, 25, 3);
+    choose(1);
+    hit(14, 20, 6);
+    ASSERT_EQ(state(), replace_near_peg) << log();
+    EXPECT_EQ(instruction(), "Place Blue within 9 inches of peg");
+    place_at(14, 12);
+    EXPECT_TRUE(logged("Blue replaced within 9 inches of peg")) << log();
+    EXPECT_EQ(state(), single_ball_stroke);
+    EXPECT_EQ(instruction(), "Blue to play");
+}
+
+// Blue roquets Red with a thin cut and sends Black, on which it is dead, off the lawn where
+// Yellow stands on the nine-inch line: Black is put on the line near Yellow, and Blue then takes
+// croquet from Red.
+TEST_F(mid_turn_placement, a_ball_placed_on_the_line_leaves_the_croquet_to_play) {
+    gs.display_settings.magnification_index = 1;  // balls of their true size
+    new_game(usca_laws, standard_26);
+    auto& balls = gs.ball_state;
+    balls.next_point = {0, 2, 2, 2, 2};
+    testing::place_ball(1, 8, 32);
+    testing::place_ball(2, 9.0672, 32.9328);
+    testing::place_ball(3, 9.752, 34.2);
+    balls.deadness[1][3] = 1;
+    // Black crosses the line at about x = 10.07, clear of Yellow, and is to come back at 10.27.
+    const double line = 35 - 0.25 - R();
+    testing::place_ball(4, 10.32, line);
+    choose(1);
+    hit(11, 35, 8);
+    ASSERT_TRUE(logged("Blue roquets Red")) << log();
+    ASSERT_EQ(state(), replace_on_line) << log();
+    EXPECT_EQ(instruction(), "Place Black up to 9 inches from Yellow");
+    place_at(11, line);
+    EXPECT_TRUE(logged("Black replaced on 9 inch line near Yellow")) << log();
+    EXPECT_EQ(state(), place_for_croquet) << log();
+    EXPECT_EQ(instruction(), "Place Blue next to Red");
+}
+
+}  // namespace
+}  // namespace tavelin
