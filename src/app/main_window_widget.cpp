@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,18 @@ void add_option(model_window& window, QWidget* container, std::array<ui::option_
     auto* button = new QRadioButton(container);
     window.bind(std::span<ui::option_button>(group), index, button);
     window.place(group[index], button);
+}
+
+// The editor's grids are laid out for a small face: their cells keep to one line without padding,
+// so that the narrow columns show their numbers whole.
+void make_compact(QTableWidget* table) {
+    QFont face = table->font();
+    face.setPointSizeF(face.pointSizeF() * 0.85);
+    table->setFont(face);
+    table->horizontalHeader()->setFont(face);
+    table->setWordWrap(false);
+    table->setStyleSheet("QTableView::item { padding: 0px; }");
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(face).height() + 4);
 }
 
 }  // namespace
@@ -316,13 +329,13 @@ void main_window_widget::build_frames() {
     add<QComboBox>(*this, frame7, w.Combo4);
     add<QLabel>(*this, frame7, w.Panel3D9[5]);
     add<QComboBox>(*this, frame7, w.Combo7);
-    add<QTableWidget>(*this, frame7, w.Grid1);
+    make_compact(add<QTableWidget>(*this, frame7, w.Grid1));
     add<spin_arrows>(*this, frame7, w.SpinButton2);
     add<QComboBox>(*this, frame7, w.Combo5);
     add<QComboBox>(*this, frame7, w.Combo6);
     for (auto* button : {&w.SSCommand3, &w.SSCommand2, &w.SSCommand4, &w.SSCommand5})
         add<QPushButton>(*this, frame7, *button);
-    add<QTableWidget>(*this, frame7, w.Grid2);
+    make_compact(add<QTableWidget>(*this, frame7, w.Grid2));
     add<spin_arrows>(*this, frame7, w.SpinButton1);
 
     for (auto& list : w.List1)

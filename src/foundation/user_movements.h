@@ -4,6 +4,7 @@
 // are the balls' motion records: waypoint i of a ball is its motion record i.
 
 #include <array>
+#include <string>
 
 namespace tavelin {
 
@@ -51,7 +52,12 @@ struct user_movements {
 struct movement_editor {
     int edit_ball = 0;     // the ball whose waypoints are edited
     int waypoint_row = 0;  // the selected row of the waypoint grid; row r shows waypoint r - 1
+    int waypoint_col = 0;  // the column of the waypoint grid clicked last
     int event_row = 0;     // the selected row of the event grid; row r shows event r, 0 none
+    int event_col = 0;     // the column of the event grid clicked last
+    // The strength box as the editor found it, for Cancel to put back; the editor writes the
+    // striker's distance into it.
+    std::string strength_before;
 
     bool operator==(const movement_editor&) const = default;
 };

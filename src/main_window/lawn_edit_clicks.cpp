@@ -5,47 +5,25 @@
 #include "foundation/number_text.h"
 #include "laws/placement_checks.h"
 #include "main_window/main_window.h"
-#include "main_window/movement_grids.h"
 #include "main_window/views.h"
 #include "platform/controls.h"
 #include "tools/movement_construction.h"
+#include "tools/movement_grids.h"
+#include "tools/movement_waypoint_grid.h"
+#include "tools/movement_waypoints.h"
 
 namespace tavelin {
 
 namespace {
-
-// The entries of the editor's mode list, in order.
-enum edit_mode : int { add_mode = 0, move_mode = 1, insert_mode = 2, delete_mode = 3 };
 
 // Points are kept as they are shown: three decimals.
 double to_three_decimals(double value) {
     return numeric_value(fixed_text(value, 3));
 }
 
-motion_record& waypoint(int b, int k) {
-    return gs.motion_record_store.motion_records[b][static_cast<std::size_t>(k)];
-}
-
 void mark_without_event(int b, int k) {
-    auto& store = gs.motion_record_store;
-    store.motion_texts[b][static_cast<std::size_t>(k)] = "-";
-    store.motion_event_numbers[b][static_cast<std::size_t>(k)] = 0;
-}
-
-// Waypoint `from` of ball b takes the place of `to`, with its event.
-void move_waypoint(int b, int from, int to) {
-    auto& store = gs.motion_record_store;
-    const motion_record& source = waypoint(b, from);
-    motion_record& target = waypoint(b, to);
-    target.time = source.time;
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-    target.speed = source.speed;
-    const auto f = static_cast<std::size_t>(from);
-    const auto t = static_cast<std::size_t>(to);
-    store.motion_texts[b][t] = store.motion_texts[b][f];
-    store.motion_event_numbers[b][t] = store.motion_event_numbers[b][f];
+    waypoint_text(b, k) = "-";
+    waypoint_event(b, k) = 0;
 }
 
 // Makes room for a new waypoint of ball b right after its waypoint `selected`: the later
@@ -53,17 +31,13 @@ void move_waypoint(int b, int from, int to) {
 void open_waypoint_after(int b, int selected) {
     auto& n = gs.motion_record_store.last_motion_record[b];
     ++n;
-    for (int k = n; k > selected + 1; --k) move_waypoint(b, k - 1, k);
-    auto& movements = gs.user_movements;
-    for (int row = 1; row <= movements.event_count; ++row) {
-        auto& event = movements.event_list[static_cast<std::size_t>(row)];
+    for (int k = n; k > selected + 1; --k) copy_waypoint(b, k - 1, k);
+    for (int row = 1; row <= gs.user_movements.event_count; ++row) {
+        auto& event = event_row(row);
         if (event[event_ball] == b && event[event_ball_waypoint] > selected)
             ++event[event_ball_waypoint];
-        // Only an event between two balls names a waypoint of its object.
-        const int kind = event[event_kind];
-        const bool ball_event =
-            kind >= movement_event_kinds::roquet && kind <= movement_event_kinds::collision;
-        if (ball_event && event[event_object] == b && event[event_object_waypoint] > selected)
+        if (is_ball_event(event) && event[event_object] == b &&
+            event[event_object_waypoint] > selected)
             ++event[event_object_waypoint];
     }
     mark_without_event(b, selected + 1);

@@ -13,12 +13,14 @@
 #include "foundation/view_records.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "tools/movement_editor_frame.h"
 
 namespace tavelin {
 
-// Every control and menu item of the main window.  The menu tree links the items by pointer,
-// so it is kept by main_window below, which links it again whenever the window is copied.
-struct main_window_controls : ui::window_model {
+// Every control and menu item of the main window, the movement editor's frame among them.  The menu
+// tree links the items by pointer, so it is kept by main_window below, which links it again
+// whenever the window is copied.
+struct main_window_controls : ui::window_model, movement_editor_frame {
     // The instruction, striker and log frame.
     ui::frame Frame1;
     ui::label Label7;    // the one-line instruction for the user
@@ -79,21 +81,6 @@ struct main_window_controls : ui::window_model {
     std::array<ui::list_box, 5> Combo1;            // clips 1..4
     ui::list_box Combo3;                           // the ball to play next
     std::array<ui::command_button, 2> SSCommand1;  // OK 0, Cancel 1
-
-    // The editor of user-defined ball movements and events.
-    ui::frame Frame7;
-    ui::list_box Combo4;            // the edited ball
-    ui::list_box Combo7;            // the edit mode of a lawn click
-    ui::grid Grid1;                 // the edited ball's waypoints and events
-    ui::spin_button SpinButton2;    // moves an event to another waypoint
-    ui::list_box Combo5;            // the action
-    ui::list_box Combo6;            // the object of the action
-    ui::command_button SSCommand3;  // "Apply"
-    ui::command_button SSCommand2;  // "Tidy"
-    ui::command_button SSCommand4;  // "Play"
-    ui::command_button SSCommand5;  // "Cancel"
-    ui::grid Grid2;                 // the event list
-    ui::spin_button SpinButton1;    // reorders the event list
 
     ui::picture_box picDisplayArea;     // where the rendered view draws
     std::array<ui::list_box, 4> List1;  // the computer player's reasoning lists 0..3

@@ -98,6 +98,12 @@ bool run_stroke_sequence(bool croquet) {
     createpb();
     animate_stroke();
     if (replaying()) return false;
+    return settle_played_stroke(croquet);
+}
+
+}  // namespace
+
+bool settle_played_stroke(bool croquet) {
     tvln_f1.instruction_after_stroke = tvln_f1.Label7.caption;
     replace_balls_after_stroke();
     if (waits_for_placement(croquet)) {
@@ -107,8 +113,6 @@ bool run_stroke_sequence(bool croquet) {
     finish_stroke_sequence(croquet);
     return true;
 }
-
-}  // namespace
 
 void clear_stroke_records() {
     auto& store = gs.motion_record_store;

@@ -17,6 +17,12 @@ bool play_single_ball_stroke(double x, double y);
 // beyond it is refused with the beep.  False as above.
 bool play_croquet_stroke(double x, double y);
 
+// What follows a stroke once its balls have stopped and the laws of its events have acted: the
+// replacement of balls, then, unless it leaves a ball for the user to place, the end of the turn,
+// the redraw, what a croquet stroke leads to and the position reached.  False when it stopped for
+// a placement.
+bool settle_played_stroke(bool croquet);
+
 // Goes on with the sequence of a stroke whose replacement stopped for the user to place a ball,
 // once that ball is placed: the rest of the replacement, then, unless it asks for another
 // placement, play goes on from the state the stroke had left (a continuation, the croquet stroke

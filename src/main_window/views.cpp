@@ -11,11 +11,11 @@
 #include "main_window/deadness_board.h"
 #include "main_window/frame_layout.h"
 #include "main_window/main_window.h"
-#include "main_window/movement_grids.h"
 #include "main_window/perspective_controls.h"
 #include "main_window/plan_view.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/view_scale.h"
+#include "tools/movement_grids.h"
 #include "views3d/perspective_view.h"
 
 namespace tavelin {

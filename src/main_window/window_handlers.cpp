@@ -10,6 +10,7 @@
 #include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
+#include "main_window/movement_play.h"
 #include "main_window/perspective_controls.h"
 #include "main_window/print_menu.h"
 #include "main_window/stroke_controls.h"
@@ -27,6 +28,7 @@ void main_window::connect_handlers() {
     on_form_mouse_move = Form_MouseMove;
     connect_stroke_controls(*this);
     connect_perspective_controls(*this);
+    connect_movement_play(*this);
 
     menu_file_print_lawn_diagram.on_click = menu_file_print_lawn_diagram_Click;
     menu_file_print.on_click = menu_file_print_Click;

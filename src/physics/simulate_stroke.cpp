@@ -40,24 +40,6 @@ void clear_motion_texts() {
     }
 }
 
-void clear_stroke_values() {
-    auto& context = gs.stroke_context;
-    auto& turn = gs.turn_state;
-    context.event_record = 0;
-    context.roquet_made = 0;
-    turn.hoop_scored = 0;
-    context.hoop_and_roquet_ball = 0;
-    turn.usca_fault_ball = 0;
-    turn.usca_unreplaced_ball = 0;
-    context.rover_hoop = 0;
-    turn.roqueted_ball = 0;
-    context.golf_hoop_scored = 0;
-    context.pending_partner_clip = 0;
-    context.roqueted_pegged_out = 0;
-    view().log().clear();
-    for (int b = 1; b <= 4; ++b) gs.ball_state.deadness[b][0] = 0;
-}
-
 void mark_moved_balls() {
     auto& balls = gs.ball_state;
     const auto& turn = gs.turn_state;
@@ -324,6 +306,24 @@ step_outcome simulate_one_event() {
 }
 
 }  // namespace
+
+void clear_stroke_values() {
+    auto& context = gs.stroke_context;
+    auto& turn = gs.turn_state;
+    context.event_record = 0;
+    context.roquet_made = 0;
+    turn.hoop_scored = 0;
+    context.hoop_and_roquet_ball = 0;
+    turn.usca_fault_ball = 0;
+    turn.usca_unreplaced_ball = 0;
+    context.rover_hoop = 0;
+    turn.roqueted_ball = 0;
+    context.golf_hoop_scored = 0;
+    context.pending_partner_clip = 0;
+    context.roqueted_pegged_out = 0;
+    view().log().clear();
+    for (int b = 1; b <= 4; ++b) gs.ball_state.deadness[b][0] = 0;
+}
 
 void simulate_stroke() {
     if (gs.user_movements.user_movements_exist) {

@@ -7,6 +7,10 @@ namespace tavelin {
 // what the laws make of it.
 void simulate_stroke();
 
+// The facts of the stroke before, which every stroke starts without: the roquet made, the hoop
+// scored, the American fault ball, the roqueted ball and the rest, and the log.
+void clear_stroke_values();
+
 // The same stroke as a trial, inside a silent trial context: only the shared game state changes.
 void simulate_trial_stroke();
 

@@ -14,8 +14,14 @@ namespace tavelin {
 namespace {
 
 // remaining[b][i]: how far ball b still rolls from its waypoint i, the distances it passes on to
-// the balls it hits included.  Ball 0 is the row of no striker.
+// the balls it hits included; arriving[b][i]: how far it still rolls as it gets to waypoint i,
+// which at a hit includes the distance it passes on there.  Ball 0 is the row of no striker.
 using distance_table = std::array<std::array<double, last_record_index + 1>, 5>;
+
+struct remaining_table {
+    distance_table remaining{};
+    distance_table arriving{};
+};
 
 double rolling_deceleration() {
     return gs.lawn_friction.mu_rolling * gs.physics_constants.gravity;
@@ -45,9 +51,11 @@ bool ball_event(const std::array<int, 6>& row, bool collisions_too) {
     return wanted && row[event_object] >= 1 && row[event_object] <= 4;
 }
 
-distance_table remaining_distances(double deceleration) {
+remaining_table remaining_distances(double deceleration) {
     const auto& store = gs.motion_record_store;
-    distance_table remaining{};
+    remaining_table table;
+    auto& remaining = table.remaining;
+    distance_table passed_at{};
     for (int b = 1; b <= 4; ++b) {
         const int n = store.last_motion_record[b];
         auto& rest = remaining[static_cast<std::size_t>(b)];
@@ -65,11 +73,16 @@ distance_table remaining_distances(double deceleration) {
         if (!ball_event(event, false)) continue;
         const double passed_on = remaining[static_cast<std::size_t>(event[event_object])]
                                           [static_cast<std::size_t>(event[event_object_waypoint])];
-        auto& rest = remaining[static_cast<std::size_t>(event[event_ball])];
+        const auto b = static_cast<std::size_t>(event[event_ball]);
         for (int i = 0; i < event[event_ball_waypoint]; ++i)
-            rest[static_cast<std::size_t>(i)] += passed_on;
+            remaining[b][static_cast<std::size_t>(i)] += passed_on;
+        passed_at[b][static_cast<std::size_t>(event[event_ball_waypoint])] += passed_on;
     }
-    return remaining;
+    for (std::size_t b = 1; b <= 4; ++b) {
+        for (std::size_t i = 0; i <= last_record_index; ++i)
+            table.arriving[b][i] = remaining[b][i] + passed_at[b][i];
+    }
+    return table;
 }
 
 // The ball leaves `start` towards `end` at `speed`, slowing uniformly; a leg of no length leaves
@@ -87,28 +100,29 @@ void head_for(motion_record& start, const motion_record& end, double speed, doub
     start.az = 0;
 }
 
-void time_the_legs(int b, const std::array<double, last_record_index + 1>& rest,
-                   double deceleration) {
+// Every leg slows the ball uniformly from the speed it leaves with to the speed it arrives with,
+// (v - sqrt(v^2 - 2dD)) / D, where v^2 - 2dD is 2D times the distance it still rolls on arrival:
+// the last leg brings it to rest, or, for a ball going off, to the speed it leaves the lawn with,
+// and a ball arriving at a hit still carries the distance it passes on.  Taken from the distance
+// on arrival, the square root's argument is never below zero, even for a leg of no length.
+void time_the_legs(int b, const remaining_table& table, double deceleration) {
     auto& records = gs.motion_record_store.motion_records[b];
     const int n = gs.motion_record_store.last_motion_record[b];
+    const auto& rest = table.remaining[static_cast<std::size_t>(b)];
+    const auto& arriving = table.arriving[static_cast<std::size_t>(b)];
+    const auto speed_for = [deceleration](double distance) {
+        return std::sqrt(std::max(0.0, 2 * deceleration * distance));
+    };
     records[0].time = 0;
     if (n < 1) return;
-    const auto speed_at = [&](int i) {
-        return std::sqrt(2 * deceleration * rest[static_cast<std::size_t>(i)]);
-    };
-    head_for(records[0], records[1], speed_at(0), deceleration);
+    head_for(records[0], records[1], speed_for(rest[0]), deceleration);
     for (int k = 1; k <= n; ++k) {
-        auto& reached = records[static_cast<std::size_t>(k)];
-        const auto& left = records[static_cast<std::size_t>(k - 1)];
-        const double d = leg_length(b, k - 1);
-        const double v = left.speed;
-        // The last leg ends at rest; the square root is kept from rounding below zero.
-        const double leg_time =
-            k < n ? (v - std::sqrt(std::max(0.0, v * v - 2 * d * deceleration))) / deceleration
-                  : std::sqrt(2 * d / deceleration);
-        reached.time = left.time + leg_time;
+        const auto i = static_cast<std::size_t>(k);
+        auto& reached = records[i];
+        const auto& left = records[i - 1];
+        reached.time = left.time + (left.speed - speed_for(arriving[i])) / deceleration;
         if (k < n) {
-            head_for(reached, records[static_cast<std::size_t>(k + 1)], speed_at(k), deceleration);
+            head_for(reached, records[i + 1], speed_for(rest[i]), deceleration);
             reached.status = rolling;
         } else {
             head_for(reached, reached, goes_off(b, n) ? reached.speed : 0, 0);
@@ -116,20 +130,30 @@ void time_the_legs(int b, const std::array<double, last_record_index + 1>& rest,
     }
 }
 
-// A ball set moving by a contact waits at rest until the ball that hits it gets there.
+void delay_ball(int b, int from, double delay) {
+    auto& records = gs.motion_record_store.motion_records[b];
+    for (int i = from; i <= gs.motion_record_store.last_motion_record[b]; ++i)
+        records[static_cast<std::size_t>(i)].time += delay;
+}
+
+// A ball set moving by a contact waits at rest until the ball that hits it gets there.  When the
+// other ball gets to the contact later, moving its clock back would run its time backwards: the
+// hitting ball waits at its start instead.
 void synchronise_clocks() {
-    auto& store = gs.motion_record_store;
     const auto& movements = gs.user_movements;
     for (int row = 1; row <= movements.event_count; ++row) {
         const auto& event = movements.event_list[static_cast<std::size_t>(row)];
         if (!ball_event(event, true)) continue;
+        const int ball = event[event_ball];
         const int object = event[event_object];
         const int contact = event[event_object_waypoint];
-        auto& records = store.motion_records[object];
-        const double delay = waypoint_of(event[event_ball], event[event_ball_waypoint]).time -
-                             records[static_cast<std::size_t>(contact)].time;
-        for (int i = contact; i <= store.last_motion_record[object]; ++i)
-            records[static_cast<std::size_t>(i)].time += delay;
+        const double delay =
+            waypoint_of(ball, event[event_ball_waypoint]).time - waypoint_of(object, contact).time;
+        if (delay >= 0) {
+            delay_ball(object, contact, delay);
+        } else {
+            delay_ball(ball, 0, -delay);
+        }
     }
 }
 
@@ -137,21 +161,10 @@ void synchronise_clocks() {
 
 void construct_movements() {
     const double deceleration = rolling_deceleration();
-    const distance_table remaining = remaining_distances(deceleration);
-    const int striker = gs.turn_state.striker;
-    view().strength_box().set_text(
-        plain_number_text(remaining[static_cast<std::size_t>(striker)][0]));
-
-    auto& balls = gs.ball_state;
-    for (int b = 1; b <= 4; ++b) {
-        time_the_legs(b, remaining[static_cast<std::size_t>(b)], deceleration);
-        balls.ball_corner[b] = 0;
-        balls.responsible_side[b] = balls.ball_side[striker];
-        for (int c = 1; c <= 4; ++c) {
-            balls.contact_matrix[b][c] = 0;
-            balls.contact_matrix[c][b] = 0;
-        }
-    }
+    const remaining_table table = remaining_distances(deceleration);
+    const auto striker = static_cast<std::size_t>(gs.turn_state.striker);
+    view().strength_box().set_text(plain_number_text(table.remaining[striker][0]));
+    for (int b = 1; b <= 4; ++b) time_the_legs(b, table, deceleration);
     synchronise_clocks();
 }
 

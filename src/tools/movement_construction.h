@@ -6,8 +6,7 @@
 namespace tavelin {
 
 // Rebuilds the motion records of all four balls from their waypoints (records 0 to the last) and
-// the event list, writes the distance of the striker's movement into the strength box, and gives
-// every ball no corner, the striker's side as responsible side and no contacts.
+// the event list, and writes the distance of the striker's movement into the strength box.
 void construct_movements();
 
 }  // namespace tavelin

@@ -1,4 +1,5 @@
 #include "app/main_window_widget.h"
+#include "app/shown_main_window_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,7 @@ class main_window_widget : public testing::game_test {
         start_program({});
         ui::hide_form(tvln_f4);
         ui::show_form(tvln_f1);
-        // As the platform shows a window: brought up to date with its model first.
-        services.sync_all_windows();
-        widget.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
-        qt::lawn_view& lawn = *widget.lawn();
-        EXPECT_TRUE(QTest::qWaitFor([&lawn] {
-            return lawn.surface().pixel_width() == lawn.width() &&
-                   lawn.surface().pixel_height() == lawn.height();
-        }));
+        testing::show_and_wait(services, widget);
     }
 
     QColor lawn_pixel(const QImage& image, double x, double y) const {

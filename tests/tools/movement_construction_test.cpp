@@ -55,6 +55,10 @@ TEST_F(movement_construction, a_lone_ball_slows_uniformly_along_its_legs_and_sto
     balls.responsible_side[3] = 2;
     set_contact(1, 2, 1);
     construct_movements();
+    // What the laws know of the balls is left to Cancel to keep, and to Play to reset.
+    EXPECT_EQ(balls.ball_corner[2], 3);
+    EXPECT_EQ(balls.responsible_side[3], 2);
+    EXPECT_EQ(balls.contact_matrix[1][2], 1);
 
     EXPECT_EQ(tvln_f1.Text1[0].text, "9");
     const double u = std::sqrt(2 * D() * 9);
@@ -74,13 +78,6 @@ TEST_F(movement_construction, a_lone_ball_slows_uniformly_along_its_legs_and_sto
     EXPECT_EQ(at(1, 2).speed, 0);
     EXPECT_EQ(at(1, 2).vx, 0);
     EXPECT_EQ(at(1, 2).motion_status(), at_rest);
-    // Whatever the laws knew of the balls' places no longer holds.
-    for (int b = 1; b <= 4; ++b) {
-        EXPECT_EQ(balls.ball_corner[b], 0);
-        EXPECT_EQ(balls.responsible_side[b], balls.ball_side[1]);
-    }
-    EXPECT_EQ(balls.contact_matrix[1][2], 0);
-    EXPECT_EQ(balls.contact_matrix[2][1], 0);
 }
 
 TEST_F(movement_construction, a_hit_passes_on_distance_and_starts_the_other_balls_clock) {
@@ -98,8 +95,10 @@ TEST_F(movement_construction, a_hit_passes_on_distance_and_starts_the_other_ball
         construct_movements();
         EXPECT_EQ(tvln_f1.Text1[0].text, plain_number_text(c.striker_distance)) << c.kind;
         EXPECT_DOUBLE_EQ(at(1, 0).speed, std::sqrt(2 * D() * c.striker_distance));
+        // Blue gets to Red still carrying the distance it passes on.
+        const double arriving = std::sqrt(2 * D() * (c.striker_distance - 4));
         const double contact_time = at(1, 1).time;
-        EXPECT_DOUBLE_EQ(contact_time, std::sqrt(2 * 4 / D()));
+        EXPECT_NEAR(contact_time, (at(1, 0).speed - arriving) / D(), 1e-12) << c.kind;
         EXPECT_DOUBLE_EQ(at(2, 0).time, contact_time) << c.kind;
         EXPECT_DOUBLE_EQ(at(2, 0).speed, std::sqrt(2 * D() * 10));
         EXPECT_NEAR(at(2, 1).time, contact_time + std::sqrt(2 * 10 / D()), 1e-12);
@@ -128,6 +127,39 @@ TEST_F(movement_construction, a_ball_going_off_keeps_its_speed_and_the_distance_
     EXPECT_EQ(tvln_f1.Text1[0].text, plain_number_text(4.9 + beyond));
     EXPECT_EQ(at(1, 1).speed, 2);
     EXPECT_EQ(at(1, 1).vy, 0);
+    // It reaches the line at its speed there, not as if it stopped on it.
+    EXPECT_NEAR(at(1, 1).time, (at(1, 0).speed - 2) / D(), 1e-12);
+    const motion_record& start = at(1, 0);
+    const double t = at(1, 1).time;
+    EXPECT_NEAR(start.vy + start.ay * t, 2, 1e-12);
+}
+
+TEST_F(movement_construction, waypoints_put_twice_on_one_point_give_no_nan) {
+    waypoints(1, {{5, 3}, {5, 7}, {5, 7}});
+    waypoints(2, {{5, 20}, {5, 20}});
+    construct_movements();
+    for (const int b : {1, 2}) {
+        for (int k = 0; k <= gs.motion_record_store.last_motion_record[b]; ++k) {
+            for (int field = 1; field <= 15; ++field)
+                EXPECT_TRUE(std::isfinite(at(b, k).field(field))) << b << " " << k << " " << field;
+        }
+    }
+    EXPECT_EQ(at(1, 2).time, at(1, 1).time);
+    EXPECT_EQ(tvln_f1.Text1[0].text, "4");
+}
+
+// Red reaches the collision later than Blue: Blue waits at its start, and no clock runs back.
+TEST_F(movement_construction, a_ball_that_gets_to_a_collision_first_waits_at_its_start) {
+    waypoints(1, {{5, 3}, {5, 4}, {5, 6}});
+    waypoints(2, {{20, 4}, {5.2, 4}, {3, 4}});
+    add_event(1, 1, 2, 1, movement_event_kinds::collision);
+    construct_movements();
+    EXPECT_GT(at(1, 0).time, 0);
+    EXPECT_NEAR(at(1, 1).time, at(2, 1).time, 1e-12);
+    EXPECT_EQ(at(2, 0).time, 0);
+    for (const int b : {1, 2}) {
+        for (int k = 1; k <= 2; ++k) EXPECT_GT(at(b, k).time, at(b, k - 1).time) << b << k;
+    }
 }
 
 TEST_F(movement_construction, an_event_read_with_no_ball_for_its_object_passes_nothing_on) {

@@ -1,11 +1,12 @@
-#include "main_window/movement_grids.h"
+#include "tools/movement_grids.h"
 
 #include <array>
 #include <string>
 
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
-#include "main_window/main_window.h"
+#include "tools/movement_editor_frame.h"
+#include "tools/movement_waypoints.h"
 
 namespace tavelin {
 
@@ -14,11 +15,6 @@ namespace {
 // A saved position may name objects that are no ball or boundary; they are shown as nothing.
 std::string ball_name(int b) {
     return b >= 1 && b <= 4 ? gs.ball_state.ball_colour_names[b] : std::string{};
-}
-
-std::string boundary_name(int boundary) {
-    static const std::array<const char*, 5> names{"", "West", "North", "East", "South"};
-    return boundary >= 1 && boundary <= 4 ? names[static_cast<std::size_t>(boundary)] : "";
 }
 
 std::string kind_text(int kind) {
@@ -31,7 +27,7 @@ std::string kind_text(int kind) {
 }  // namespace
 
 void update_grid1() {
-    auto& w = tvln_f1;
+    auto& w = movement_editor_window();
     auto& editor = gs.movement_editor;
     const auto& store = gs.motion_record_store;
     editor.edit_ball = w.Combo4.list_index + 1;
@@ -59,7 +55,7 @@ void update_grid1() {
 }
 
 void update_grid2() {
-    auto& w = tvln_f1;
+    auto& w = movement_editor_window();
     auto& grid = w.Grid2;
     const auto& movements = gs.user_movements;
     if (movements.event_count <= 0) {

@@ -1,4 +1,4 @@
-#include "main_window/movement_grids.h"
+#include "tools/movement_grids.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ TEST_F(movement_grids, the_waypoint_grid_shows_the_ball_chosen_in_the_editor) {
     red[1].speed = 3.456;
     store.motion_texts[2] = {"-", "Hit by Blue", "-"};
     store.motion_event_numbers[2][1] = 3;
-    gs.movement_editor.waypoint_row = 2;
     w.Combo4.set_list_index(1);
+    gs.movement_editor.waypoint_row = 2;
     update_grid1();
 
     EXPECT_EQ(gs.movement_editor.edit_ball, 2);
