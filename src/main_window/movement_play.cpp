@@ -94,6 +94,16 @@ void menu_options_user_defined_ball_movements_Click() {
     redraw_lawn();
 }
 
+void play_movements_through_their_events() {
+    start_user_stroke();
+    swing_mallet();
+    construct_movements();
+    createpb();
+    animate_stroke();
+    apply_movement_events();
+    simulate_stroke();
+}
+
 bool play_user_movements() {
     if (!checkoverlaps() || !going_off_only_at_the_end() || !course_order_holds()) return false;
     auto& turn = gs.turn_state;
@@ -104,13 +114,7 @@ bool play_user_movements() {
     turn.end_of_go = croquet ? 0 : 1;
     if (!croquet) turn.continuation_bisque = turn.continuation_bisque == 1 ? 2 : 0;
     record_position(0);
-    start_user_stroke();
-    swing_mallet();
-    construct_movements();
-    createpb();
-    animate_stroke();
-    apply_movement_events();
-    simulate_stroke();
+    play_movements_through_their_events();
     gs.user_movements.user_movements_exist = 0;
     close_editor();
     settle_played_stroke(croquet);

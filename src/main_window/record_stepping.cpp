@@ -11,18 +11,15 @@
 #include "main_window/comment_editor.h"
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
+#include "main_window/movement_play.h"
 #include "main_window/report_editor.h"
-#include "main_window/stroke_animation.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/stroke_play.h"
 #include "main_window/views.h"
-#include "physics/simulate_stroke.h"
-#include "physics/trajectory_sampling.h"
 #include "platform/platform.h"
 #include "record/record_position.h"
 #include "record/record_slots.h"
 #include "record/saved_file.h"
-#include "tools/movement_construction.h"
 
 namespace tavelin {
 
@@ -49,21 +46,12 @@ void clear_log() {
     tvln_f1.Text2.set_text("");
 }
 
-// A stroke given as user-defined movements is built from its waypoints and played through its
-// events, which log their lines; the laws after it are those the next position holds.
-void replay_user_movements() {
-    construct_movements();
-    simulate_stroke();
-    createpb();
-    animate_stroke();
-}
-
 void play_shown_stroke() {
     auto& record = gs.game_record;
     const auto& operation = gs.recorded_operation;
     record.replaying_stroke = 1;
     if (gs.user_movements.user_movements_exist != 0) {
-        replay_user_movements();
+        play_movements_through_their_events();
     } else if (operation.mouse_button != 9) {
         Form_MouseDown(operation.mouse_button, 0, static_cast<float>(operation.mouse_x),
                        static_cast<float>(operation.mouse_y));
