@@ -15,6 +15,7 @@
 #include "app/offside_window_widget.h"
 #include "app/options_window_widget.h"
 #include "app/report_editor_widget.h"
+#include "app/rendered_options_window_widget.h"
 #include "app/speedup_window_widget.h"
 #include "app/split_shot_window_widget.h"
 #include "app/time_step_window_widget.h"
@@ -23,6 +24,8 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_printing.h"
+#include "views3d/qt/gl_device.h"
+#include "views3d/render_device.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -50,11 +53,23 @@ int main(int argc, char* argv[]) {
     tavelin::qt::lawn_speed_window_widget lawn_speed_window;
     tavelin::qt::comment_editor_widget comment_editor;
     tavelin::qt::report_editor_widget report_editor;
+    tavelin::qt::rendered_options_window_widget rendered_options_window;
+
+    // The rendered view draws with OpenGL into the picture the main window shows.
+    tavelin::qt::gl_device rendered_device;
+    main_window.rendered_view()->show_frames_of(&rendered_device.picture());
+    rendered_device.on_presented = [&main_window] { main_window.rendered_view()->update(); };
+    tavelin::install_render_device(&rendered_device);
 
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();
     for (qsizetype i = 1; i < given.size(); ++i) arguments.push_back(given[i].toStdString());
 
-    if (!tavelin::start_program(arguments) || services.ended()) return 0;
-    return QApplication::exec();
+    if (!tavelin::start_program(arguments) || services.ended()) {
+        tavelin::install_render_device(nullptr);
+        return 0;
+    }
+    const int status = QApplication::exec();
+    tavelin::install_render_device(nullptr);
+    return status;
 }

@@ -119,6 +119,45 @@ void lawn_view::mouseMoveEvent(QMouseEvent* event) {
     pass_mouse(*this, *event, mouse_button_of(event->buttons()), tvln_f1.on_form_mouse_move);
 }
 
+rendered_picture::rendered_picture(ui::picture_box& model, QWidget* parent)
+    : QWidget(parent), control(model) {
+    QPalette black_palette = palette();
+    black_palette.setColor(QPalette::Window, Qt::black);
+    setPalette(black_palette);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+}
+
+void rendered_picture::paintEvent(QPaintEvent*) {
+    if (picture == nullptr || picture->isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), *picture);
+}
+
+namespace {
+
+void pass_picture_mouse(const QMouseEvent& event, int button,
+                        const std::function<void(int, int, double, double)>& handler) {
+    if (!handler) return;
+    const QPointF at = event.position();
+    const int shift = shift_of(event.modifiers());
+    run_handler([&handler, button, shift, at] { handler(button, shift, at.x(), at.y()); });
+}
+
+}  // namespace
+
+void rendered_picture::mousePressEvent(QMouseEvent* event) {
+    pass_picture_mouse(*event, mouse_button_of(event->button()), control.on_mouse_down);
+}
+
+void rendered_picture::mouseMoveEvent(QMouseEvent* event) {
+    pass_picture_mouse(*event, mouse_button_of(event->buttons()), control.on_mouse_move);
+}
+
+void rendered_picture::mouseReleaseEvent(QMouseEvent* event) {
+    pass_picture_mouse(*event, mouse_button_of(event->button()), control.on_mouse_up);
+}
+
 main_window_widget::main_window_widget(QWidget* parent)
     : model_window(tvln_f1, parent), menus(new QMenuBar), lawn_area(new lawn_view) {
     // A fixed window: it closes, but is neither minimised nor maximised.
@@ -250,11 +289,9 @@ void main_window_widget::build_frames() {
         return box;
     };
 
-    auto* picture_area = add<QWidget>(*this, lawn, w.picDisplayArea);
-    QPalette black_palette = picture_area->palette();
-    black_palette.setColor(QPalette::Window, Qt::black);
-    picture_area->setPalette(black_palette);
-    picture_area->setAutoFillBackground(true);
+    rendered_area = new rendered_picture(w.picDisplayArea, lawn);
+    bind(w.picDisplayArea, rendered_area);
+    place(w.picDisplayArea, rendered_area);
 
     QGroupBox* frame1 = add_frame(w.Frame1);
     add<QLabel>(*this, frame1, w.Label7);

@@ -35,6 +35,24 @@ class lawn_view : public QWidget {
     QTimer resize_pending;
 };
 
+// The rendered view's picture: it shows the device's last frame and hands the mouse's presses,
+// movements and releases on it to the picture's handlers, in pixels.
+class rendered_picture : public QWidget {
+  public:
+    explicit rendered_picture(ui::picture_box& model, QWidget* parent = nullptr);
+    void show_frames_of(const QImage* frames) { picture = frames; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    ui::picture_box& control;
+    const QImage* picture = nullptr;
+};
+
 class main_window_widget : public model_window {
   public:
     explicit main_window_widget(QWidget* parent = nullptr);
@@ -43,6 +61,7 @@ class main_window_widget : public model_window {
     void sync_from_model() override;
 
     lawn_view* lawn() const { return lawn_area; }
+    rendered_picture* rendered_view() const { return rendered_area; }
     QMenuBar* menu_bar() const { return menus; }
 
   protected:
@@ -56,6 +75,7 @@ class main_window_widget : public model_window {
 
     QMenuBar* menus;
     lawn_view* lawn_area;
+    rendered_picture* rendered_area = nullptr;
     double applied_width = 0;
     double applied_height = 0;
     // The free area of the screen and the frame that the window was last fitted to.

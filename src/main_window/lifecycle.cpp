@@ -17,6 +17,7 @@
 #include "main_window/main_window.h"
 #include "main_window/new_game.h"
 #include "main_window/options_menu.h"
+#include "main_window/rendered_view_window.h"
 #include "main_window/saved_file_opening.h"
 #include "main_window/view_scale.h"
 #include "main_window/views.h"
@@ -178,6 +179,8 @@ void Form_Unload(int& cancel) {
     // A run through the record stops first; it ends once the question has been answered.
     if (gs.run_control.sequence_running != 0) gs.run_control.stop_requested = -1;
     confirm_exit(cancel);
+    // The rendered view keeps its device unless the program is really ending.
+    if (cancel == 0) release_rendered_view();
 }
 
 void main_window_client_resized(double width, double height) {

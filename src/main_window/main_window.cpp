@@ -13,6 +13,7 @@
 #include "main_window/options_menu.h"
 #include "main_window/position_setup.h"
 #include "main_window/record_stepping.h"
+#include "main_window/rendered_view_window.h"
 
 namespace tavelin {
 
@@ -226,7 +227,7 @@ constexpr menu_row menu_table[] = {
     {1, item<&c::menu_view_plan>, "menu_view_plan", "&Plan View", "", tick::ticked},
     {1, item<&c::menu_view_three_quarter>, "menu_view_three_quarter", "&Three Quarter View"},
     {1, item<&c::menu_view_3D>, "menu_view_3D", "&3D View"},
-    {1, item<&c::menu_view_directx>, "menu_view_directx", "&DirectX View"},
+    {1, item<&c::menu_view_directx>, "menu_view_directx", "&OpenGL View"},
     {1, item<&c::menu_view_zoom_in>, "menu_view_zoom_in", "&Zoom In", "F4"},
     {1, item<&c::menu_view_zoom_out>, "menu_view_zoom_out", "Zoo&m Out", "F5"},
     {1, item<&c::menu_view_set_shot_strength>, "menu_view_set_shot_strength", "&Set Shot Strength",
@@ -257,7 +258,7 @@ constexpr menu_row menu_table[] = {
     {1, item<&c::menu_options_sound>, "menu_options_sound", "&Sound", "", tick::ticked},
     {1, item<&c::menu_options_reverse_alignment>, "menu_options_reverse_alignment",
      "Reverse &Alignment of Croquet Shots"},
-    {1, item<&c::menu_options_DirectX>, "menu_options_DirectX", "DirectX Options ..."},
+    {1, item<&c::menu_options_DirectX>, "menu_options_DirectX", "OpenGL Options ..."},
     {1, item<&c::menu_options_show_trails>, "menu_options_show_trails", "Show &Trails", "",
      tick::ticked},
     {1, item<&c::menu_options_yardage_markers>, "menu_options_yardage_markers",
@@ -469,6 +470,7 @@ void main_window::link_menus() {
     connect_file_menu(*this);
     connect_options_menu(*this);
     connect_details_menu(*this);
+    connect_rendered_view(*this);
     connect_help_menu(*this);
     connect_position_setup(*this);
     connect_analysis_windows(*this);

@@ -195,6 +195,11 @@ void person_mouse_down(int button, int shift, double x, double y) {
         beep_if_sound();
         return;
     }
+    // The rendered view's picture covers the lawn; a press beside it is no lawn point.
+    if (current_view() == view_mode::rendered) {
+        beep_if_sound();
+        return;
+    }
     if (current_view() == view_mode::three_quarter) {
         const plane_point lawn = three_quarter_to_lawn(x, y);
         x = lawn.x;

@@ -9,6 +9,7 @@
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "main_window/main_window.h"
+#include "main_window/rendered_view_window.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/views.h"
 #include "physics/trajectory_sampling.h"
@@ -119,8 +120,7 @@ std::array<int, 5> lowest_first(int s) {
 
 // Each ball erased at its last place and drawn at this sample's.
 void draw_moving_frame(ui::canvas& c, const animated_view& view, int s) {
-    // Rendered view: dx_scene.ball_position from the samples, DXRefreshBallVertices,
-    // DXRenderScene.
+    if (view.shown() == view_mode::rendered) return draw_rendered_animation_frame(s, false);
     if (!view.draws_balls()) return;
     const long lawn_colour = gs.drawing_palette.lawn_colour;
     const auto order = lowest_first(s);
@@ -135,8 +135,7 @@ void draw_moving_frame(ui::canvas& c, const animated_view& view, int s) {
 // Every ball outlined at this sample's place, nothing erased; in the plan view a ball in the
 // air has a double line.
 void draw_trail_frame(ui::canvas& c, const animated_view& view, int s) {
-    // Rendered view: dx_scene.ball_position from the samples, DXRefreshBallVertices,
-    // DXRenderBallsOnly.
+    if (view.shown() == view_mode::rendered) return draw_rendered_animation_frame(s, true);
     if (!view.draws_balls()) return;
     for (int b = 1; b <= 4; ++b) {
         if (never_drawn(b)) continue;
@@ -165,7 +164,6 @@ void animate_stroke() {
     c.set_fill_style(trails ? ui::fill_style::transparent : ui::fill_style::solid);
 
     const frame_pacing pacing(display.speedup_factor);
-    // Rendered view with trails: the ball meshes' constants from NUM_PHI.
     for (int s = trails ? 1 : 0; sampled && s <= n; ++s) {
         pacing.wait_for(s);
         if (trails)

@@ -13,6 +13,7 @@
 #include "main_window/main_window.h"
 #include "main_window/perspective_controls.h"
 #include "main_window/plan_view.h"
+#include "main_window/rendered_view_window.h"
 #include "main_window/three_quarter_view.h"
 #include "main_window/view_scale.h"
 #include "tools/movement_grids.h"
@@ -42,7 +43,7 @@ void redraw_lawn() {
             exp3d2(w.canvas());
             break;
         case view_mode::rendered:
-            // DXBuildScene, then DXRenderScene
+            draw_rendered_view();
             break;
     }
 
@@ -124,11 +125,7 @@ void menu_view_directx_Click() {
     check_only(w.menu_view_directx);
     w.Frame4.visible = false;
     side_layout();
-    // dx_camera
-    view().log().clear();
-    // DXInitializeDirect3D, DXCreateShadows, Create_Textures, DXSetLights, DXSetCamera,
-    // DXBuildScene, DXRenderScene
-    w.picDisplayArea.visible = true;
+    choose_rendered_view();
     w.mouse_pointer = ui::default_pointer;
 }
 

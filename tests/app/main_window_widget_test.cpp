@@ -23,6 +23,8 @@
 #include "platform/windows.h"
 #include "support/game_fixture.h"
 #include "views3d/perspective_scene.h"
+#include "views3d/recording_device.h"
+#include "views3d/render_device.h"
 
 namespace tavelin {
 namespace {
@@ -30,11 +32,15 @@ namespace {
 class main_window_widget : public testing::game_test {
   protected:
     main_window_widget() {
+        // The rendered view draws through a device that only records.
+        install_render_device(&device);
         start_program({});
         ui::hide_form(tvln_f4);
         ui::show_form(tvln_f1);
         testing::show_and_wait(services, widget);
     }
+
+    ~main_window_widget() override { install_render_device(nullptr); }
 
     QColor lawn_pixel(const QImage& image, double x, double y) const {
         const auto p = widget.lawn()->surface().to_pixels(x, y);
@@ -59,6 +65,7 @@ class main_window_widget : public testing::game_test {
 
     // Only for the windows' syncing: the game's services stay the fake's.
     qt::qt_platform services{false};
+    testing::recording_device device;
     qt::main_window_widget widget;
 };
 
@@ -144,8 +151,8 @@ TEST_F(main_window_widget, builds_the_menu_bar_from_the_model) {
 }
 
 TEST_F(main_window_widget, the_view_items_keep_one_check_mark) {
-    const char* const items[] = {"&Plan View", "&Three Quarter View", "&3D View", "&DirectX View"};
-    for (const char* chosen : {"&Three Quarter View", "&3D View", "&DirectX View", "&Plan View"}) {
+    const char* const items[] = {"&Plan View", "&Three Quarter View", "&3D View", "&OpenGL View"};
+    for (const char* chosen : {"&Three Quarter View", "&3D View", "&OpenGL View", "&Plan View"}) {
         action_for(chosen)->trigger();
         for (const char* item : items)
             EXPECT_EQ(action_for(item)->isChecked(), std::string(item) == chosen)

@@ -55,7 +55,7 @@ TEST(main_window_model, menu_items_carry_their_captions_shortcuts_and_design_sta
         {w.menu_file_save_position, "&Save Position", "", false, false},
         {w.menu_file_save_game, "Save &Entire Game", "", false, false},
         {w.menu_view_plan, "&Plan View", "", true, true},
-        {w.menu_view_directx, "&DirectX View", "", false, true},
+        {w.menu_view_directx, "&OpenGL View", "", false, true},
         {w.menu_options_magnification[4], "x5 Magnification", "", true, true},
         {w.menu_options_magnification[5], "x8 Magnification", "", false, true},
         {w.menu_options_perfect_shooting, "&Perfect Shooting", "", true, true},

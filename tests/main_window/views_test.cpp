@@ -5,11 +5,19 @@
 #include "main_window/frame_layout.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window_fixture.h"
+#include "views3d/recording_device.h"
+#include "views3d/render_device.h"
 
 namespace tavelin {
 namespace {
 
-using views = testing::shown_main_window;
+// The rendered view draws through a device that only records.
+class views : public testing::shown_main_window {
+  protected:
+    views() { install_render_device(&device); }
+    ~views() override { install_render_device(nullptr); }
+    testing::recording_device device;
+};
 
 TEST_F(views, each_view_item_checks_itself_alone_and_arranges_the_frames) {
     auto& w = tvln_f1;
