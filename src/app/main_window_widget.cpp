@@ -19,9 +19,11 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
+#include "main_window/rendered_view_window.h"
 #include "platform/qt/drawn_controls.h"
 #include "platform/qt/fonts.h"
 
@@ -156,6 +158,11 @@ void rendered_picture::mouseMoveEvent(QMouseEvent* event) {
 
 void rendered_picture::mouseReleaseEvent(QMouseEvent* event) {
     pass_picture_mouse(*event, mouse_button_of(event->button()), control.on_mouse_up);
+}
+
+void rendered_picture::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y() / 120;
+    run_handler([notches] { rendered_picture_wheel(notches); });
 }
 
 main_window_widget::main_window_widget(QWidget* parent)

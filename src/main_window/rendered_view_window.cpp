@@ -1,5 +1,8 @@
 #include "main_window/rendered_view_window.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "foundation/game_state.h"
 #include "foundation/game_view.h"
 #include "foundation/interaction.h"
@@ -27,8 +30,9 @@ bool shown() {
     return current_view() == view_mode::rendered && rendered_view_ready();
 }
 
+// As the screen lays the picture out, to the nearest pixel.
 int picture_pixels(double twips) {
-    return static_cast<int>(twips / ui::twips_per_pixel);
+    return static_cast<int>(std::lround(twips / ui::twips_per_pixel));
 }
 
 void show_timing(const std::string& text, const std::string& tooltip) {
@@ -81,17 +85,24 @@ void picture_mouse_up(int, int, double, double) {
     tvln_f1.mouse_pointer = ui::cross_pointer;
 }
 
+// The hourglass shows while the texture pictures are drawn and saved.
 void renew_textures() {
     if (!shown()) return;
+    auto& w = tvln_f1;
+    w.mouse_pointer = ui::hourglass_pointer;
     Create_Textures();
     DXSetVariableTextures();
+    w.mouse_pointer = ui::default_pointer;
 }
 
 void menu_options_DirectX_Click() {
     ui::show_form_modal(tvln_f16);
-    if (!tvln_f1.picDisplayArea.visible || !shown()) return;
+    auto& w = tvln_f1;
+    if (!w.picDisplayArea.visible || !shown()) return;
+    w.mouse_pointer = ui::hourglass_pointer;
     renew_rendered_sizes();
     redraw_lawn();
+    w.mouse_pointer = ui::default_pointer;
 }
 
 }  // namespace
@@ -141,6 +152,14 @@ void draw_rendered_animation_frame(int s, bool trails) {
 
 void renew_rendered_view_sizes() {
     if (shown()) renew_rendered_sizes();
+}
+
+void rendered_picture_wheel(int notches) {
+    if (!shown() || notches == 0) return;
+    const int button = notches > 0 ? ui::left_button : ui::right_button;
+    for (int k = 0; k < std::abs(notches); ++k) step_camera(button, ui::alt_key);
+    view().log() = camera_read_out();
+    redraw_camera();
 }
 
 void release_rendered_view() {

@@ -18,6 +18,10 @@ void draw_rendered_animation_frame(int s, bool trails);
 // After the sizes changed while this view is chosen (the magnification, an opened file): the
 // shadows, ball template, textures and scene made again.
 void renew_rendered_view_sizes();
+// The mouse wheel turned by this many notches over the picture, away from the user for more:
+// each notch narrows the field of view as a step with ALT and the left button does, each notch
+// back widens it.  Window managers often take ALT with a drag for themselves.
+void rendered_picture_wheel(int notches);
 // Releases the device as the window closes.
 void release_rendered_view();
 

@@ -1,5 +1,4 @@
 #include "app/main_window_widget.h"
-#include "app/shown_main_window_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
+#include "support/qt/shown_main_window.h"
 #include "views3d/perspective_scene.h"
 #include "views3d/recording_device.h"
 #include "views3d/render_device.h"
@@ -34,10 +34,7 @@ class main_window_widget : public testing::game_test {
     main_window_widget() {
         // The rendered view draws through a device that only records.
         install_render_device(&device);
-        start_program({});
-        ui::hide_form(tvln_f4);
-        ui::show_form(tvln_f1);
-        testing::show_and_wait(services, widget);
+        testing::show_main_window_widget(services, widget);
     }
 
     ~main_window_widget() override { install_render_device(nullptr); }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/main_window_widget.h"
-#include "app/shown_main_window_widget.h"
+#include "support/qt/shown_main_window.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
 #include "main_window/main_window.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
 #include "main_window/views.h"
@@ -38,8 +40,8 @@ TEST_F(rendered_view_window, choosing_the_view_draws_its_first_frame) {
     EXPECT_EQ(w.menu_view_directx.caption, "&OpenGL View");
     EXPECT_EQ(w.menu_options_DirectX.caption, "OpenGL Options ...");
     EXPECT_EQ(device.created, 1);
-    EXPECT_EQ(device.width, static_cast<int>(w.picDisplayArea.width / 15));
-    EXPECT_EQ(device.height, static_cast<int>(w.picDisplayArea.height / 15));
+    EXPECT_EQ(device.width, std::lround(w.picDisplayArea.width / 15));
+    EXPECT_EQ(device.height, std::lround(w.picDisplayArea.height / 15));
     EXPECT_EQ(device.presents, 1);
     EXPECT_TRUE(w.picDisplayArea.visible);
     EXPECT_EQ(w.Text2.text, "");
@@ -117,6 +119,15 @@ TEST_F(rendered_view_window, dragging_pans_the_camera_and_draws_it_again) {
     EXPECT_EQ(device.presents, presents + 1) << "both buttons do not pan";
 }
 
+TEST_F(rendered_view_window, the_wheel_narrows_and_widens_the_field_of_view) {
+    choose();
+    rendered_picture_wheel(2);
+    EXPECT_EQ(dx_camera.fov_deg, 43.218);
+    EXPECT_NE(tvln_f1.Text2.text.find("Field of view     = 43.218 degrees"), std::string::npos);
+    rendered_picture_wheel(-1);
+    EXPECT_EQ(dx_camera.fov_deg, 44.082);
+}
+
 TEST_F(rendered_view_window, the_options_window_renews_the_view_when_it_closes) {
     choose();
     fake.modal_scripts["tvln_f16"] = [](ui::window_model&) {
@@ -128,6 +139,22 @@ TEST_F(rendered_view_window, the_options_window_renews_the_view_when_it_closes) 
     EXPECT_EQ(dx_scene.built.ball.num_phi, 4) << "the scene is rebuilt at once";
     EXPECT_EQ(dx_scene.ball_template.layout.num_phi, 4);
     EXPECT_EQ(device.presents, 2);
+}
+
+TEST_F(rendered_view_window, the_labels_renew_the_textures_or_the_scene) {
+    choose();
+    const auto loaded = device.textures_loaded.size();
+    const unsigned revision = dx_scene.texture_revision;
+    tvln_f1.Label1.click();
+    tvln_f1.Label7.click();
+    EXPECT_EQ(dx_scene.texture_revision, revision + 2);
+    EXPECT_EQ(device.textures_loaded.size(), loaded + 4) << "the hoop and peg shadows each time";
+    const int presents = device.presents;
+    gs.ball_state.ball_x[3] = 2;
+    tvln_f1.Label3.click();
+    EXPECT_EQ(device.presents, presents + 1);
+    EXPECT_FLOAT_EQ(dx_scene.vertices[static_cast<std::size_t>(dx_scene.part_start.ball_caps[3])].x,
+                    2.f);
 }
 
 TEST_F(rendered_view_window, a_new_magnification_resizes_the_ball_template) {
