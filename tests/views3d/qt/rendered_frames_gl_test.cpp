@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,17 +38,24 @@ class rendered_frames : public testing::rendered_test {
         DXBuildScene();
         DXRenderScene();
     }
-    // The colour where a scene point shows in the last picture.
-    colour at(double x, double y, double z = 0) {
+    // Where a scene point shows, seen by the camera as the view starts.
+    static picture_point where(double x, double y, double z = 0) {
         reset_rendered_camera();
         const auto view = look_at_left_handed(dx_camera.observer, dx_camera.centre, {0, 1, 0});
         const auto projection = perspective_left_handed(std::numbers::pi / 4, 640.0 / 480, 1, 1000);
         const auto p = project(view, projection, {x, y, z}, 640, 480);
         EXPECT_TRUE(p.has_value());
-        return pixel(static_cast<int>(p->x), static_cast<int>(p->y));
+        return p.value_or(picture_point{0, 0});
+    }
+    // The colour where a scene point shows in the last picture.
+    colour at(double x, double y, double z = 0) const {
+        const auto p = where(x, y, z);
+        return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
     colour pixel(int x, int y) const {
-        const QRgb c = device.picture().pixel(x, y);
+        const QImage& picture = device.picture();
+        const QRgb c = picture.pixel(std::clamp(x, 0, picture.width() - 1),
+                                     std::clamp(y, 0, picture.height() - 1));
         return {qRed(c), qGreen(c), qBlue(c)};
     }
     static bool is(const colour& c, int red, int green, int blue, int tolerance = 2) {
@@ -121,13 +129,10 @@ TEST_F(rendered_frames, the_lawns_corners_and_centre_show_where_the_camera_puts_
     draw();
     // The boundary's white corners and the view-centre marker at the middle of the picture.
     const auto white_near = [&](double x, double y) {
-        reset_rendered_camera();
-        const auto view = look_at_left_handed(dx_camera.observer, dx_camera.centre, {0, 1, 0});
-        const auto projection = perspective_left_handed(std::numbers::pi / 4, 640.0 / 480, 1, 1000);
-        const auto p = project(view, projection, {x, y, 0}, 640, 480);
+        const auto p = where(x, y);
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
-                const colour c = pixel(static_cast<int>(p->x) + dx, static_cast<int>(p->y) + dy);
+                const colour c = pixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
                 if (c.red > 200 && c.green > 200 && c.blue > 200) return true;
             }
         }
