@@ -10,7 +10,6 @@
 #include "foundation/interaction.h"
 #include "main_window/main_window.h"
 #include "main_window/position_setup.h"
-#include "main_window/rendered_view_window.h"
 #include "main_window/speedup_window.h"
 #include "main_window/views.h"
 #include "platform/windows.h"
@@ -145,7 +144,6 @@ void change_magnification(int index, double factor) {
         const int status = gs.ball_state.ball_status[i];
         if (status == not_started || status == pegged_out) park_ball(i);
     }
-    renew_rendered_view_sizes();
     redraw_lawn();
 }
 

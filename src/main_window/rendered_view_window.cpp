@@ -130,6 +130,10 @@ void draw_rendered_view() {
     if (!rendered_view_ready()) return;
     auto& area = tvln_f1.picDisplayArea;
     set_rendered_picture_size(picture_pixels(area.width), picture_pixels(area.height));
+    // Every change of the sizes (the magnification menu, an opened file) is followed by a
+    // redraw, which makes the shadows, the ball template and the textures again for them.
+    if (dx_scene.ball_template.radius != gs.equipment_dimensions.ball_radius)
+        renew_rendered_sizes();
     DXBuildScene();
     DXSetCamera();
     DXRenderScene();
@@ -148,10 +152,6 @@ void draw_rendered_animation_frame(int s, bool trails) {
     } else {
         DXRenderScene();
     }
-}
-
-void renew_rendered_view_sizes() {
-    if (shown()) renew_rendered_sizes();
 }
 
 void rendered_picture_wheel(int notches) {

@@ -10,14 +10,12 @@ struct main_window;
 // that cannot be made closes the window through its own closing; when the user stays, the plan
 // view is shown instead.
 void choose_rendered_view();
-// The redraw of the lawn in this view: the scene built anew and drawn.
+// The redraw of the lawn in this view: the scene built anew and drawn, after the shadows, the
+// ball template and the textures have been made again when the sizes changed.
 void draw_rendered_view();
 // Frame s of a stroke's animation: the balls at their samples, then the balls alone over the
 // last picture when trails are shown, else the whole scene.
 void draw_rendered_animation_frame(int s, bool trails);
-// After the sizes changed while this view is chosen (the magnification, an opened file): the
-// shadows, ball template, textures and scene made again.
-void renew_rendered_view_sizes();
 // The mouse wheel turned by this many notches over the picture, away from the user for more:
 // each notch narrows the field of view as a step with ALT and the left button does, each notch
 // back widens it.  Window managers often take ALT with a drag for themselves.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/equipment_sizes.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
 #include "main_window/views.h"
@@ -157,11 +158,23 @@ TEST_F(rendered_view_window, the_labels_renew_the_textures_or_the_scene) {
                     2.f);
 }
 
-TEST_F(rendered_view_window, a_new_magnification_resizes_the_ball_template) {
+TEST_F(rendered_view_window, a_new_magnification_resizes_the_ball_template_and_shadows) {
     choose();
     tvln_f1.menu_options_magnification[2].click();
+    const double R = gs.equipment_dimensions.ball_radius;
+    EXPECT_DOUBLE_EQ(dx_scene.ball_template.radius, R);
+    EXPECT_DOUBLE_EQ(dx_scene.built.ball_radius, R);
+    EXPECT_NEAR(std::hypot(dx_scene.ball_shadow_offsets[1][1] - dx_scene.ball_shadow_offsets[3][1],
+                           dx_scene.ball_shadow_offsets[1][2] - dx_scene.ball_shadow_offsets[3][2]),
+                2 * R, 1e-12);
+
+    // A file read with another magnification changes the sizes, then the lawn is redrawn.
+    gs.display_settings.magnification = 8;
+    scale_object_dimensions();
+    const unsigned revision = dx_scene.texture_revision;
+    redraw_lawn();
     EXPECT_DOUBLE_EQ(dx_scene.ball_template.radius, gs.equipment_dimensions.ball_radius);
-    EXPECT_DOUBLE_EQ(dx_scene.built.ball_radius, gs.equipment_dimensions.ball_radius);
+    EXPECT_EQ(dx_scene.texture_revision, revision + 1);
 }
 
 TEST_F(rendered_view_window, an_animation_frame_shows_the_balls_at_their_samples) {
