@@ -7,6 +7,7 @@
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "main_window/file_dialogs.h"
+#include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
 #include "main_window/saved_file_opening.h"
 #include "platform/platform.h"
@@ -123,9 +124,10 @@ void menu_file_save_game_as_Click() {
             save_entire_game);
 }
 
+// As closing the window does: the rendered view's device goes only when the program ends.
 void menu_file_exit_Click() {
     int cancel = 0;
-    confirm_exit(cancel);
+    Form_Unload(cancel);
 }
 
 void connect_file_menu(main_window& window) {

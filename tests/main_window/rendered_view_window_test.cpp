@@ -81,11 +81,14 @@ TEST_F(rendered_view_window, the_device_is_released_only_when_the_program_ends) 
     EXPECT_NE(cancel, 0);
     EXPECT_EQ(device.releases, releases);
     EXPECT_TRUE(rendered_view_ready());
-    cancel = 0;
+    fake.answers = {platform::answer::no};
+    tvln_f1.menu_file_exit.click();
+    EXPECT_EQ(device.releases, releases) << "File > Exit answered No";
     fake.answers = {platform::answer::yes};
-    tvln_f1.on_query_unload(cancel);
+    tvln_f1.menu_file_exit.click();
     EXPECT_EQ(device.releases, releases + 1);
     EXPECT_FALSE(rendered_view_ready());
+    EXPECT_TRUE(fake.program_ended);
 }
 
 TEST_F(rendered_view_window, a_persons_press_beside_the_picture_beeps_and_plays_nothing) {
