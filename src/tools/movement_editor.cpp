@@ -1,6 +1,7 @@
 #include "tools/movement_editor.h"
 
 #include "foundation/game_state.h"
+#include "physics/trajectory_sampling.h"
 #include "tools/movement_actions.h"
 #include "tools/movement_editor_frame.h"
 #include "tools/movement_event_list.h"
@@ -12,18 +13,16 @@ namespace tavelin {
 
 namespace {
 
+// The last stroke's records and time step go with the waypoints written over them, so that no
+// window of the last stroke shows stale details of it.
 void clear_waypoints() {
-    auto& store = gs.motion_record_store;
-    for (auto& records : store.motion_records) records.fill(motion_record{});
-    for (auto& texts : store.motion_texts) texts.fill(std::string{});
-    for (auto& numbers : store.motion_event_numbers) numbers.fill(0);
+    forget_last_stroke();
     gs.user_movements.event_list = {};
     gs.user_movements.event_count = 0;
 }
 
 void start_new_movements() {
     clear_waypoints();
-    gs.motion_record_store.last_motion_record.fill(0);
     auto& editor = gs.movement_editor;
     editor.waypoint_row = 1;
     editor.event_row = 1;

@@ -289,6 +289,25 @@ TEST_F(movement_play, cancel_drops_the_movements_and_keeps_the_laws_knowledge) {
     EXPECT_EQ(tvln_f1.Text1[0].text, "3");
 }
 
+TEST_F(movement_play, the_editor_and_its_cancel_leave_no_details_of_the_last_stroke) {
+    set_up(association_laws, standard_26);
+    // What a stroke played before leaves for the windows of the last stroke.
+    gs.trajectory_sample.trace_time_step = 0.02;
+    gs.motion_record_store.last_motion_record[2] = 3;
+    open_editor();
+    EXPECT_EQ(gs.trajectory_sample.trace_time_step, 0);
+    EXPECT_EQ(gs.motion_record_store.last_motion_record[2], 0);
+    tvln_f1.menu_details_ball_movements.click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "No details available on the ball movements during the last shot.");
+
+    click_waypoints(1, {{10, 15}});
+    tvln_f1.SSCommand5.click();
+    for (int b = 1; b <= 4; ++b) EXPECT_EQ(gs.motion_record_store.last_motion_record[b], 0);
+    EXPECT_EQ(gs.trajectory_sample.trace_time_step, 0);
+}
+
 TEST_F(movement_play, the_editor_opens_only_for_a_stroke_a_person_plays) {
     set_up(association_laws, standard_26);
     auto& turn = gs.turn_state;
