@@ -31,6 +31,8 @@ void prepare_once() {
     start_program({});
     ui::hide_form(tvln_f4);
     ui::show_form(tvln_f1);
+    // A game's clock runs on from a file's elapsed time; saved twice, the file would differ.
+    services.clock_stopped = true;
 }
 
 saved_file_kind kind_named_in(const std::string& text) {

@@ -30,7 +30,8 @@ class unattended_platform : public platform::services {
     }
     void beep() override {}
     void play_sound(const std::string&) override {}
-    std::uint32_t ticks() override { return ++clock; }
+    // The clock moves on at every reading, so that busy waits end, unless it is stopped.
+    std::uint32_t ticks() override { return clock_stopped ? clock : ++clock; }
     platform::date_time now() override { return {}; }
     std::string long_date_text(const platform::date_time&) override { return {}; }
     std::string short_time_text(const platform::date_time&) override { return {}; }
@@ -53,6 +54,9 @@ class unattended_platform : public platform::services {
     bool start_system_information() override { return false; }
     bool another_instance_running() override { return false; }
     void end_program() override {}
+
+    // A stopped clock lets a game's clock read the same twice, as a round trip compares it.
+    bool clock_stopped = false;
 
   private:
     std::uint32_t clock = 0;
