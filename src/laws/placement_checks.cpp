@@ -96,4 +96,12 @@ bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& 
     return true;
 }
 
+bool mallet_can_swing_somewhere(int ball, double x, double y) {
+    std::string unused;
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        if (mallet_is_clear(ball, x, y, degrees * std::numbers::pi / 180, unused)) return true;
+    }
+    return false;
+}
+
 }  // namespace tavelin

@@ -33,4 +33,9 @@ bool in_swing(const swing_offsets& at, double lateral_reach, double longitudinal
 // the first thing in the way ("Mallet impeded by ..."); otherwise `text` is left as it was.
 bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& text);
 
+// Whether the mallet can swing along some bearing (tried every degree) for a stroke of `ball`
+// from (x, y).  A ball hemmed in on every side may still be played: the player then finds a way
+// to strike it that the swing area does not model (an edge of the mallet, a hammer stroke).
+bool mallet_can_swing_somewhere(int ball, double x, double y);
+
 }  // namespace tavelin

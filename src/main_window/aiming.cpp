@@ -54,7 +54,8 @@ void aim_mallet(double x, double y) {
     const double by = gs.ball_state.ball_y[striker];
     const double aim = bearing_angle(bx, by, x, y);
     std::string refusal;
-    const bool clear = mallet_is_clear(striker, bx, by, aim, refusal);
+    const bool clear = mallet_is_clear(striker, bx, by, aim, refusal) ||
+                       !mallet_can_swing_somewhere(striker, bx, by);
     if (clear) {
         w.mouse_pointer = ui::cross_pointer;
     } else {

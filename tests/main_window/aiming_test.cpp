@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "laws/placement_checks.h"
 #include "main_window/mouse_play_fixture.h"
 #include "main_window/recording_canvas.h"
 #include "main_window/three_quarter_view.h"
@@ -126,6 +127,26 @@ TEST_F(aiming, an_impeded_swing_is_named_in_the_log_and_refuses_the_click) {
     w.Text2.set_text("something else");
     point_at(10.1, 15);
     EXPECT_EQ(w.Text2.text, "Mallet impeded by Red ball");
+}
+
+// Blue against the south of the peg, the other balls touching it west, north-west and east: every
+// swing is impeded, and then none is, as the game could not go on otherwise.
+TEST_F(aiming, a_ball_hemmed_in_on_every_side_may_still_be_played) {
+    auto& w = tvln_f1;
+    const double peg_y = 17.5, two_R = 2 * R() + 0.001;
+    const double y = peg_y - gs.equipment_dimensions.peg_radius - R() - 0.001;
+    testing::place_ball(1, 14, y);
+    testing::place_ball(2, 14 - two_R, y);
+    testing::place_ball(3, 14 + two_R, y);
+    testing::place_ball(4, 14, y - two_R);
+    start_turn(1);
+    ASSERT_FALSE(mallet_can_swing_somewhere(1, 14, y));
+    w.Text1[0].set_text("2");
+    w.Text1[1].set_text("0");
+    click(20, y + 3);
+    EXPECT_FALSE(w.Text2.text.starts_with("Mallet")) << w.Text2.text;
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_NE(x_of(1), 14);
 }
 
 TEST_F(aiming, no_mallet_is_drawn_unless_a_stroke_is_due) {
