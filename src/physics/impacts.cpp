@@ -25,6 +25,9 @@ constexpr double leaves_the_lawn = 0.1;  // yd/s upward
 constexpr double pressing_speed = 0.1;
 constexpr double parting_time = 0.05;         // s
 constexpr double least_parting_speed = 0.01;  // yd/s, for a pair that is not pressing
+// A ball found at an object moving away from it slower than this (yd/s) is leaving only by the
+// rounding of the contact time: it meets the object at rest along the line of centres.
+constexpr double rounding_speed = 1e-7;
 
 vector3 velocity_of(const motion_record& r) {
     return {r.vx, r.vy, r.vz};
@@ -80,6 +83,7 @@ void object_impact(int b, int event_type) {
     const vector3 u = rotate(sa, ca, 0, 1, velocity_of(r));
     const vector3 w = rotate(sa, ca, 0, 1, spin_of(r));
     double u1 = u.x;
+    if (u1 < 0 && u1 > -rounding_speed) u1 = 0;
     if (u1 < 0) {
         show_stroke_message(
             (peg ? "On hitting peg, ux1p=" : "On hitting hoop, ux1p=") + number_text(u1) + crlf2 +

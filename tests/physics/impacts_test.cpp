@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/event_records.h"
+#include "physics/impacts.h"
 #include "stroke_fixture.h"
 
 namespace tavelin {
@@ -81,6 +83,31 @@ TEST_F(impacts, a_head_on_hit_on_the_peg_or_an_upright_rebounds_by_its_restituti
             EXPECT_NEAR(record(1, hit).vy, -c.restitution * record(1, hit - 1).vy, 1e-12);
             EXPECT_NEAR(record(1, hit).vx, 0, 1e-12);
             EXPECT_TRUE(fake.messages.empty());
+        }
+    }
+}
+
+// A ball leaving the peg by a rounding error meets it as a ball at rest does; only a real
+// departure is a fault worth the critical box.
+TEST_F(impacts, a_rounding_level_speed_away_from_the_peg_is_taken_as_none) {
+    for (const double away : {1e-18, 1e-12, 1e-8, 0.5}) {
+        place_ball(1, 14, 17.5 - gs.equipment_dimensions.peg_radius - R());
+        write_resting_records();
+        auto& r = own_record(1);
+        // Glancing along the peg, the way such contacts arise.
+        r = sliding_north(-away);
+        r.x = last_record(1).x;
+        r.y = last_record(1).y;
+        r.vx = 0.3;
+        r.speed = std::hypot(r.vx, r.vy);
+        fake.messages.clear();
+        object_impact(1, peg_contact);
+        if (away < 1e-7) {
+            EXPECT_TRUE(fake.messages.empty()) << away << ": " << fake.messages[0].text;
+            EXPECT_NEAR(own_record(1).vy, 0, 1e-7) << away;
+        } else {
+            ASSERT_FALSE(fake.messages.empty()) << away;
+            EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
         }
     }
 }
