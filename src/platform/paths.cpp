@@ -7,25 +7,15 @@
 #include <cstring>
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+
+#include "platform/safe_file.h"
 
 namespace tavelin::platform {
 
 namespace {
 
 folders chosen_folders{".", "."};
-
-bool folder_is_writable(const std::filesystem::path& folder) {
-    std::error_code error;
-    const auto probe = folder / ".tavelin-write-probe";
-    {
-        std::ofstream out(probe);
-        if (!out) return false;
-    }
-    std::filesystem::remove(probe, error);
-    return true;
-}
 
 }  // namespace
 
@@ -35,7 +25,7 @@ folders choose_folders(const std::filesystem::path& program_folder,
     if (const char* override_folder = std::getenv("TAVELIN_DATA_DIR");
         override_folder != nullptr && *override_folder != '\0') {
         result.data = override_folder;
-    } else if (!folder_is_writable(program_folder)) {
+    } else if (!folder_accepts_new_files(program_folder)) {
         result.data = user_data_folder;
     }
     std::error_code error;
