@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "foundation/game_state.h"
 #include "foundation/ini_file.h"
+#include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "platform/paths.h"
+#include "platform/safe_file.h"
 
 namespace tavelin {
 
@@ -18,6 +22,9 @@ namespace {
 
 constexpr const char* file_name = "tavelin.ini";
 constexpr const char* section_name = "TAVELIN";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+// Settings take a few kilobytes; anything far larger is not a settings file worth the wait.
+constexpr std::uintmax_t largest_settings_file = 1 << 20;
 
 std::string numbered_key(const char* before, int n, const char* after) {
     return before + std::to_string(n) + after;
@@ -243,13 +250,37 @@ std::string flag_text(int flag) {
 }  // namespace
 
 void read_settings() {
+    const std::string path = platform::data_file(file_name);
+    std::error_code status;
+    const auto type = std::filesystem::status(path, status).type();
+    // With no file yet there is nothing of the user's to keep: the defaults may be written.
+    if (type == std::filesystem::file_type::not_found) {
+        gs.settings_file_state.read_this_run = -1;
+        return;
+    }
+    std::string refusal;
+    std::optional<std::string> text;
+    if (type != std::filesystem::file_type::regular) {
+        refusal = "is not a file";
+    } else if (std::filesystem::file_size(path, status) > largest_settings_file) {
+        refusal = "is larger than 1 MB";
+    } else {
+        file_error error;
+        text = read_text_file(path, error);
+        if (!text) refusal = "could not be read (" + error.description + ")";
+    }
+    if (!text) {
+        // The run keeps its defaults and leaves the file as the user has it.
+        show_warning("The settings file " + path + " " + refusal +
+                     ". TAVELIN uses its default settings and will not replace the file.");
+        return;
+    }
     gs.settings_file_state.read_this_run = -1;
-    file_error error;
-    if (const auto text = read_text_file(platform::data_file(file_name), error))
-        read_settings_text(*text);
+    read_settings_text(*text);
 }
 
 void read_settings_text(std::string_view text) {
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     const ini_section keys(text, section_name);
     read_players(keys);
     read_game_options(keys);
@@ -319,8 +350,11 @@ void write_settings() {
     // A run that never read the file would replace the user's settings with its defaults.
     if (gs.settings_file_state.read_this_run == 0) return;
     // A file that cannot be written must not keep the program from ending.
-    file_error error;
-    write_text_file(platform::data_file(file_name), settings_text(), error);
+    const std::string path = platform::data_file(file_name);
+    std::error_code error;
+    if (!platform::replace_file(path, settings_text(), error)) {
+        show_warning("The settings could not be saved in " + path + " (" + error.message() + ").");
+    }
 }
 
 }  // namespace tavelin

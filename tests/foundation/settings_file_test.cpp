@@ -1,6 +1,7 @@
 #include "foundation/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -314,7 +315,68 @@ TEST_F(settings_file, a_file_that_cannot_be_written_does_not_stop_the_exit) {
     std::filesystem::create_directory(ini_path());
     exit_program();
     EXPECT_TRUE(fake.program_ended);
-    EXPECT_TRUE(fake.messages.size() == 1);
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[1].text.rfind("The settings could not be saved in " + ini_path(), 0),
+              0u)
+        << fake.messages[1].text;
+    EXPECT_TRUE(std::filesystem::is_directory(ini_path()));
+}
+
+TEST_F(settings_file, a_byte_order_mark_before_the_section_is_accepted) {
+    start_with("\xEF\xBB\xBF[TAVELIN]\r\nSound=0\r\nPlayer 1 Name=Ann\r\n");
+    EXPECT_EQ(gs.display_settings.sound, 0);
+    EXPECT_EQ(tvln_f4.Text1[1].text, "Ann");
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// A file that is not read is left as the user has it: the run says so once, at the start, and
+// keeps its defaults.
+TEST_F(settings_file, a_file_that_cannot_be_read_is_never_replaced) {
+    const std::string too_large = "[TAVELIN]\r\nSound=0\r\n" + std::string(1 << 20, ';');
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo);
+        reset_program_state();
+        fake.messages.clear();
+        std::filesystem::remove(ini_path());
+        if (fifo) {
+            ASSERT_EQ(mkfifo(ini_path().c_str(), 0600), 0);
+        } else {
+            write_file("tavelin.ini", too_large);
+        }
+        start_program({});
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text.rfind("The settings file " + ini_path(), 0), 0u);
+        EXPECT_NE(fake.messages[0].text.find(fifo ? "is not a file" : "is larger than 1 MB"),
+                  std::string::npos)
+            << fake.messages[0].text;
+        EXPECT_EQ(gs.display_settings.sound, 1);
+        exit_program();
+        EXPECT_TRUE(fake.program_ended);
+        EXPECT_EQ(fake.messages.size(), 2u);  // the exit question only
+        if (fifo) {
+            EXPECT_TRUE(std::filesystem::is_fifo(ini_path()));
+        } else {
+            EXPECT_EQ(file_text(), too_large);
+        }
+    }
+}
+
+// Another user who can create files in the data folder plants a link at the old fixed
+// temporary name: the settings are written without following it.
+TEST_F(settings_file, a_planted_link_is_never_written_through) {
+    const std::string victim = write_file("victim", "the player's own file");
+    std::filesystem::create_symlink(victim, folder / "tavelin.ini.new");
+    start_program({});
+    exit_program();
+    EXPECT_EQ(file_text(), default_settings);
+    std::ifstream in(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own file");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "tavelin.ini.new"));
+    // No temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, 3);
 }
 
 }  // namespace
