@@ -1,5 +1,9 @@
 #include "record/file_version.h"
 
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +19,8 @@ namespace {
 constexpr std::string_view header_start = "TAVELIN Version ";
 constexpr long long oldest_accepted_version = 200010002;  // 2.1.2
 constexpr int largest_version_part = 9999;
+// A header line is a few dozen characters; reading stops here whatever the file holds.
+constexpr std::size_t longest_header_line = 4096;
 
 // Why a first line is refused: not a header (A), a malformed version (B), an old version (C) or a
 // failure reading it (D).
@@ -58,8 +64,11 @@ std::optional<refusal> examine_first_line(const std::string& line) {
             // An empty part, or text that a dot after the version's blank drags into it.
             return refusal{'D', version, make_file_error(error_type_mismatch)};
         }
-        numbers[i] = static_cast<long long>(numeric_value(parts[i]));
-        if (numbers[i] > largest_version_part) return refusal{'B', version, {}};
+        const auto [end, status] =
+            std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), numbers[i]);
+        if (status != std::errc{} || numbers[i] > largest_version_part) {
+            return refusal{'B', version, {}};
+        }
     }
     const long long major = numbers[0] > 20 ? -1 : numbers[0];
     const long long value = (major * 10000 + numbers[1]) * 10000 + numbers[2];
@@ -88,22 +97,47 @@ std::string refusal_text(const refusal& why, const std::string& path) {
     }
 }
 
-}  // namespace
-
-bool check_file_version(const std::string& path) {
-    file_error error;
-    const auto line = read_first_line(path, error);
-    return check_version_line(path, line, error);
+// The first line of the file, read up to its line end or the cap and no further: a device or a
+// FIFO is no saved file (reading one would never end or never begin).
+std::optional<refusal> examine_file(const std::string& path) {
+    std::error_code status;
+    const auto type = std::filesystem::status(path, status).type();
+    if (type == std::filesystem::file_type::not_found) {
+        return refusal{'D', {}, make_file_error(error_file_not_found)};
+    }
+    if (type != std::filesystem::file_type::regular) return refusal{'A', {}, {}};
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const bool denied = errno == EACCES || errno == EPERM;
+        return refusal{
+            'D', {}, make_file_error(denied ? error_permission_denied : error_path_file_access)};
+    }
+    std::string line;
+    for (char c; line.size() < longest_header_line && in.get(c) && c != '\r' && c != '\n';) {
+        line += c;
+    }
+    if (line.empty() && in.eof()) return refusal{'D', {}, make_file_error(error_input_past_end)};
+    return examine_first_line(decode_text(std::move(line)));
 }
 
-bool check_version_line(const std::string& path, const std::optional<std::string>& first_line,
-                        const file_error& error) {
-    const std::optional<refusal> why =
-        first_line ? examine_first_line(*first_line) : refusal{'D', {}, error};
+// A refusal is told with the beep and its warning.
+bool accepted(const std::string& path, const std::optional<refusal>& why) {
     if (!why) return true;
     beep_if_sound();
     show_warning(refusal_text(*why, path));
     return false;
+}
+
+}  // namespace
+
+bool check_file_version(const std::string& path) {
+    return accepted(path, examine_file(path));
+}
+
+bool check_version_line(const std::string& path, const std::optional<std::string>& first_line,
+                        const file_error& error) {
+    return accepted(path, first_line ? examine_first_line(*first_line) : refusal{'D', {}, error});
 }
 
 }  // namespace tavelin

@@ -1,6 +1,9 @@
 #include "record/file_version.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include "foundation/game_state.h"
 #include "support/game_fixture.h"
@@ -41,6 +44,9 @@ TEST_F(file_version, first_lines) {
          "The version number '2.1.x' is not valid.\r\n\r\nFile not opened."},
         {"TAVELIN Version 2.1.10000 ", false,
          "The version number '2.1.10000' is not valid.\r\n\r\nFile not opened."},
+        {"TAVELIN Version 99999999999999999999999.1.1 x", false,
+         "The version number '99999999999999999999999.1.1' is not valid.\r\n\r\nFile not "
+         "opened."},
         {"TAVELIN Version 2.1 only", false,
          "The version number '2.1' is not valid.\r\n\r\nFile not opened."},
         {"Tavelin version 2.1.7 ", false,
@@ -91,6 +97,27 @@ TEST_F(file_version, an_empty_file_cannot_be_read) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_NE(fake.messages[0].text.find("Unexpected error # 62 occurred: Input past end of file"),
               std::string::npos);
+}
+
+// Only the first line is read: a device or a FIFO is refused at once (reading /dev/zero never
+// ended, opening a FIFO never returned), and a file of one endless line is read no further than
+// a header could reach.
+TEST_F(file_version, what_is_not_a_saved_file_is_refused_without_reading_it) {
+    const std::string fifo = (folder / "game.gam").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string endless =
+        write_file("endless.gam", "TAVELIN Version 2.1.7" + std::string(20'000'000, '7'));
+    for (const std::string& path : {std::string("/dev/zero"), fifo, (folder / "").string()}) {
+        fake.messages.clear();
+        EXPECT_FALSE(check_file_version(path)) << path;
+        ASSERT_EQ(fake.messages.size(), 1u) << path;
+        EXPECT_EQ(fake.messages[0].text, "File: " + path +
+                                             "\r\nnot recognised as a TAVELIN file.\r\n\r\nFile "
+                                             "not opened.");
+    }
+    fake.messages.clear();
+    EXPECT_FALSE(check_file_version(endless));
+    EXPECT_EQ(fake.messages.size(), 1u);
 }
 
 TEST_F(file_version, silent_without_sound) {

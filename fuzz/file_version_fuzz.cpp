@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes to the version check of a file named on the command line.  Besides not
+// crashing, the check may accept only a file whose first line is a TAVELIN header.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/paths.h"
+#include "record/file_version.h"
+#include "support/unattended_platform.h"
+
+namespace {
+
+using namespace tavelin;
+
+const std::string& file_path() {
+    static const std::string path = [] {
+        static testing::unattended_platform services;
+        testing::prepare_unattended_run(services);
+        std::atexit([] { std::remove(platform::data_file("version.gam").c_str()); });
+        return platform::data_file("version.gam");
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string& path = file_path();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (check_file_version(path) && bytes.rfind("TAVELIN Version ", 0) != 0) {
+        std::fputs("a file without a TAVELIN header was accepted\n", stderr);
+        std::abort();
+    }
+    return 0;
+}
