@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -26,6 +27,8 @@ namespace label = position_labels;
 
 // The 32-bit millisecond counter, in seconds: no clock runs longer.
 constexpr double counter_seconds = 4294967.296;
+// Balls placed in contact lie exactly two radii apart; only a true overlap is refused.
+constexpr double overlap_tolerance = 1e-6;
 
 struct refusal {
     position_fault fault;
@@ -338,6 +341,40 @@ class position_block_reader {
             balls.last_roqueted[b] = whole_int(reader_, items[17], "the ball last roqueted");
             state_.player_entry.player_auto[b] =
                 whole_int(reader_, items[18], "the automatic flag");
+            refuse_a_position_the_game_cannot_go_on_from(b);
+        }
+    }
+
+    // Every ball of a golf game contests the same hoop, and no ball in play overlaps another or
+    // the peg: a game could not go on from such a position.
+    void refuse_a_position_the_game_cannot_go_on_from(int b) const {
+        const auto& balls = state_.ball_state;
+        if (state_.game_options.game_type > 7 && b > 1 &&
+            balls.next_point[b] != balls.next_point[1]) {
+            reader_.refuse(error_invalid_file_format,
+                           "in golf every ball is for the same hoop, but " + ball_name(b) +
+                               " is for point " + std::to_string(balls.next_point[b]) + " and " +
+                               ball_name(1) + " for point " + std::to_string(balls.next_point[1]) +
+                               ".");
+        }
+        if (balls.ball_status[b] != in_play) return;
+        const double magnification = state_.display_settings.magnification;
+        const double R = state_.equipment_dimensions.true_ball_radius * magnification;
+        const double peg_radius = state_.equipment_dimensions.true_peg_radius * magnification;
+        const auto overlap = [&](double x, double y, double gap) {
+            return std::hypot(balls.ball_x[b] - x, balls.ball_y[b] - y) < gap - overlap_tolerance;
+        };
+        const auto where = [&](int ball) {
+            return ball_name(ball) + " at (" + real_text(balls.ball_x[ball]) + ", " +
+                   real_text(balls.ball_y[ball]) + ")";
+        };
+        if (overlap(state_.lawn_geometry.lawn_width / 2, state_.lawn_geometry.lawn_length / 2,
+                    R + peg_radius)) {
+            reader_.refuse(error_invalid_file_format, where(b) + " overlaps the peg.");
+        }
+        for (int c = 1; c < b; ++c) {
+            if (balls.ball_status[c] == in_play && overlap(balls.ball_x[c], balls.ball_y[c], 2 * R))
+                reader_.refuse(error_invalid_file_format, where(b) + " overlaps " + where(c) + ".");
         }
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/text_file.h"
@@ -122,6 +123,11 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         {"05.50000000000000000 11", "40.50000000000000000 11",
          "Line 6 of the position (position of Blue): Blue lies at (40.5, 11), off the lawn "
          "without being parked."},
+        // Balls in play overlapping one another or the peg: no game goes on from there.
+        {"11.00000000000000000 12.00000000000000000", "05.60000000000000000 11.00000000000000000",
+         "Line 11 of the position (state of Red): Red at (5.6, 11) overlaps Blue at (5.5, 11)."},
+        {"05.50000000000000000 11.00000000000000000", "14.10000000000000000 17.50000000000000000",
+         "Line 10 of the position (state of Blue): Blue at (14.1, 17.5) overlaps the peg."},
         {"x5 Magnification", "x9 Magnification",
          "Line 3 of the position (Magnification): \"x9 Magnification\" is not a magnification."},
         {"Lawn speed and friction:010.0000", "Lawn speed and friction:000.0000",
@@ -146,6 +152,27 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         EXPECT_NE(fake.messages.back().text.find(c.message), std::string::npos)
             << fake.messages.back().text;
     }
+}
+
+// Every ball of a golf game is for the same hoop: the hoop scored moves them on together.
+TEST_F(position_reader, refuses_golf_balls_for_different_hoops) {
+    gs.game_options.game_type = golf_7;
+    std::string block = full_block();
+    set_other_state();
+    gs.game_options.game_type = golf_7;
+    expect_refused(block, "golf");
+    EXPECT_NE(fake.messages.back().text.find("Line 11 of the position (state of Red): in golf "
+                                             "every ball is for the same hoop, but Red is for "
+                                             "point 4 and Blue for point 3."),
+              std::string::npos)
+        << fake.messages.back().text;
+    for (const char* state : {"Red    4 ", "Black  5 ", "Yellow 6 "}) {
+        const auto at = block.find(state);
+        ASSERT_NE(at, std::string::npos) << state;
+        block[at + 7] = '3';
+    }
+    fake.messages.clear();
+    EXPECT_TRUE(read_text(block)) << (fake.messages.empty() ? "" : fake.messages[0].text);
 }
 
 TEST_F(position_reader, shows_the_position_on_the_main_window) {

@@ -18,7 +18,6 @@ using testing::position_test;
 class position_text : public position_test {
   public:
     // A game in its twelfth turn: Blue plays a continuation stroke, Red has pegged out, Black
-    // touches Blue and is dead on Red, Yellow is in hand.
     void set_midgame() {
         auto& balls = gs.ball_state;
         auto& turn = gs.turn_state;
@@ -26,7 +25,7 @@ class position_text : public position_test {
         gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 3725500;
         const int next[] = {0, 3, 14, 7, 1};
         const int at_start[] = {0, 3, 14, 6, 1};
-        const double x[] = {0, 14.25, -1, 0.5, -1};
+        const double x[] = {0, 13.25, -1, 0.5, -1};
         const double y[] = {0, 17.5, 3.5, 34.25, 20.5};
         const int status[] = {0, in_play, pegged_out, in_play, in_hand};
         for (int b = 1; b <= 4; ++b) {
@@ -84,7 +83,7 @@ TEST_F(position_text, lays_every_line_out_in_its_columns) {
         "Magnification:          x5 Magnification\r\n"
         "Lawn speed and friction:010.0000 007.5000 000.481337 000.064178 \r\n"
         "Colour  Hoop       E-W Position         N-S Position         Status\r\n"
-        "Blue   Hoop 3      14.25000000000000000 17.50000000000000000 In play             \r\n"
+        "Blue   Hoop 3      13.25000000000000000 17.50000000000000000 In play             \r\n"
         "Red    Pegged Out  -1.00000000000000000 03.50000000000000000 Pegged out          \r\n"
         "Black  1-back      00.50000000000000000 34.25000000000000000 In play             \r\n"
         "Yellow Hoop 1      -1.00000000000000000 20.50000000000000000 In hand             \r\n"
