@@ -50,6 +50,7 @@ void record_position(int step) {
     if (record.position_number >= record_slot_count) {
         append_to_log(number + " not recorded");
         refuse_full_record();
+        keep_position_beyond_record(record.position_number, slot_text(record.position_text));
     } else {
         record_slots()[static_cast<std::size_t>(record.position_number)] =
             slot_text(record.position_text);

@@ -19,6 +19,14 @@ record_slot_store& record_slots();
 // Empties every slot (a new game, opening a file, a fresh program state).
 void empty_record_slots();
 
+// Once the record is full its later positions are not kept for stepping or saving, but the laws
+// still put the game back to the last two (a fault, a replay bisque): they are kept apart.
+void keep_position_beyond_record(int n, std::string text);
+
+// The slot text of position n: recorded, or one of the last two beyond the record; nothing for
+// any other number.
+const std::string* recorded_position_text(int n);
+
 // A position block as a slot holds it: padded with blanks to max_char characters.  A longer
 // block is kept whole, so that it still reads back.
 std::string slot_text(const std::string& block);

@@ -87,8 +87,13 @@ void show_loaded_position(const shared_state& state, const position_controls& co
 }
 
 bool reload_recorded_position(int n) {
+    const std::string* const position = recorded_position_text(n);
+    if (position == nullptr || position->empty()) {
+        show_warning("Position " + std::to_string(n) + " is not in the record of the game.");
+        return false;
+    }
     file_error error;
-    if (!write_temp_record_file({}, record_slots()[static_cast<std::size_t>(n)], error)) {
+    if (!write_temp_record_file({}, *position, error)) {
         show_warning("Unexpected error #" + number_text(error.number) +
                      " occurred: " + error.description);
         return false;

@@ -10,6 +10,7 @@
 
 #include "foundation/course_table.h"
 #include "laws/points_and_clips.h"
+#include "laws/position_reload.h"
 #include "main_window/whole_game_fixture.h"
 #include "platform/paths.h"
 #include "record/record_position.h"
@@ -117,6 +118,33 @@ TEST_F(fault_replacement, a_fault_puts_back_every_ball_the_law_does_not_leave) {
         EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
         EXPECT_EQ(state(), awaiting_ball);
         EXPECT_EQ(instruction(), "End of Blue's go");
+    }
+}
+
+// A long game: the record is full at 499 positions, and the fault still puts the balls back from
+// the position before the stroke; a position that is not kept is refused plainly.
+TEST_F(fault_replacement, a_fault_past_the_full_record_still_puts_the_balls_back) {
+    blue_dead_on_yellow();
+    gs.game_record.position_number = 518;
+    record_position(1);
+    record_position(1);
+    const spots before = where_balls_are();
+    hit(17, 9.92, 5);
+    EXPECT_NE(log().find("   Fault under USCA Law 32\r\nPosition 520 loaded successfully\r\n"
+                         "Balls replaced under Laws 32 and 52a\r\nPosition  521 not recorded"),
+              std::string::npos)
+        << log();
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(where_balls_are(), before);
+
+    EXPECT_TRUE(reload_position_for_laws(520));
+    EXPECT_TRUE(reload_position_for_laws(521));
+    for (const int n : {519, 1000}) {
+        fake.messages.clear();
+        EXPECT_FALSE(reload_position_for_laws(n));
+        EXPECT_EQ(fake.message_texts(),
+                  std::vector<std::string>{"Position " + std::to_string(n) +
+                                           " is not in the record of the game."});
     }
 }
 
