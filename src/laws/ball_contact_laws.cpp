@@ -60,13 +60,19 @@ int hoop_and_roquet_candidate(int o) {
     return o;
 }
 
+// A ball pegged out earlier in the stroke is out of the game: it takes no further part in the
+// stroke's laws.
+bool pegged_out_in_stroke(int b) {
+    return gs.ball_state.next_point[b] > gs.game_options.points_per_ball;
+}
+
 bool is_roquet(int e, int o) {
     const auto& options = gs.game_options;
     const auto& balls = gs.ball_state;
     auto& turn = gs.turn_state;
     const int striker = turn.striker;
     if (options.is_golf_game != 0 || e != striker || gs.stroke_context.roquet_made != 0 ||
-        balls.roqueted_this_turn[o] != 0) {
+        balls.roqueted_this_turn[o] != 0 || pegged_out_in_stroke(striker)) {
         return false;
     }
     switch (options.laws) {
@@ -143,7 +149,8 @@ void ball_contact_laws(int e, int o) {
     context.hoop_and_roquet_ball = hoop_and_roquet_candidate(o);
     const bool roquet = is_roquet(e, o);
     if (options.laws == usca_laws && options.is_golf_game == 0 && e == striker &&
-        gs.ball_state.deadness[striker][o] == 1 && gs.turn_state.usca_fault_ball == 0) {
+        gs.ball_state.deadness[striker][o] == 1 && gs.turn_state.usca_fault_ball == 0 &&
+        !pegged_out_in_stroke(striker)) {
         dead_ball_hit(o);
     }
     if (roquet) {

@@ -220,6 +220,32 @@ TEST_F(contact_laws, a_roqueted_ball_pegged_out) {
     }
 }
 
+// A rover that stakes out and then runs into a ball, even one it is dead on, is out of the game:
+// it neither roquets the ball nor commits a fault, and nobody is asked to place it.
+TEST_F(contact_laws, a_ball_staked_out_takes_no_further_part_in_the_stroke) {
+    for (const int dead : {0, 1}) {
+        SCOPED_TRACE(dead);
+        play_game(usca_laws, standard_26);
+        auto& balls = gs.ball_state;
+        balls.next_point = {0, 13, 5, 5, 5};
+        balls.deadness[1][2] = dead;
+        place_ball(1, 14.3, 15);
+        // Where Blue goes on after glancing off the stake.
+        place_ball(2, 15.27, 19.05);
+        write_resting_records();
+        strike_ball(1, 8, 0);
+        simulate_stroke();
+        const std::string& log = tvln_f1.Text2.text;
+        ASSERT_NE(log.find("Blue stakes out"), std::string::npos) << log;
+        ASSERT_NE(log.find("Blue hits Red"), std::string::npos) << log;
+        EXPECT_EQ(log.find("roquets"), std::string::npos) << log;
+        EXPECT_EQ(gs.turn_state.roqueted_ball, 0);
+        EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
+        EXPECT_NE(gs.turn_state.next_shot_state, place_for_croquet);
+        EXPECT_EQ(balls.ball_status[1], pegged_out);
+    }
+}
+
 // Under the American laws a striker that hits a ball it is dead on commits a fault, unless one
 // of the excuses applies.
 TEST_F(contact_laws, an_american_fault_and_its_excuses) {
