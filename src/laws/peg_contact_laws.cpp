@@ -1,3 +1,5 @@
+#include <string>
+
 #include "foundation/ball_turn_state.h"
 #include "foundation/texts.h"
 #include "laws/contact_laws.h"
@@ -65,6 +67,21 @@ void peg_out(int b) {
     move_last_ball_mark(b);
 }
 
+// The golf courses of the American laws end on the stake: the first ball to hit it when it is
+// the point in play scores it for its side, and every clip moves on as for a hoop.
+bool scores_golf_stake(int b) {
+    const auto& next = gs.ball_state.next_point;
+    return gs.game_options.is_golf_game != 0 && next[b] == gs.game_options.points_per_ball &&
+           gs.course.point_hoop[static_cast<std::size_t>(next[b])] == 0;
+}
+
+void score_golf_stake(int b, const std::string& peg) {
+    log_event_line({ball_name(b), " hits ", peg, " and scores it"});
+    own_text(b).assign("Hits ").append(peg).append(" and scores it");
+    add_point(gs.ball_state.ball_side[b]);
+    for (int ball = 1; ball <= 4; ++ball) set_next_point(ball, gs.ball_state.next_point[ball] + 1);
+}
+
 }  // namespace
 
 void peg_contact_laws(int b) {
@@ -73,6 +90,10 @@ void peg_contact_laws(int b) {
         return;
     }
     const auto& peg = gs.word_tables.peg_word[gs.game_options.terminology];
+    if (scores_golf_stake(b)) {
+        score_golf_stake(b, peg);
+        return;
+    }
     log_event_line({ball_name(b), " hits ", peg});
     own_text(b).assign("Hits ").append(peg);
 }

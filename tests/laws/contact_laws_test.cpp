@@ -246,6 +246,23 @@ TEST_F(contact_laws, a_ball_staked_out_takes_no_further_part_in_the_stroke) {
     }
 }
 
+// The American golf courses end on the stake: the first ball to hit it scores the last point,
+// which can decide a game level one point short.
+TEST_F(contact_laws, the_stake_point_of_an_american_golf_game_is_scored) {
+    play_game(usca_laws, golf_7);
+    auto& balls = gs.ball_state;
+    balls.next_point = {0, 7, 7, 7, 7};
+    gs.turn_state.points = {0, 3, 3};
+    place_ball(1, 14, 16);
+    write_resting_records();
+    strike_ball(1, 3, 0);
+    simulate_stroke();
+    const std::string& log = tvln_f1.Text2.text;
+    EXPECT_NE(log.find("Blue hits Stake and scores it"), std::string::npos) << log;
+    EXPECT_EQ(gs.turn_state.points, (per_side<int>{0, 4, 3}));
+    EXPECT_EQ(balls.next_point, (per_ball<int>{0, 8, 8, 8, 8}));
+}
+
 // Under the American laws a striker that hits a ball it is dead on commits a fault, unless one
 // of the excuses applies.
 TEST_F(contact_laws, an_american_fault_and_its_excuses) {
