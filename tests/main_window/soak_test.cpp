@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "support/game_fixture.h"
+#include "support/random_play.h"
+
+namespace tavelin {
+namespace {
+
+using testing::play_random_game;
+using testing::random_game_result;
+
+// The normal run plays a few hundred games, each up to this many actions (the long types need
+// thousands of strokes to end); `scripts/soak SECONDS` plays games to their end for as long as
+// it is given and prints a summary.
+constexpr long games_in_normal_run = 300;
+constexpr long actions_per_game = 200;
+constexpr long actions_to_the_end = 30000;
+
+long environment_number(const char* name) {
+    const char* text = std::getenv(name);
+    return text == nullptr ? 0 : std::strtol(text, nullptr, 10);
+}
+
+// The kind of a fault, for the summary: its text up to the first number or colon.
+std::string kind_of(const std::string& fault) {
+    std::string kind;
+    for (const char c : fault) {
+        if (c == ':' || c == '(' || (c >= '0' && c <= '9')) break;
+        kind += c;
+    }
+    return kind;
+}
+
+class soak : public testing::game_test {};
+
+// TAVELIN_SOAK_SECONDS plays games from TAVELIN_SOAK_SEED on for that long; TAVELIN_SOAK_GAMES
+// limits the number of games (1 replays the game of one seed).
+TEST_F(soak, random_games_play_soundly) {
+    const long seconds = environment_number("TAVELIN_SOAK_SECONDS");
+    const long game_limit = environment_number("TAVELIN_SOAK_GAMES");
+    const auto first_seed = static_cast<std::uint32_t>(environment_number("TAVELIN_SOAK_SEED"));
+    const bool soaking = seconds > 0 || game_limit > 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    long games = 0, ended = 0, actions = 0, strokes = 0;
+    std::map<std::string, long> faults;
+    std::map<std::string, long> games_by_laws;
+    for (std::uint32_t seed = first_seed;; ++seed) {
+        if (game_limit > 0 && games >= game_limit) break;
+        if (seconds > 0 ? elapsed() >= static_cast<double>(seconds)
+                        : !soaking && games >= games_in_normal_run) {
+            break;
+        }
+        random_game_result game =
+            play_random_game(seed, soaking ? actions_to_the_end : actions_per_game);
+        ++games;
+        actions += game.actions;
+        strokes += game.strokes;
+        const std::string setup = testing::describe(game.setup);
+        ++games_by_laws[setup.substr(0, setup.find(','))];
+        if (game.ended) ++ended;
+        // Every game of the soak must end.
+        if (soaking && !game.ended && game.faults.empty()) {
+            game.faults = {
+                "seed " + std::to_string(seed) + " (" + testing::describe(game.setup) + ")",
+                "did not end in " + std::to_string(game.actions) + " actions"};
+        }
+        if (game.faults.empty()) continue;
+        for (std::size_t i = 1; i < game.faults.size(); ++i) ++faults[kind_of(game.faults[i])];
+        std::string text;
+        for (const auto& fault : game.faults) text += fault + "\n";
+        ADD_FAILURE() << text;
+    }
+    std::cout << "soak: " << games << " games (" << ended << " ended), " << actions << " actions, "
+              << strokes << " strokes in " << static_cast<long>(elapsed()) << " s\n";
+    for (const auto& [laws, count] : games_by_laws)
+        std::cout << "  " << count << " games under the " << laws << " laws\n";
+    if (faults.empty()) std::cout << "  no faults\n";
+    for (const auto& [kind, count] : faults) std::cout << "  " << count << " x " << kind << "\n";
+}
+
+}  // namespace
+}  // namespace tavelin

@@ -1,0 +1,457 @@
+#include "support/random_play.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <tuple>
+
+#include "foundation/angles.h"
+#include "foundation/game_state.h"
+#include "foundation/number_text.h"
+#include "foundation/options_window.h"
+#include "laws/choice_window.h"
+#include "laws/offside_window.h"
+#include "laws/placement_checks.h"
+#include "main_window/aiming.h"
+#include "main_window/main_window.h"
+#include "main_window/mouse_play.h"
+#include "main_window/program_state.h"
+#include "main_window/startup.h"
+#include "platform/windows.h"
+
+namespace tavelin::testing {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+// Placements put balls exactly in contact; only a true overlap is a fault.
+constexpr double overlap_tolerance = 1e-6;
+// Tries in one state, each refused, before the game counts as stuck.
+constexpr int stuck_after = 150;
+
+int pick(std::mt19937& rng, int first, int last) {
+    return std::uniform_int_distribution<int>(first, last)(rng);
+}
+
+double uniform(std::mt19937& rng, double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(rng);
+}
+
+bool chance(std::mt19937& rng, double p) {
+    return uniform(rng, 0, 1) < p;
+}
+
+template <class T>
+T one_of(std::mt19937& rng, const std::vector<T>& items) {
+    return items[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(items.size()) - 1))];
+}
+
+random_game_setup choose_setup(std::mt19937& rng) {
+    random_game_setup setup;
+    setup.laws = pick(rng, association_laws, wcf_golf_laws);
+    switch (setup.laws) {
+        case association_laws:
+            setup.game_type = one_of<int>(rng, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10});
+            setup.rules = one_of<int>(rng, {super_advanced, ordinary_rules, advanced});
+            break;
+        case usca_laws:
+            setup.game_type = one_of<int>(rng, {0, 1, 7, 8, 9, 10});
+            setup.rules = ordinary_rules;
+            break;
+        default:
+            setup.game_type = one_of<int>(rng, {8, 9, 10});
+            setup.rules = ordinary_rules;
+            break;
+    }
+    setup.players = chance(rng, 0.3) ? 4 : 2;
+    setup.lawn_size = pick(rng, full_size, quarter_size);
+    setup.perfect_shooting = chance(rng, 0.7) ? 1 : 0;
+    return setup;
+}
+
+void start_game(const random_game_setup& setup) {
+    reset_program_state();
+    start_program({});
+    ui::hide_form(tvln_f4);
+    auto& options = gs.game_options;
+    options.laws = setup.laws;
+    options.game_type = setup.game_type;
+    options.number_of_players = setup.players;
+    options.rules = setup.rules;
+    options.lawn_size = setup.lawn_size;
+    options.terminology = setup.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
+    gs.display_settings.perfect_shooting = setup.perfect_shooting;
+    gs.display_settings.speedup_factor = as_fast_as_possible;
+    gs.player_entry.player_names = {"", "Ann", "Bob", "Cy", "Di"};
+    auto& toss = gs.toss_result;
+    toss.red_yellow_side = 2;
+    toss.blue_black_side = 1;
+    toss.first_side = 1;
+    const int doubles_offset = setup.players == 4 ? 2 : 0;
+    gs.ball_state.ball_player = {0, 1, 2, 1 + doubles_offset, 2 + doubles_offset};
+    gs.ball_state.ball_side = {0, 1, 2, 1, 2};
+    gs.game_record.new_game_pending = -1;
+    ui::show_form(tvln_f1);
+}
+
+double R() {
+    return gs.equipment_dimensions.ball_radius;
+}
+double W() {
+    return gs.lawn_geometry.lawn_width;
+}
+double L() {
+    return gs.lawn_geometry.lawn_length;
+}
+
+struct point {
+    double x, y;
+};
+
+point ball_at(int b) {
+    return {gs.ball_state.ball_x[static_cast<std::size_t>(b)],
+            gs.ball_state.ball_y[static_cast<std::size_t>(b)]};
+}
+
+bool on_lawn_status(int b) {
+    return gs.ball_state.ball_status[static_cast<std::size_t>(b)] == in_play;
+}
+
+// A person's click: the pointer moved to the point first.
+void click(point p, int button = ui::left_button) {
+    Form_MouseMove(0, 0, p.x, p.y);
+    person_mouse_down(button, 0, p.x, p.y);
+}
+
+// Where a careful player would aim the striker: the peg, the front of its hoop, or through it.
+std::pair<point, double> aimed_stroke(int s) {
+    const point at = ball_at(s);
+    const int next = gs.ball_state.next_point[static_cast<std::size_t>(s)];
+    const auto& course = gs.course;
+    const int hoop =
+        next >= 1 && next <= 20 ? course.point_hoop[static_cast<std::size_t>(next)] : 0;
+    point target{W() / 2, L() / 2};
+    double beyond = 0.3;
+    if (hoop > 0) {
+        const double hx = course.hoop_x[static_cast<std::size_t>(hoop)];
+        const double hy = course.hoop_y[static_cast<std::size_t>(hoop)];
+        const int d = course.point_direction[static_cast<std::size_t>(next)];
+        const double before = (hy - at.y) * d;
+        if (std::abs(at.x - hx) < 0.05 && before > 0 && before < 1.5) {
+            target = {hx, hy + d * 1.0};
+        } else {
+            target = {hx, hy - d * 0.6};
+            beyond = 0;
+        }
+    }
+    const double distance = std::hypot(target.x - at.x, target.y - at.y);
+    return {target, distance + beyond};
+}
+
+void set_strength(double strength) {
+    const double maximum = gs.lawn_friction.max_hit_distance;
+    tvln_f1.Text1[0].set_text(
+        plain_number_text(std::round(std::min(strength, maximum) * 1000) / 1000));
+}
+
+void play_stroke(std::mt19937& rng) {
+    const auto& turn = gs.turn_state;
+    const int s = turn.striker;
+    point target;
+    double strength;
+    if (chance(rng, 0.55)) {
+        std::tie(target, strength) = aimed_stroke(s);
+    } else {
+        const double bearing = uniform(rng, 0, 2 * pi);
+        strength = chance(rng, 0.5) ? uniform(rng, 0.05, 3) : uniform(rng, 0.05, W());
+        const point from = ball_at(s);
+        target = {from.x + std::sin(bearing) * std::max(strength, 0.5),
+                  from.y + std::cos(bearing) * std::max(strength, 0.5)};
+    }
+    // A player whose swing is impeded turns until it is free.
+    const point at = ball_at(s);
+    std::string impeded;
+    if (!mallet_is_clear(s, at.x, at.y, bearing_angle(at.x, at.y, target.x, target.y), impeded) &&
+        chance(rng, 0.7)) {
+        std::vector<double> free;
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            const double bearing = degrees * pi / 180;
+            if (mallet_is_clear(s, at.x, at.y, bearing, impeded)) free.push_back(bearing);
+        }
+        if (!free.empty()) {
+            const double bearing = one_of(rng, free);
+            target = {at.x + std::sin(bearing), at.y + std::cos(bearing)};
+        }
+    }
+    set_strength(std::max(strength, 0.01));
+    tvln_f1.Text1[1].set_text(chance(rng, 0.9) ? "0" : std::to_string(pick(rng, 0, 30)));
+    if (turn.next_shot_state == croquet_stroke) {
+        tvln_f1.Text3.set_text(plain_number_text(std::round(uniform(rng, 1, 10) * 10) / 10));
+    }
+    click(target);
+}
+
+// A point where the ball to be placed may well be allowed: near another ball, on a line, by the
+// peg, by the first hoop or anywhere.
+point placement_point(std::mt19937& rng) {
+    const double line = gs.lawn_geometry.yard_line_distance;
+    switch (pick(rng, 0, 5)) {
+        case 0: {
+            std::vector<int> balls;
+            for (int b = 1; b <= 4; ++b) {
+                if (on_lawn_status(b) && b != gs.turn_state.striker) balls.push_back(b);
+            }
+            if (balls.empty()) break;
+            const point at = ball_at(one_of(rng, balls));
+            const double bearing = uniform(rng, 0, 2 * pi);
+            const double gap = 2 * R() + uniform(rng, 0, chance(rng, 0.5) ? 0.02 : 0.3);
+            return {at.x + gap * std::sin(bearing), at.y + gap * std::cos(bearing)};
+        }
+        case 1:
+            return {uniform(rng, 0, W()), chance(rng, 0.5) ? line : L() - line};
+        case 2:
+            return {chance(rng, 0.5) ? line : W() - line, uniform(rng, 0, L())};
+        case 3: {
+            const double bearing = uniform(rng, 0, 2 * pi);
+            const double gap = uniform(rng, 0, 1.5);
+            return {W() / 2 + gap * std::sin(bearing), L() / 2 + gap * std::cos(bearing)};
+        }
+        case 4:
+            return {gs.course.hoop_x[1] + uniform(rng, -3, 3), uniform(rng, 0, 5)};
+        default:
+            break;
+    }
+    return {uniform(rng, 0, W()), uniform(rng, 0, L())};
+}
+
+void place(std::mt19937& rng) {
+    click(placement_point(rng));
+    if (chance(rng, 0.8)) click({0, 0}, ui::right_button);
+}
+
+bool press_if_live(ui::command_button& button) {
+    if (!button.visible || !button.enabled) return false;
+    button.click();
+    return true;
+}
+
+// One action of the player whose turn it is.
+void act(std::mt19937& rng, random_game_result& result) {
+    auto& w = tvln_f1;
+    if (chance(rng, 0.03)) {
+        std::array<ui::command_button*, 3> claims{&w.Command3D1, &w.Command3D2, &w.Command3D5};
+        if (press_if_live(*claims[static_cast<std::size_t>(pick(rng, 0, 2))])) return;
+    }
+    const auto& turn = gs.turn_state;
+    const bool ball_to_choose =
+        turn.striker == 0 ||
+        (turn.next_shot_state == awaiting_ball &&
+         gs.ball_state.ball_status[static_cast<std::size_t>(turn.striker)] != not_started);
+    if (ball_to_choose || chance(rng, 0.02)) {
+        std::vector<int> enabled;
+        for (int b = 1; b <= 4; ++b) {
+            if (w.Ball[static_cast<std::size_t>(b)].enabled) enabled.push_back(b);
+        }
+        if (!enabled.empty()) w.Ball[static_cast<std::size_t>(one_of(rng, enabled))].click();
+        return;
+    }
+    if (turn.next_shot_state == single_ball_stroke || turn.next_shot_state == croquet_stroke) {
+        ++result.strokes;
+        play_stroke(rng);
+    } else {
+        place(rng);
+    }
+}
+
+bool at_rest() {
+    const int state = gs.turn_state.next_shot_state;
+    return state == awaiting_ball || state == single_ball_stroke || state == croquet_stroke ||
+           state == game_over;
+}
+
+std::string ball_text(int b) {
+    const point p = ball_at(b);
+    std::ostringstream text;
+    text.precision(17);
+    text << "ball " << b << " (" << p.x << ", " << p.y << ")";
+    return text.str();
+}
+
+// Under the WCF laws a ball comes into the game from within a yard of corner IV, even from
+// beyond the boundary.
+bool waits_at_corner_iv(int b) {
+    const point p = ball_at(b);
+    return gs.game_options.laws == wcf_golf_laws && b == gs.turn_state.striker &&
+           gs.turn_state.next_shot_state == single_ball_stroke &&
+           tvln_f1.Label7.caption.ends_with("to play first shot") &&
+           std::hypot(p.x - W(), p.y) <= 1;
+}
+
+// What is wrong with the balls, or nothing.
+std::vector<std::string> ball_faults() {
+    std::vector<std::string> faults;
+    for (int b = 1; b <= 4; ++b) {
+        const point p = ball_at(b);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) faults.push_back(ball_text(b) + " is NaN");
+    }
+    if (!at_rest()) return faults;
+    const double peg_gap = R() + gs.equipment_dimensions.peg_radius - overlap_tolerance;
+    for (int b = 1; b <= 4; ++b) {
+        if (!on_lawn_status(b)) continue;
+        const point p = ball_at(b);
+        if ((p.x < -overlap_tolerance || p.x > W() + overlap_tolerance ||
+             p.y < -overlap_tolerance || p.y > L() + overlap_tolerance) &&
+            !waits_at_corner_iv(b)) {
+            faults.push_back(ball_text(b) + " rests off the lawn");
+        }
+        if (std::hypot(p.x - W() / 2, p.y - L() / 2) < peg_gap) {
+            faults.push_back(ball_text(b) + " overlaps the peg");
+        }
+        for (int c = b + 1; c <= 4; ++c) {
+            if (!on_lawn_status(c)) continue;
+            const point q = ball_at(c);
+            if (std::hypot(p.x - q.x, p.y - q.y) < 2 * R() - overlap_tolerance) {
+                faults.push_back(ball_text(b) + " overlaps " + ball_text(c));
+            }
+        }
+    }
+    return faults;
+}
+
+// What changes when an action is taken.
+auto progress() {
+    const auto& balls = gs.ball_state;
+    const auto& turn = gs.turn_state;
+    return std::make_tuple(balls.ball_x, balls.ball_y, balls.ball_status, turn.next_shot_state,
+                           turn.striker, turn.number_of_turns, gs.game_record.position_number,
+                           turn.points);
+}
+
+void answer_choices_at_random(random_answers& services, std::mt19937& rng) {
+    services.modal_scripts["tvln_f8"] = [&rng](ui::window_model&) {
+        auto& w = tvln_f8;
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 1; i <= 4; ++i) {
+            if (w.Panel3D1[i].visible) shown.push_back(i);
+        }
+        if (!shown.empty()) w.Panel3D1[one_of(rng, shown)].click();
+        w.Command3D2.click();
+        if (w.visible) ui::hide_form(w);
+    };
+    services.modal_scripts["tvln_f11"] = [&rng](ui::window_model&) {
+        auto& w = tvln_f11;
+        for (int d = 1; d <= 4; ++d) {
+            const auto i = static_cast<std::size_t>(d);
+            if (!w.SSPanel1[i].visible) continue;
+            if (chance(rng, 0.3)) w.Check1[i].set_value(0);
+            if (chance(rng, 0.5)) ui::select_option(w.halfway_points(d), pick(rng, 0, 1));
+        }
+        w.SSCommand1.click();
+    };
+}
+
+}  // namespace
+
+random_answers::random_answers(std::mt19937& game_rng) : rng(game_rng) {
+    answer_choices_at_random(*this, rng);
+}
+
+platform::answer random_answers::message_box(const std::string& text, const std::string& caption,
+                                             platform::icon shown_icon,
+                                             platform::buttons shown_buttons) {
+    if (shown_icon == platform::icon::critical) faults.push_back("critical box: " + text);
+    if (messages.size() > 50) messages.clear();
+    fake_platform::message_box(text, caption, shown_icon, shown_buttons);
+    using enum platform::answer;
+    switch (shown_buttons) {
+        case platform::buttons::ok:
+            return ok;
+        case platform::buttons::ok_cancel:
+            return one_of<platform::answer>(rng, {ok, cancel});
+        case platform::buttons::abort_retry_ignore:
+            return one_of<platform::answer>(rng, {abort, retry, ignore});
+        case platform::buttons::yes_no_cancel:
+            return one_of<platform::answer>(rng, {yes, no, cancel});
+        case platform::buttons::yes_no:
+            return one_of<platform::answer>(rng, {yes, no});
+        case platform::buttons::retry_cancel:
+            return one_of<platform::answer>(rng, {retry, cancel});
+    }
+    return ok;
+}
+
+void random_answers::show_window(ui::window_model& window, bool modal) {
+    if (shown_windows.size() > 50) shown_windows.clear();
+    refreshed_windows.clear();
+    refresh_ticks.clear();
+    if (modal && !modal_scripts.contains(window.name)) {
+        faults.push_back("modal window " + window.name + " shown with no script");
+        window.visible = false;
+        return;
+    }
+    fake_platform::show_window(window, modal);
+}
+
+std::string describe(const random_game_setup& setup) {
+    static const std::array<const char*, 4> laws{"", "Association", "American", "WCF golf"};
+    std::ostringstream text;
+    text << laws[static_cast<std::size_t>(setup.laws)] << ", type " << setup.game_type << ", "
+         << setup.players << " players, lawn size " << setup.lawn_size << ", rules " << setup.rules
+         << (setup.perfect_shooting ? ", perfect shooting" : ", shooting errors");
+    return text.str();
+}
+
+random_game_result play_random_game(std::uint32_t seed, long action_limit) {
+    std::mt19937 rng(seed);
+    random_answers services(rng);
+    auto& previous = platform::platform();
+    platform::install_platform(services);
+    services.seed_random(seed);
+    random_game_result result;
+    result.setup = choose_setup(rng);
+    start_game(result.setup);
+    auto last = progress();
+    int unchanged = 0;
+    while (result.actions < action_limit && result.faults.empty()) {
+        if (gs.turn_state.next_shot_state == game_over) {
+            result.ended = true;
+            break;
+        }
+        act(rng, result);
+        ++result.actions;
+        result.faults = ball_faults();
+        result.faults.insert(result.faults.end(), services.faults.begin(), services.faults.end());
+        const auto now = progress();
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+        if (unchanged >= stuck_after) {
+            result.faults.push_back("stuck in state " +
+                                    std::to_string(gs.turn_state.next_shot_state) + ", " +
+                                    tvln_f1.Label7.caption);
+        }
+    }
+    if (!result.faults.empty()) {
+        const int s = gs.turn_state.striker;
+        std::ostringstream where;
+        where << "seed " << seed << " (" << describe(result.setup) << ") after " << result.actions
+              << " actions: striker " << s << ", state " << gs.turn_state.next_shot_state << " \""
+              << tvln_f1.Label7.caption << "\"";
+        if (s >= 1 && s <= 4) {
+            where << ", a free swing " << mallet_can_swing_somewhere(s, ball_at(s).x, ball_at(s).y);
+        }
+        if (!services.messages.empty())
+            where << ", last box \"" << services.messages.back().text << "\"";
+        for (int b = 1; b <= 4; ++b) {
+            where << "; " << ball_text(b) << " status "
+                  << gs.ball_state.ball_status[static_cast<std::size_t>(b)];
+        }
+        const std::string& log = tvln_f1.Text2.text;
+        where << "\nthe log ends: " << log.substr(log.size() > 300 ? log.size() - 300 : 0);
+        result.faults.insert(result.faults.begin(), where.str());
+    }
+    platform::install_platform(previous);
+    return result;
+}
+
+}  // namespace tavelin::testing

@@ -1,0 +1,57 @@
+#pragma once
+// Whole games played at random through the main window's controls, as a careless player would:
+// balls chosen with their buttons, random placements, strokes now aimed at the next point and
+// now anywhere, random answers to every box and choice, now and then a claim or a bisque.  After
+// every action the balls are checked: none is NaN, none at rest overlaps another or the peg or
+// lies off the lawn; the game must never stand still whatever is tried, and it must end.
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/fake_platform.h"
+
+namespace tavelin::testing {
+
+struct random_game_setup {
+    int laws = 0;
+    int game_type = 0;
+    int players = 2;
+    int lawn_size = 0;
+    int rules = 0;
+    int perfect_shooting = 1;
+};
+
+struct random_game_result {
+    random_game_setup setup;
+    bool ended = false;
+    long actions = 0;
+    long strokes = 0;
+    std::vector<std::string> faults;  // empty when the game played soundly
+};
+
+// The platform of a random game: every box and modal window gets a random answer; a critical
+// box is a fault.
+class random_answers : public fake_platform {
+  public:
+    explicit random_answers(std::mt19937& rng);
+
+    platform::answer message_box(const std::string& text, const std::string& caption,
+                                 platform::icon shown_icon,
+                                 platform::buttons shown_buttons) override;
+    void show_window(ui::window_model& window, bool modal) override;
+
+    std::vector<std::string> faults;
+
+  private:
+    std::mt19937& rng;
+};
+
+// The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting),
+// played to its end or until `action_limit` actions; the platform must be installed.
+random_game_result play_random_game(std::uint32_t seed, long action_limit);
+
+std::string describe(const random_game_setup& setup);
+
+}  // namespace tavelin::testing
