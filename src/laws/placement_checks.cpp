@@ -96,10 +96,13 @@ bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& 
     return true;
 }
 
-bool mallet_can_swing_somewhere(int ball, double x, double y) {
+bool mallet_can_swing_somewhere(int ball, double x, double y, double centre, double half_arc) {
     std::string unused;
     for (int degrees = 0; degrees < 360; ++degrees) {
-        if (mallet_is_clear(ball, x, y, degrees * std::numbers::pi / 180, unused)) return true;
+        const double bearing = degrees * std::numbers::pi / 180;
+        const bool allowed = half_arc >= std::numbers::pi ||
+                             std::fabs(angle_difference(centre, bearing)) < half_arc - 1e-12;
+        if (allowed && mallet_is_clear(ball, x, y, bearing, unused)) return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // are pure: they change nothing, draw nothing and show nothing; every caller decides what a
 // refusal means.
 
+#include <numbers>
 #include <string>
 
 #include "foundation/shared_records.h"
@@ -34,8 +35,10 @@ bool in_swing(const swing_offsets& at, double lateral_reach, double longitudinal
 bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& text);
 
 // Whether the mallet can swing along some bearing (tried every degree) for a stroke of `ball`
-// from (x, y).  A ball hemmed in on every side may still be played: the player then finds a way
+// from (x, y) that the stroke allows: within `half_arc` of `centre` (pi: any bearing).  A ball
+// hemmed in on every side the stroke may take may still be played: the player then finds a way
 // to strike it that the swing area does not model (an edge of the mallet, a hammer stroke).
-bool mallet_can_swing_somewhere(int ball, double x, double y);
+bool mallet_can_swing_somewhere(int ball, double x, double y, double centre = 0,
+                                double half_arc = std::numbers::pi);
 
 }  // namespace tavelin

@@ -1,6 +1,7 @@
 #include "main_window/aiming.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "foundation/angles.h"
@@ -45,6 +46,22 @@ void redraw_ball_outlines() {
     }
 }
 
+// Whether some bearing that the due stroke may take leaves the swing free: a croquet stroke goes
+// within a right angle of the line from the striker to the croqueted ball.
+bool any_swing_allowed() {
+    const auto& turn = gs.turn_state;
+    const auto& balls = gs.ball_state;
+    const int s = turn.striker;
+    if (turn.next_shot_state != croquet_stroke) {
+        return mallet_can_swing_somewhere(s, balls.ball_x[s], balls.ball_y[s]);
+    }
+    const int c = turn.croqueted_ball;
+    const double line =
+        bearing_angle(balls.ball_x[s], balls.ball_y[s], balls.ball_x[c], balls.ball_y[c]);
+    return mallet_can_swing_somewhere(s, balls.ball_x[s], balls.ball_y[s], line,
+                                      std::numbers::pi / 2);
+}
+
 // The swing along the aim from the striker's ball through the pointer: the pointer gates the
 // click, the log names what impedes the swing, and the head follows a clear aim.
 void aim_mallet(double x, double y) {
@@ -54,8 +71,7 @@ void aim_mallet(double x, double y) {
     const double by = gs.ball_state.ball_y[striker];
     const double aim = bearing_angle(bx, by, x, y);
     std::string refusal;
-    const bool clear = mallet_is_clear(striker, bx, by, aim, refusal) ||
-                       !mallet_can_swing_somewhere(striker, bx, by);
+    const bool clear = mallet_is_clear(striker, bx, by, aim, refusal) || !any_swing_allowed();
     if (clear) {
         w.mouse_pointer = ui::cross_pointer;
     } else {

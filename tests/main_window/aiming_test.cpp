@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 
 #include "laws/placement_checks.h"
 #include "main_window/mouse_play_fixture.h"
@@ -147,6 +148,32 @@ TEST_F(aiming, a_ball_hemmed_in_on_every_side_may_still_be_played) {
     EXPECT_FALSE(w.Text2.text.starts_with("Mallet")) << w.Text2.text;
     EXPECT_EQ(fake.beeps, 0);
     EXPECT_NE(x_of(1), 14);
+}
+
+// Blue north of the peg croquets Red north of it; Black and Yellow touch Blue south-east and
+// south-west.  Only swings southwards are free, and a croquet stroke may not go there: every
+// swing it may take is allowed.
+TEST_F(aiming, a_croquet_stroke_hemmed_in_on_every_side_it_may_take_may_still_be_played) {
+    auto& w = tvln_f1;
+    const double gap = 2 * R() + 0.001;
+    const double y = 17.5 + gs.equipment_dimensions.peg_radius + R() + 0.001;
+    testing::place_ball(1, 14, y);
+    testing::place_ball(2, 14, y + gap);
+    for (const auto& [b, bearing] : {std::pair{3, 125.0}, std::pair{4, 235.0}}) {
+        const double a = bearing * pi / 180;
+        testing::place_ball(b, 14 + gap * std::sin(a), y + gap * std::cos(a));
+    }
+    start_turn(1);
+    gs.turn_state.next_shot_state = croquet_stroke;
+    gs.turn_state.croqueted_ball = 2;
+    ASSERT_TRUE(mallet_can_swing_somewhere(1, 14, y));
+    ASSERT_FALSE(mallet_can_swing_somewhere(1, 14, y, 0, pi / 2));
+    point_at(15, y + 3);
+    EXPECT_EQ(w.mouse_pointer, ui::cross_pointer);
+    // A single-ball stroke from there has its free swings, and the others stay refused.
+    gs.turn_state.next_shot_state = single_ball_stroke;
+    point_at(15, y + 3);
+    EXPECT_EQ(w.mouse_pointer, ui::no_drop_pointer);
 }
 
 TEST_F(aiming, no_mallet_is_drawn_unless_a_stroke_is_due) {
