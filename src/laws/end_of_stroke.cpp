@@ -5,6 +5,7 @@
 #include "foundation/game_state.h"
 #include "foundation/game_view.h"
 #include "foundation/texts.h"
+#include "laws/ball_separation.h"
 #include "laws/deadness.h"
 #include "laws/fault_replacement.h"
 #include "laws/points_and_clips.h"
@@ -47,6 +48,10 @@ void take_final_positions() {
         balls.ball_x[b] = r.x;
         balls.ball_y[b] = r.y;
     }
+    // Only a ball the stroke moved can have come to rest pressed into another; the others stay.
+    per_ball<int> unmoved{};
+    for (int b = 1; b <= 4; ++b) unmoved[b] = gs.motion_record_store.last_motion_record[b] == 0;
+    separate_overlapping_balls(unmoved);
 }
 
 // A ball that touched its partner after the partner touched an opponent shares its offside

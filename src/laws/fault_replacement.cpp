@@ -4,6 +4,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/message_log.h"
+#include "laws/ball_separation.h"
 #include "laws/points_and_clips.h"
 #include "laws/position_reload.h"
 #include "physics/event_records.h"
@@ -54,7 +55,13 @@ void replace_balls_from_record() {
     // cannot be reloaded the failure has been shown and the balls lie where the stroke left them;
     // the fault ends the turn all the same.
     if (reload_position_for_laws(gs.game_record.position_number)) {
-        for (const auto& ball : left_lying) leave_lying(ball);
+        per_ball<int> lying{};
+        for (const auto& ball : left_lying) {
+            leave_lying(ball);
+            lying[ball.ball] = 1;
+        }
+        // A ball put back onto one the law leaves lying is put against it.
+        separate_overlapping_balls(lying);
         count_pegged_out_balls();
         log_on_new_line("Balls replaced under Laws 32 and 52a");
     }

@@ -8,6 +8,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/message_log.h"
+#include "laws/ball_separation.h"
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/yard_line_spot.h"
@@ -94,6 +95,10 @@ bool put_back_removed_balls() {
         ask_for_placement(replace_near_ball);
         balls.ball_status[striker] = lifted_striker;
     }
+    // A ball the stroke left on a lifted ball's spot makes way for it.
+    per_ball<int> put_back{};
+    for (int b = 1; b <= 4; ++b) put_back[b] = balls.removed_balls[b] == 1 ? 1 : 0;
+    separate_overlapping_balls(put_back);
     balls.removed_balls.fill(0);
     view().redraw_lawn();
     return turn.next_shot_state == replace_near_ball;

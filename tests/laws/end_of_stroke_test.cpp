@@ -22,6 +22,23 @@ class end_of_stroke : public stroke_test {
     }
 };
 
+// Blue's stroke ended pressed into Red and the peg (rapid repeated contacts, a cluster): Blue is
+// put against them, Red, which the stroke did not move, stays.
+TEST_F(end_of_stroke, a_ball_that_came_to_rest_pressed_into_another_is_put_against_it) {
+    play_game(wcf_golf_laws, golf_13);
+    place_ball(1, 10, 10);
+    place_ball(2, 10.3, 10);
+    write_resting_records();
+    auto& store = gs.motion_record_store;
+    store.motion_records[1][1] = store.motion_records[1][0];
+    store.motion_records[1][1].x = 10.1;
+    store.last_motion_record[1] = 1;
+    end_of_stroke_step();
+    EXPECT_EQ(gs.ball_state.ball_x[2], 10.3);
+    EXPECT_NEAR(gs.ball_state.ball_x[1], 10.3 - 2 * R(), 1e-12);
+    EXPECT_EQ(gs.ball_state.ball_y[1], 10);
+}
+
 // Under the Association laws a croquet stroke ends the turn when the croqueted ball goes off, or
 // the striker does without making a roquet or its hoop.
 TEST_F(end_of_stroke, association_croquet_strokes_that_send_a_ball_off) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -210,6 +211,19 @@ TEST_F(fault_after_stroke, the_balls_the_law_names_stay_with_their_clips_and_poi
     EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
     EXPECT_EQ(gs.turn_state.usca_unreplaced_ball, 0);
     EXPECT_EQ(gs.turn_state.end_of_go, 1);
+}
+
+// The croqueted ball stays where the stroke sent it, onto Blue's spot: Blue goes back against it.
+TEST_F(fault_after_stroke, a_ball_put_back_onto_one_left_lying_is_put_against_it) {
+    gs.ball_state.ball_x[2] = 14.1;
+    gs.ball_state.ball_y[2] = 9.1;
+    gs.turn_state.usca_fault_ball = -2;
+    replace_balls_from_record();
+    EXPECT_EQ(x_of(2), 14.1);
+    EXPECT_EQ(y_of(2), 9.1);
+    EXPECT_NEAR(std::hypot(x_of(1) - 14.1, y_of(1) - 9.1), 2 * R(), 1e-12);
+    EXPECT_NEAR(x_of(1) - 14.1, y_of(1) - 9.1, 1e-12);  // back towards its own spot
+    EXPECT_EQ(where_balls_are()[3], before[3]);
 }
 
 // When the position cannot go through the temporary record file the player is told why, the

@@ -53,6 +53,25 @@ TEST_F(replacement_test, balls_beyond_the_line_go_onto_it) {
     EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
 }
 
+// American: Black was lifted out of Blue's way for the stroke, which sent Red onto Black's spot.
+// Black goes back where it stood and Red is put against it.
+TEST_F(replacement_test, a_ball_lying_on_a_lifted_balls_spot_makes_way_for_it) {
+    game(usca_laws);
+    place_ball(1, 5, 5);
+    place_ball(2, 14.1, 20.05);
+    place_ball(3, 14, 20);
+    gs.ball_state.ball_status[3] = lifted_block;
+    gs.ball_state.removed_balls = {1, 0, 0, 1, 0};
+    replace_balls_after_stroke();
+    EXPECT_EQ(gs.ball_state.ball_status[3], in_play);
+    EXPECT_EQ(x_of(3), 14);
+    EXPECT_EQ(y_of(3), 20);
+    EXPECT_NEAR(std::hypot(x_of(2) - 14, y_of(2) - 20), 2 * gs.equipment_dimensions.ball_radius,
+                1e-12);
+    EXPECT_NEAR((y_of(2) - 20) / (x_of(2) - 14), 0.5, 1e-12);  // along the line of centres
+    EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
+}
+
 TEST_F(replacement_test, golf_replaces_only_balls_beyond_the_boundary) {
     game(wcf_golf_laws);
     place_ball(2, 0, 10);

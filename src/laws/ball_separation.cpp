@@ -1,0 +1,90 @@
+#include "laws/ball_separation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/game_state.h"
+
+namespace tavelin {
+
+namespace {
+
+// Overlaps smaller than this are contacts as the solvers found them.
+constexpr double overlap_tolerance = 1e-9;
+// Each pass settles every overlap it finds; moving one ball may press it into another.
+constexpr int most_passes = 20;
+
+bool on_the_lawn(int b) {
+    const auto& balls = gs.ball_state;
+    const auto& lawn = gs.lawn_geometry;
+    return balls.ball_status[b] == in_play && balls.ball_x[b] >= 0 &&
+           balls.ball_x[b] <= lawn.lawn_width && balls.ball_y[b] >= 0 &&
+           balls.ball_y[b] <= lawn.lawn_length;
+}
+
+void move_by(int b, double dx, double dy) {
+    auto& balls = gs.ball_state;
+    const auto& lawn = gs.lawn_geometry;
+    balls.ball_x[b] = std::clamp(balls.ball_x[b] + dx, 0.0, lawn.lawn_width);
+    balls.ball_y[b] = std::clamp(balls.ball_y[b] + dy, 0.0, lawn.lawn_length);
+}
+
+// Pushes ball b out of the circle of radius `gap` about (x, y); true when it had to move.
+bool push_out(int b, double x, double y, double gap) {
+    const auto& balls = gs.ball_state;
+    double dx = balls.ball_x[b] - x, dy = balls.ball_y[b] - y;
+    const double d = std::hypot(dx, dy);
+    if (d >= gap - overlap_tolerance) return false;
+    if (d == 0) {
+        dx = 1;
+        dy = 0;
+    } else {
+        dx /= d;
+        dy /= d;
+    }
+    move_by(b, (gap - d) * dx, (gap - d) * dy);
+    return true;
+}
+
+bool separate_pair(int b, int c, const per_ball<int>& fixed) {
+    const auto& balls = gs.ball_state;
+    const double two_R = 2 * gs.equipment_dimensions.ball_radius;
+    if (fixed[b] != 0 && fixed[c] != 0) return false;
+    const double bx = balls.ball_x[b], by = balls.ball_y[b];
+    const double cx = balls.ball_x[c], cy = balls.ball_y[c];
+    if (fixed[b] != 0) return push_out(c, bx, by, two_R);
+    if (fixed[c] != 0) return push_out(b, cx, cy, two_R);
+    const double d = std::hypot(cx - bx, cy - by);
+    if (d >= two_R - overlap_tolerance) return false;
+    // Each moves half the overlap away from the other (balls on one spot part east and west).
+    const double ux = d == 0 ? 1 : (cx - bx) / d, uy = d == 0 ? 0 : (cy - by) / d;
+    const double half = (two_R - d) / 2;
+    move_by(b, -half * ux, -half * uy);
+    // What the lawn's edge kept one ball from moving the other takes.
+    move_by(c, half * ux, half * uy);
+    if (push_out(c, balls.ball_x[b], balls.ball_y[b], two_R)) {
+        push_out(b, balls.ball_x[c], balls.ball_y[c], two_R);
+    }
+    return true;
+}
+
+}  // namespace
+
+void separate_overlapping_balls(const per_ball<int>& fixed) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double peg_gap = sizes.ball_radius + sizes.peg_radius;
+    const double peg_x = gs.lawn_geometry.lawn_width / 2, peg_y = gs.lawn_geometry.lawn_length / 2;
+    for (int pass = 0; pass < most_passes; ++pass) {
+        bool moved = false;
+        for (int b = 1; b <= 4; ++b) {
+            if (!on_the_lawn(b)) continue;
+            if (fixed[b] == 0) moved = push_out(b, peg_x, peg_y, peg_gap) || moved;
+            for (int c = b + 1; c <= 4; ++c) {
+                if (on_the_lawn(c)) moved = separate_pair(b, c, fixed) || moved;
+            }
+        }
+        if (!moved) return;
+    }
+}
+
+}  // namespace tavelin
