@@ -9,6 +9,10 @@ namespace tavelin {
 // the starting line has a spot that no other ball takes, each widening announced in the log.
 void extend_starting_area();
 
+// The x of the spot of the starting area nearest to x that no other ball takes (x itself when
+// it is free or no spot is): a free spot between two balls may be too narrow to click on.
+double nearest_free_starting_spot(double x);
+
 // The starting line's y, one yard south of wicket 1 and its uprights.
 double starting_line_y();
 

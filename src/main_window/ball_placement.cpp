@@ -111,7 +111,7 @@ void place_on_starting_line(double x, double y) {
     } else if (options.laws == usca_laws) {
         extend_starting_area();
         const double h = gs.starting_area_half_width;
-        x = limited(x, W / 4 - h, W / 4 + h);
+        x = nearest_free_starting_spot(limited(x, W / 4 - h, W / 4 + h));
         y = starting_line_y();
     } else {
         x = limited(x, 1, W - 1);

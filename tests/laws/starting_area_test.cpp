@@ -54,5 +54,19 @@ TEST_F(starting_area, widens_until_the_ball_fits) {
     }
 }
 
+// A click on a spot another ball takes puts the ball on the nearest free spot: the free part of
+// the area may be too narrow to click on.
+TEST_F(starting_area, a_click_on_a_taken_spot_takes_the_nearest_free_one) {
+    new_game(usca_laws, four_point);
+    testing::place_ball(2, 6.8, starting_line_y());
+    choose(1);
+    click(6.9, 3);
+    const double touching = 6.8 + 2 * gs.equipment_dimensions.ball_contact_radius;
+    EXPECT_EQ(state(), new_ball_placed);
+    EXPECT_GE(x_of(1), touching);
+    EXPECT_LT(x_of(1), touching + 0.01);
+    EXPECT_EQ(y_of(1), starting_line_y());
+}
+
 }  // namespace
 }  // namespace tavelin
