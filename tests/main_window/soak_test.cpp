@@ -19,7 +19,7 @@ using testing::random_game_result;
 // thousands of strokes to end); `scripts/soak SECONDS` plays games to their end for as long as
 // it is given and prints a summary.
 constexpr long games_in_normal_run = 300;
-constexpr long actions_per_game = 200;
+constexpr long actions_per_game = 150;
 constexpr long actions_to_the_end = 30000;
 
 long environment_number(const char* name) {

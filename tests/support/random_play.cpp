@@ -175,7 +175,7 @@ void play_stroke(std::mt19937& rng) {
     if (!mallet_is_clear(s, at.x, at.y, bearing_angle(at.x, at.y, target.x, target.y), impeded) &&
         chance(rng, 0.7)) {
         std::vector<double> free;
-        for (int degrees = 0; degrees < 360; degrees += 3) {
+        for (int degrees = 0; degrees < 360; ++degrees) {
             const double bearing = degrees * pi / 180;
             if (mallet_is_clear(s, at.x, at.y, bearing, impeded)) free.push_back(bearing);
         }
