@@ -285,7 +285,7 @@ bool waits_at_corner_iv(int b) {
     return gs.game_options.laws == wcf_golf_laws && b == gs.turn_state.striker &&
            gs.turn_state.next_shot_state == single_ball_stroke &&
            tvln_f1.Label7.caption.ends_with("to play first shot") &&
-           std::hypot(p.x - W(), p.y) <= 1;
+           std::hypot(p.x - W(), p.y) <= 1 + 1e-9;  // a yard from the corner, as rounded
 }
 
 // What is wrong with the balls, or nothing.
