@@ -225,6 +225,7 @@ void replace_within_nine_inches(double x, double y) {
                 return;
         }
         if (x < d + R || x > W - d - R || y < d + R || y > L - d - R) return;
+        if (std::hypot(x - W / 2, y - L / 2) < sizes.peg_radius + R) return;
     }
     // Until it is first put down the striker waits in the in-hand column.
     if (turn.placed == 0)

@@ -306,6 +306,18 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
     EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 9 inches of Black"), std::string::npos);
     EXPECT_EQ(fake.beeps, 0);
+
+    // Within 9 inches of a ball beside the peg, but not on the peg.
+    testing::place_ball(3, 14, 17.5 - 3 * R());
+    start_turn(1);
+    gs.ball_state.ball_status[1] = lifted_striker;
+    turn.next_shot_state = replace_near_ball;
+    turn.placed = 0;
+    turn.bs = 3;
+    const double y_before = y_of(1);
+    click(14, 17.5 - 0.5 * R());
+    EXPECT_EQ(turn.placed, 0);
+    EXPECT_EQ(y_of(1), y_before);
 }
 
 TEST_F(ball_placement, the_plan_view_shows_a_placed_ball_at_once) {
