@@ -27,14 +27,15 @@ long environment_number(const char* name) {
     return text == nullptr ? 0 : std::strtol(text, nullptr, 10);
 }
 
-// The kind of a fault, for the summary: its text up to the first number or colon.
-std::string kind_of(const std::string& fault) {
-    std::string kind;
-    for (const char c : fault) {
-        if (c == ':' || c == '(' || (c >= '0' && c <= '9')) break;
-        kind += c;
+// The kind of a fault, for the summary: its text without the balls' names, places and other
+// particulars ("overlaps the peg", "critical box: Over 100 events", "stuck in state 1").
+std::string kind_of(std::string fault) {
+    if (fault.starts_with("ball ")) fault.erase(0, fault.find(") ") + 2);
+    if (const auto ball = fault.find("ball "); ball != std::string::npos) fault.erase(ball + 4);
+    for (const char* end : {" for ", ", ", ":\r", "\r"}) {
+        if (const auto at = fault.find(end); at != std::string::npos) fault.erase(at);
     }
-    return kind;
+    return fault;
 }
 
 class soak : public testing::game_test {};
