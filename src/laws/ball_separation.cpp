@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 
 namespace tavelin {
 
 namespace {
 
-// Overlaps smaller than this are contacts as the solvers found them.
-constexpr double overlap_tolerance = 1e-9;
+// Overlaps smaller than this are contacts as the solvers find them; the solvers refuse to start
+// a stroke from anything larger (1e-12 yards).
+constexpr double overlap_tolerance = 1e-13;
 // Each pass settles every overlap it finds; moving one ball may press it into another.
-constexpr int most_passes = 20;
+constexpr int most_passes = 200;
 
 bool on_the_lawn(int b) {
     const auto& balls = gs.ball_state;
@@ -49,9 +51,9 @@ bool push_out(int b, double x, double y, double gap) {
 bool separate_pair(int b, int c, const per_ball<int>& fixed) {
     const auto& balls = gs.ball_state;
     const double two_R = 2 * gs.equipment_dimensions.ball_radius;
-    if (fixed[b] != 0 && fixed[c] != 0) return false;
     const double bx = balls.ball_x[b], by = balls.ball_y[b];
     const double cx = balls.ball_x[c], cy = balls.ball_y[c];
+    if (fixed[b] != 0 && fixed[c] != 0) return false;
     if (fixed[b] != 0) return push_out(c, bx, by, two_R);
     if (fixed[c] != 0) return push_out(b, cx, cy, two_R);
     const double d = std::hypot(cx - bx, cy - by);
@@ -68,23 +70,43 @@ bool separate_pair(int b, int c, const per_ball<int>& fixed) {
     return true;
 }
 
-}  // namespace
-
-void separate_overlapping_balls(const per_ball<int>& fixed) {
+// Pushes ball b out of the peg and the uprights; true when it had to move.
+bool push_out_of_fixed_objects(int b) {
     const auto& sizes = gs.equipment_dimensions;
-    const double peg_gap = sizes.ball_radius + sizes.peg_radius;
-    const double peg_x = gs.lawn_geometry.lawn_width / 2, peg_y = gs.lawn_geometry.lawn_length / 2;
+    const auto& course = gs.course;
+    bool moved = push_out(b, gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2,
+                          sizes.ball_radius + sizes.peg_radius);
+    for (int u = 1; u <= 2 * hoops_on_lawn(gs.game_options.game_type); ++u) {
+        const auto i = static_cast<std::size_t>(u);
+        moved = push_out(b, course.upright_x[i], course.upright_y[i],
+                         sizes.ball_radius + sizes.upright_radius) ||
+                moved;
+    }
+    return moved;
+}
+
+// True when no overlap is left.
+bool settle(const per_ball<int>& fixed) {
     for (int pass = 0; pass < most_passes; ++pass) {
         bool moved = false;
         for (int b = 1; b <= 4; ++b) {
             if (!on_the_lawn(b)) continue;
-            if (fixed[b] == 0) moved = push_out(b, peg_x, peg_y, peg_gap) || moved;
+            if (fixed[b] == 0) moved = push_out_of_fixed_objects(b) || moved;
             for (int c = b + 1; c <= 4; ++c) {
                 if (on_the_lawn(c)) moved = separate_pair(b, c, fixed) || moved;
             }
         }
-        if (!moved) return;
+        if (!moved) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+void separate_overlapping_balls(const per_ball<int>& fixed) {
+    // A ball wedged between a fixed ball and an upright or the peg has no room: the fixed ball
+    // gives way too.
+    if (!settle(fixed)) settle({});
 }
 
 }  // namespace tavelin

@@ -62,5 +62,20 @@ TEST_F(ball_separation, a_ball_pressed_into_the_peg_or_a_cluster_comes_to_touch)
     }
 }
 
+// Blue wedged in line between the west upright of hoop 1 and Red, which is to stay: with no room
+// between them Red gives way too, and nothing overlaps.
+TEST_F(ball_separation, a_ball_wedged_against_an_upright_gets_room) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    const double blue_x = ux + sizes.upright_radius + R() - 0.01;
+    place_ball(1, blue_x, uy);
+    place_ball(2, blue_x + two_R() - 0.01, uy);
+    separate_overlapping_balls({0, 0, 1, 0, 0});
+    const auto& balls = gs.ball_state;
+    EXPECT_GE(std::hypot(balls.ball_x[1] - ux, balls.ball_y[1] - uy),
+              sizes.upright_radius + R() - 1e-12);
+    EXPECT_GE(gap(1, 2), two_R() - 1e-12);
+}
+
 }  // namespace
 }  // namespace tavelin
