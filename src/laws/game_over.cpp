@@ -18,8 +18,9 @@ int winning_side() {
     const auto& turn = gs.turn_state;
     const int needed = gs.game_options.winning_points;
     int d = 0;
-    if (turn.points[1] == needed) d = 1;
-    if (turn.points[2] == needed) d = 2;
+    // One stroke may score two points (golf: the last hoop and then the stake) and pass them.
+    if (turn.points[1] >= needed) d = 1;
+    if (turn.points[2] >= needed) d = 2;
     if (turn.time_called == over_on_time) {
         if (turn.points[1] > turn.points[2]) d = 1;
         if (turn.points[2] > turn.points[1]) d = 2;

@@ -68,6 +68,8 @@ TEST_F(game_over_test, result_texts) {
         {association_laws, 4, 26, 3, "Ann/Cy win (26 - 3)."},
         {wcf_golf_laws, 2, 7, 5, "Ann wins (7 - 5)."},
         {usca_laws, 4, 12, 26, "Bob/Di win (26 - 12)."},
+        // Two points in one stroke (golf: the last hoop and the stake) pass the winning points.
+        {wcf_golf_laws, 2, 5, 8, "Bob wins (8 - 5)."},
     };
     for (const auto& c : cases) {
         game(c.laws, c.players);
