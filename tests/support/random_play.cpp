@@ -436,7 +436,8 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit) {
         std::ostringstream where;
         where << "seed " << seed << " (" << describe(result.setup) << ") after " << result.actions
               << " actions: striker " << s << ", state " << gs.turn_state.next_shot_state << " \""
-              << tvln_f1.Label7.caption << "\"";
+              << tvln_f1.Label7.caption << "\", points " << gs.turn_state.points[1] << "-"
+              << gs.turn_state.points[2];
         if (s >= 1 && s <= 4) {
             where << ", a free swing " << mallet_can_swing_somewhere(s, ball_at(s).x, ball_at(s).y);
         }
