@@ -9,6 +9,7 @@
 namespace tavelin::ui {
 struct window_model;
 struct common_dialog;
+struct control;
 }  // namespace tavelin::ui
 
 namespace tavelin::platform {
@@ -66,6 +67,10 @@ class services {
     // Lets pending window events through once (the fixed yield points of long work).
     virtual void pump_events() = 0;
     virtual bool key_down(key which) = 0;
+    // While the computer plays, a person's mouse presses and keys reach only the control let
+    // through and the boxes shown meanwhile; closing a window is not held back.  Holds nest.
+    virtual void hold_person_input(const ui::control* let_through) { (void)let_through; }
+    virtual void release_person_input() {}
 
     // Windows: a modeless window is shown and the call returns; a modal one returns when its
     // model is hidden again (the scripted fake acts on the model instead of waiting).

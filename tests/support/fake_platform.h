@@ -89,6 +89,14 @@ class fake_platform : public platform::services {
         if (on_pump) on_pump();
     }
     bool key_down(platform::key which) override { return keys_down.count(which) > 0; }
+    // How many holds on a person's input are in place, and the control the last let through.
+    int input_holds = 0;
+    const ui::control* input_let_through = nullptr;
+    void hold_person_input(const ui::control* let_through) override {
+        ++input_holds;
+        input_let_through = let_through;
+    }
+    void release_person_input() override { --input_holds; }
     void show_window(ui::window_model& window, bool modal) override;
     void hide_window(ui::window_model& window) override { window.visible = false; }
     void refresh_window(ui::window_model& window) override {

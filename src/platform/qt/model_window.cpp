@@ -331,6 +331,15 @@ void model_window::bind(ui::gauge& control, QProgressBar* widget) {
     });
 }
 
+QWidget* model_window::widget_for(const ui::control* control) const {
+    for (const auto* list : {&focusable, &pressable}) {
+        for (const auto& [bound, widget] : *list) {
+            if (bound == control) return widget;
+        }
+    }
+    return nullptr;
+}
+
 void model_window::track_focus(ui::control& control, QWidget* widget) {
     focusable.emplace_back(&control, widget);
     widget->installEventFilter(this);

@@ -47,6 +47,8 @@ class model_window : public QWidget {
     ~model_window() override;
 
     ui::window_model& model() const { return window; }
+    // The widget that shows the control; none when the window does not show it.
+    QWidget* widget_for(const ui::control* control) const;
 
     // Shows the model's state: caption, pointer and every bound control.
     virtual void sync_from_model();

@@ -278,6 +278,29 @@ bool qt_platform::key_down(platform::key which) {
     return false;
 }
 
+void qt_platform::hold_person_input(const ui::control* let_through) {
+    if (input_holds++ == 0) held_let_through = let_through;
+}
+
+void qt_platform::release_person_input() {
+    if (input_holds > 0 && --input_holds == 0) held_let_through = nullptr;
+}
+
+bool qt_platform::passes_hold(QObject* watched) const {
+    // A window receives the press before its widget does; the widget's turn decides.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return true;
+    const auto within = [widget](const QWidget* w) {
+        return w != nullptr && (w == widget || w->isAncestorOf(widget));
+    };
+    if (within(QApplication::activeModalWidget()) || within(QApplication::activePopupWidget()))
+        return true;
+    for (const auto& [model, window] : windows) {
+        if (within(window->widget_for(held_let_through))) return true;
+    }
+    return false;
+}
+
 bool qt_platform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* key_event = static_cast<QKeyEvent*>(event);
@@ -290,6 +313,24 @@ bool qt_platform::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::ApplicationDeactivate) {
         pressed_keys.clear();
+    }
+    if (input_holds > 0) {
+        switch (event->type()) {
+            case QEvent::Shortcut:
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ContextMenu:
+                if (passes_hold(watched)) break;
+                if (event->type() == QEvent::MouseButtonPress) QApplication::beep();
+                return true;
+            default:
+                break;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

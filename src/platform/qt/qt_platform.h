@@ -44,6 +44,8 @@ class qt_platform : public QObject, public platform::services {
     double random() override;
     void seed_random(std::uint32_t seed) override;
     void pump_events() override;
+    void hold_person_input(const ui::control* let_through) override;
+    void release_person_input() override;
     bool key_down(platform::key which) override;
     void show_window(ui::window_model& window, bool modal) override;
     void hide_window(ui::window_model& window) override;
@@ -72,6 +74,8 @@ class qt_platform : public QObject, public platform::services {
 
   private:
     model_window* widget_of(const ui::window_model& model) const;
+    // Whether a person's input to the object may pass while it is held.
+    bool passes_hold(QObject* watched) const;
 
     bool check_instance;
     std::unique_ptr<QLockFile> instance_lock;
@@ -81,6 +85,8 @@ class qt_platform : public QObject, public platform::services {
     std::map<const ui::window_model*, QEventLoop*> modal_loops;
     std::map<std::string, QSoundEffect*> sound_effects;  // one per file, children of this
     std::set<int> pressed_keys;
+    int input_holds = 0;
+    const ui::control* held_let_through = nullptr;
     std::unique_ptr<help_viewer> help;
     bool program_ended = false;
 };
