@@ -9,6 +9,7 @@
 #include "foundation/game_view.h"
 #include "foundation/texts.h"
 #include "laws/turn_start.h"
+#include "main_window/automatic_play.h"
 #include "main_window/main_window.h"
 #include "main_window/view_scale.h"
 #include "physics/event_records.h"
@@ -77,13 +78,6 @@ void call_time() {
     services.message_box(text, program_title, platform::icon::information, platform::buttons::ok);
 }
 
-// The pause before the computer chooses its ball: 3 s at realistic speed, halved for every step
-// of the speed-up factor, none as fast as possible.
-double pause_before_choice() {
-    const int m = gs.display_settings.speedup_factor;
-    return m == as_fast_as_possible ? 0 : 3 / std::pow(2.0, m - 1);
-}
-
 void choose_computer_ball() {
     const auto& run = gs.run_control;
     if (run.turn_end_ticks <= 0 || gs.game_options.is_golf_game == 0 || run.replay_mode != 0 ||
@@ -93,22 +87,33 @@ void choose_computer_ball() {
     // Read across the wrap of the 32-bit counter.
     const std::uint32_t since =
         platform::platform().ticks() - static_cast<std::uint32_t>(run.turn_end_ticks);
-    if (since / 1000.0 <= pause_before_choice()) return;
-    const auto& balls = gs.ball_state;
-    for (int b = 1; b <= 4; ++b) {
-        const int player = balls.ball_player[b];
-        if (!tvln_f1.Ball[static_cast<std::size_t>(b)].enabled || player < 1 || player > 4 ||
-            gs.player_entry.player_auto[static_cast<std::size_t>(player)] == 0) {
-            continue;
-        }
-        Ball_Click(b);
-        return;
-    }
+    if (since / 1000.0 <= pause_before_computer_choice()) return;
+    const int b = first_computer_ball();
+    if (b != 0) Ball_Click(b);
 }
 
 }  // namespace
 
-void Timer1_Timer() {
+double pause_before_computer_choice() {
+    const int m = gs.display_settings.speedup_factor;
+    return m == as_fast_as_possible ? 0 : 3 / std::pow(2.0, m - 1);
+}
+
+int first_computer_ball() {
+    const auto& balls = gs.ball_state;
+    for (int b = 1; b <= 4; ++b) {
+        const int player = balls.ball_player[b];
+        if (tvln_f1.Ball[static_cast<std::size_t>(b)].enabled && player >= 1 && player <= 4 &&
+            gs.player_entry.player_auto[static_cast<std::size_t>(player)] != 0) {
+            return b;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+void tick_once() {
     if (timer_running || ui::modal_window_open() || tvln_f1.lawn_click_running != 0) return;
     struct running_tick {
         running_tick() { timer_running = true; }
@@ -128,6 +133,17 @@ void Timer1_Timer() {
     if (limit > 0 && elapsed > static_cast<double>(limit) && turn.time_called == not_called)
         call_time();
     choose_computer_ball();
+}
+
+}  // namespace
+
+void Timer1_Timer() {
+    // Automatic play runs for as long as the computer plays; the ticks that come meanwhile keep
+    // the clock going.  It starts a tick after the golf ball is chosen, so the choice shows.
+    const bool was_idle = gs.run_control.sequence_running == 0;
+    const bool striker_before = gs.turn_state.striker != 0;
+    tick_once();
+    if (was_idle && striker_before == (gs.turn_state.striker != 0)) start_automatic_play_when_due();
 }
 
 }  // namespace tavelin

@@ -10,4 +10,11 @@ namespace tavelin {
 // play or a run through the record goes on, as those choose their own balls.
 void Timer1_Timer();
 
+// The pause before the computer chooses its ball in golf: 3 s at realistic speed, halved for
+// every step of the speed-up factor, none as fast as possible.
+double pause_before_computer_choice();
+
+// The first ball 1..4 whose button is enabled and whose player is the computer; 0 when none.
+int first_computer_ball();
+
 }  // namespace tavelin

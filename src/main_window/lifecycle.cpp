@@ -58,14 +58,6 @@ void tick_options_menu() {
 }
 
 // Places a control given in the window's user scale; the control keeps its place in twips.
-void place_in_user_scale(ui::control& control, double left, double top, double width,
-                         double height) {
-    const auto& w = tvln_f1;
-    control.left = (left - w.scale_left) / w.scale_width * w.client_width;
-    control.top = (top - w.scale_top) / w.scale_height * w.client_height;
-    control.width = width / std::abs(w.scale_width) * w.client_width;
-    control.height = height / std::abs(w.scale_height) * w.client_height;
-}
 
 // Acts on the file the options window or the command line asked for; false when the main
 // window is to give way to the options window.
@@ -106,6 +98,15 @@ void lay_out_for_current_view() {
 }
 
 }  // namespace
+
+void place_in_user_scale(ui::control& control, double left, double top, double width,
+                         double height) {
+    const auto& w = tvln_f1;
+    control.left = (left - w.scale_left) / w.scale_width * w.client_width;
+    control.top = (top - w.scale_top) / w.scale_height * w.client_height;
+    control.width = width / std::abs(w.scale_width) * w.client_width;
+    control.height = height / std::abs(w.scale_height) * w.client_height;
+}
 
 void Form_Load() {
     auto& w = tvln_f1;
@@ -176,8 +177,10 @@ void Form_Activate() {
 }
 
 void Form_Unload(int& cancel) {
-    // A run through the record stops first; it ends once the question has been answered.
-    if (gs.run_control.sequence_running != 0) gs.run_control.stop_requested = -1;
+    // Automatic play, the computer's stroke or a run through the record stops first (after the
+    // stroke or position under way), whatever the answer.
+    if (gs.run_control.sequence_running != 0 || tvln_f1.computer_at_play != 0)
+        gs.run_control.stop_requested = -1;
     confirm_exit(cancel);
     // The rendered view keeps its device unless the program is really ending.
     if (cancel == 0) release_rendered_view();

@@ -179,6 +179,7 @@ struct main_window_state {
     // -1/0: a click on the lawn is being played out (a stroke and the laws after it); a
     // person's click that arrives meanwhile, through a yield point, is refused.
     int lawn_click_running = 0;
+    long strokes_played = 0;      // single-ball and croquet strokes played since the program began
     int croquet_stroke_type = 0;  // the croquet-stroke kind chosen last, 1..4; 0 none
     // -1/0: the stroke whose sequence waits for the user to place a replaced ball was a croquet
     // stroke.

@@ -94,6 +94,7 @@ void finish_stroke_sequence(bool croquet) {
 // leave a ball for the user to place; the click that confirms it runs the rest.  False when it
 // stopped early.
 bool run_stroke_sequence(bool croquet) {
+    ++tvln_f1.strokes_played;
     simulate_stroke();
     createpb();
     animate_stroke();

@@ -6,6 +6,9 @@
 #include "laws/claims.h"
 #include "laws/turn_start.h"
 #include "main_window/aiming.h"
+#include "main_window/automatic_play.h"
+#include "main_window/computer_driver.h"
+#include "main_window/developer_display.h"
 #include "main_window/game_timer.h"
 #include "main_window/lifecycle.h"
 #include "main_window/main_window.h"
@@ -48,6 +51,17 @@ void main_window::connect_handlers() {
     Command3D1.on_click = Command3D1_Click;
     Command3D2.on_click = Command3D2_Click;
     Command3D5.on_click = Command3D5_Click;
+    Command3D6.on_click = Command3D6_Click;
+    for (int b = 1; b <= 4; ++b)
+        Panel3D6[static_cast<std::size_t>(b)].on_click = [b] { Panel3D6_Click(b); };
+    for (int i = 0; i < static_cast<int>(List1.size()); ++i) {
+        auto& list = List1[static_cast<std::size_t>(i)];
+        list.on_click = [i] { List1_Click(i); };
+        list.on_double_click = [i] { List1_DblClick(i); };
+        list.on_key_press = [i](int& key) { List1_KeyPress(i, key); };
+    }
+    menu_computer_play_next_stroke.on_click = menu_computer_play_next_stroke_Click;
+    menu_computer_resume_auto_playing.on_click = menu_computer_resume_auto_playing_Click;
     Timer1.on_timer = Timer1_Timer;
 }
 

@@ -1,0 +1,466 @@
+#include "main_window/computer_driver.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+#include "computer_player/best_stroke.h"
+#include "computer_player/course_points.h"
+#include "computer_player/entry_spots.h"
+#include "computer_player/golf_search.h"
+#include "computer_player/hoop_shot_plan.h"
+#include "computer_player/lawn_checks.h"
+#include "computer_player/routes.h"
+#include "computer_player/second_turn_opening.h"
+#include "computer_player/spot.h"
+#include "foundation/angles.h"
+#include "foundation/game_state.h"
+#include "foundation/game_view.h"
+#include "foundation/interaction.h"
+#include "foundation/message_log.h"
+#include "foundation/number_text.h"
+#include "laws/turn_start.h"
+#include "main_window/game_timer.h"
+#include "main_window/main_window.h"
+#include "main_window/mouse_play.h"
+#include "main_window/planner_display.h"
+#include "platform/platform.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// The computer's presses come as lawn yards in single precision, as a mouse gives them.
+void press(int button, spot at) {
+    Form_MouseDown(button, 1, static_cast<float>(at.x), static_cast<float>(at.y));
+}
+
+void confirm() {
+    press(ui::right_button, {0, 0});
+}
+
+void write_stroke_boxes(const std::string& strength) {
+    tvln_f1.Text1[0].set_text(strength);
+    tvln_f1.Text1[1].set_text("0");
+}
+
+void strike(spot aim, double strength) {
+    write_stroke_boxes(plain_number_text(strength));
+    press(ui::left_button, aim);
+}
+
+spot lawn_position(int b) {
+    return {gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]};
+}
+
+int striker() {
+    return gs.turn_state.striker;
+}
+
+int state() {
+    return gs.turn_state.next_shot_state;
+}
+
+bool striker_not_in_play() {
+    return striker() != 0 && gs.ball_state.ball_status[striker()] == not_started;
+}
+
+// What a press of the computer must change, or it did nothing and must not be repeated.
+struct progress_mark {
+    int state = 0;
+    int placed = 0;
+    int striker = 0;
+    long strokes = 0;
+    long turns = 0;
+    per_ball<double> ball_x{};
+    per_ball<double> ball_y{};
+    bool operator==(const progress_mark&) const = default;
+};
+
+progress_mark progress_now() {
+    const auto& turn = gs.turn_state;
+    return {turn.next_shot_state, turn.placed,          turn.striker,        tvln_f1.strokes_played,
+            turn.number_of_turns, gs.ball_state.ball_x, gs.ball_state.ball_y};
+}
+
+// The computer's presses pass where the pointer forbids a person's, for as long as it acts.
+class computer_at_play_scope {
+  public:
+    computer_at_play_scope() { tvln_f1.computer_at_play = -1; }
+    ~computer_at_play_scope() { tvln_f1.computer_at_play = 0; }
+    computer_at_play_scope(const computer_at_play_scope&) = delete;
+    computer_at_play_scope& operator=(const computer_at_play_scope&) = delete;
+};
+
+int first_enabled_ball() {
+    for (int b = 1; b <= 4; ++b) {
+        if (tvln_f1.Ball[static_cast<std::size_t>(b)].enabled) return b;
+    }
+    return 0;
+}
+
+// Puts the ball the state waits for down at the first of the presses the window takes, and
+// confirms it.  False when it took none.
+bool place_at_first_taken(const std::vector<spot>& presses) {
+    gs.turn_state.placed = 0;
+    for (const spot p : presses) {
+        press(ui::left_button, p);
+        if (gs.turn_state.placed == 1) {
+            confirm();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Presses round the centre at sixteen bearings, from the first one round, a yard out and then
+// ever nearer; the window brings each to where the laws let the ball stand, and the nearer ones
+// find the gaps between balls lying close by.
+std::vector<spot> presses_around(spot centre, double first_bearing) {
+    std::vector<spot> presses;
+    for (const double radius : {1.0, 0.35, 0.25, 0.15}) {
+        for (int k = 0; k < 16; ++k)
+            presses.push_back(at_bearing(centre, first_bearing + k * pi / 8, radius));
+    }
+    return presses;
+}
+
+// The bearing from a point to the striker's next hoop, where it would rather be; north for the
+// peg.
+double towards_next_hoop(spot from) {
+    const hoop_ahead h = next_hoop_of(striker());
+    if (h.hoop == 0) return 0;
+    const spot c = hoop_centre(h.hoop);
+    return bearing_angle(from.x, from.y, c.x, c.y);
+}
+
+// The baulk-line spot nearest a ball the striker may roquet, then every other spot of the two
+// lines, for the window to take the first it allows.
+std::vector<spot> baulk_presses() {
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    std::vector<spot> presses;
+    if (const auto opening = find_opening_spot(play_lawn_checks())) presses.push_back(opening->at);
+    for (double x = 1; x <= W - 1; x += 1) presses.push_back({x, x <= W / 2 ? 1 : L - 1});
+    return presses;
+}
+
+// States 12 to 14: the striker against the croqueted ball on the side of the peg, each further
+// ball of the group beside the croqueted ball at right angles to that, on the first side free.
+bool place_group() {
+    auto& turn = gs.turn_state;
+    const spot C = lawn_position(turn.croqueted_ball);
+    const spot peg = peg_centre();
+    const double theta = bearing_angle(C.x, C.y, peg.x, peg.y);
+    const double R = gs.equipment_dimensions.ball_radius;
+    for (int placements = 0; placements < 4 && state() >= place_group_2 && state() <= place_group_4;
+         ++placements) {
+        const progress_mark before = progress_now();
+        const int left_in_group = turn.number_in_group;
+        const bool striker_first =
+            placements == 0 && turn.placed == 0 && gs.ball_state.ball_status[striker()] != in_play;
+        std::vector<spot> presses;
+        if (striker_first) presses.push_back(peg);
+        for (const double side : {pi / 2, -pi / 2, pi, pi / 4, -pi / 4})
+            presses.push_back(at_bearing(C, theta + side, R));
+        if (!place_at_first_taken(presses)) return false;
+        if (progress_now() == before && turn.number_in_group == left_in_group) return false;
+    }
+    return true;
+}
+
+bool place_replaced_ball() {
+    const auto& turn = gs.turn_state;
+    switch (state()) {
+        case replace_on_line: {
+            const spot beside = lawn_position(turn.bs);
+            return place_at_first_taken(presses_around(beside, towards_next_hoop(beside)));
+        }
+        case replace_near_peg: {
+            const spot peg = peg_centre();
+            return place_at_first_taken(presses_around(peg, towards_next_hoop(peg)));
+        }
+        default: {
+            const spot beside = lawn_position(turn.bs);
+            return place_at_first_taken(presses_around(beside, towards_next_hoop(beside)));
+        }
+    }
+}
+
+// The states in which the laws wait for a ball to be put down; true when the computer put it
+// down and confirmed it.
+bool place_waiting_ball() {
+    switch (state()) {
+        case new_ball_placed:
+            if (gs.turn_state.placed != 1) return false;
+            confirm();
+            return true;
+        case lift_placement:
+            return place_at_first_taken(baulk_presses());
+        case place_group_2:
+        case place_group_3:
+        case place_group_4:
+            return place_group();
+        case replace_on_line:
+        case replace_near_peg:
+        case replace_near_ball:
+            return place_replaced_ball();
+        default:
+            return false;
+    }
+}
+
+// Under the American laws a ball may roquet no ball before it has scored the first wicket, and
+// stays dead on the balls it roqueted until it scores its next one: the planner, which knows
+// only this turn's roquets, is shown those balls as roqueted already, so that it plans no
+// roquet the laws would not allow.
+class american_deadness_shown {
+  public:
+    american_deadness_shown() : kept(gs.ball_state.roqueted_this_turn) {
+        const int s = striker();
+        if (gs.game_options.laws != usca_laws || s == 0) return;
+        auto& balls = gs.ball_state;
+        for (int b = 1; b <= 4; ++b) {
+            if (balls.deadness[s][b] != 0 || balls.next_point[s] <= 1)
+                balls.roqueted_this_turn[b] = 1;
+        }
+    }
+    ~american_deadness_shown() { gs.ball_state.roqueted_this_turn = kept; }
+    american_deadness_shown(const american_deadness_shown&) = delete;
+    american_deadness_shown& operator=(const american_deadness_shown&) = delete;
+
+  private:
+    per_ball<int> kept;
+};
+
+// The planner's plan from the lawn as it stands, shown in the log and the reasoning lists.
+stroke_plan plan_now() {
+    const american_deadness_shown deadness;
+    stroke_plan plan = a_find_best_stroke(planner_snapshot());
+    show_plan(plan);
+    return plan;
+}
+
+int planned_striker(const best_stroke& best) {
+    planner_state roles;
+    int type = 0;
+    a_find_stroke_type(roles, best.route, 1, type);
+    return roles.plan_striker;
+}
+
+// States 0 and 1: the planner's single-ball stroke, choosing its ball first when none is chosen.
+bool play_planned_single_ball_stroke() {
+    const stroke_plan plan = plan_now();
+    const best_stroke& best = plan.best;
+    if (!best.found) return false;
+    if (striker() == 0) {
+        Ball_Click(planned_striker(best));
+        // A ball that must first be placed waits for the next action, and an American ball's
+        // stroke is planned again once its deadness is known.
+        if (state() != single_ball_stroke || gs.game_options.laws == usca_laws) return true;
+    }
+    strike({best.aim_x, best.aim_y}, best.strength);
+    if (state() >= place_group_2 && state() <= place_group_4) place_group();
+    return true;
+}
+
+// States 2 and 3: the striker placed anew for the planner's croquet stroke, and the stroke.
+bool play_planned_croquet_stroke() {
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = place_for_croquet;
+    const stroke_plan plan = plan_now();
+    const best_stroke& best = plan.best;
+    if (!best.found) return false;
+    const spot C = lawn_position(turn.croqueted_ball);
+    double placement = bearing_angle(C.x, C.y, best.place_x, best.place_y);
+    // The window puts the ball on the far side of a press when the alignment is reversed.
+    if (gs.display_settings.reverse_alignment == 1) placement += pi;
+    std::vector<spot> presses;
+    for (const double turn_by : {0.0, 0.05, -0.05, 0.1, -0.1, 0.2, -0.2})
+        presses.push_back(at_bearing(C, placement + turn_by, 1));
+    // A planned placement that the window refuses gives way to the nearest one it allows.
+    for (int k = 1; k <= 8; ++k) {
+        for (const double side : {1.0, -1.0})
+            presses.push_back(at_bearing(C, placement + side * k * pi / 8, 1));
+    }
+    if (!place_at_first_taken(presses)) return true;
+    if (state() != croquet_stroke) return true;
+    write_stroke_boxes(plain_number_text(best.strength));
+    tvln_f1.Text3.set_text(plain_number_text(best.ratio));
+    press(ui::left_button, {best.aim_x, best.aim_y});
+    return true;
+}
+
+// The first turn: the ball placed and shot as the planner's opening says.
+bool play_first_turn() {
+    auto& turn = gs.turn_state;
+    gs.ball_state.ball_status[striker()] = not_started;
+    turn.placed = 0;
+    turn.next_shot_state = new_ball_placed;
+    gs.game_record.position_number = 0;
+    const stroke_plan plan = plan_now();
+    const best_stroke& best = plan.best;
+    if (!best.found) return false;
+    press(ui::left_button, {best.place_x, best.place_y});
+    confirm();
+    if (state() != single_ball_stroke) return true;
+    strike({best.aim_x, best.aim_y}, best.strength);
+    return true;
+}
+
+// A ball coming into play after the first turn: the second turn's opening, else the baulk-line
+// spot nearest a ball it may roquet, shooting at that ball or towards the peg.
+bool enter_ball() {
+    spot place;
+    spot aim;
+    double strength = 0;
+    if (gs.turn_state.number_of_turns == 2) {
+        const auto opening = second_turn_opening(striker());
+        if (!opening) return false;
+        place = opening->place;
+        aim = opening->aim;
+        strength = opening->strength;
+    } else {
+        const auto opening = find_opening_spot(play_lawn_checks());
+        if (!opening) return false;
+        place = opening->at;
+        aim = opening->target != 0 ? lawn_position(opening->target) : peg_centre();
+        strength = opening->target != 0 ? 2 * opening->distance : distance(place, aim);
+    }
+    if (!place_at_first_taken({place})) return false;
+    if (state() != single_ball_stroke) return true;
+    strike(aim, std::min(strength, gs.lawn_friction.max_hit_distance));
+    return true;
+}
+
+// The golf stroke of a ball in play: at the stake at full strength, a straight hoop shot, or
+// the stroke the trial search finds best.  False when the stop button ended the search.
+bool play_golf_stroke() {
+    const int s = striker();
+    const auto& options = gs.game_options;
+    if (options.laws == usca_laws && gs.ball_state.next_point[s] == options.points_per_ball) {
+        strike(peg_centre(), gs.lawn_friction.max_hit_distance);
+        return true;
+    }
+    const spot at = lawn_position(s);
+    const hoop_shot shot = plan_hoop_shot(s, at.x, at.y);
+    if (shot.result == 0) {
+        write_stroke_boxes(plain_number_text(shot.strength));
+        view().log() = "Going for hoop";
+        press(ui::left_button, {shot.aim_x, shot.aim_y});
+        return true;
+    }
+    const auto found = search_single_ball_stroke(s, play_lawn_checks());
+    if (!found || gs.run_control.stop_requested != 0) return false;
+    write_stroke_boxes(found->strength);
+    press(ui::left_button, {found->aim_x, found->aim_y});
+    return true;
+}
+
+// Every golf turn ends with no ball chosen: the computer's ball is chosen as the one-second
+// timer would choose it, after the same pause.
+bool choose_golf_ball() {
+    const int b = first_computer_ball();
+    if (b == 0) return false;
+    wait_seconds(pause_before_computer_choice());
+    platform::platform().pump_events();
+    if (gs.run_control.stop_requested != 0) return false;
+    Ball_Click(b);
+    return true;
+}
+
+bool play_golf() {
+    if (striker() == 0 && !choose_golf_ball()) return false;
+    if (striker_not_in_play()) {
+        const auto start = find_golf_start_spot(play_lawn_checks());
+        return start && place_at_first_taken({*start});
+    }
+    if (state() == single_ball_stroke) return play_golf_stroke();
+    return place_waiting_ball();
+}
+
+bool act_by_state() {
+    switch (state()) {
+        case awaiting_ball:
+        case single_ball_stroke:
+            if (striker_not_in_play()) return enter_ball();
+            return play_planned_single_ball_stroke();
+        case place_for_croquet:
+        case croquet_stroke:
+            return play_planned_croquet_stroke();
+        default:
+            return place_waiting_ball();
+    }
+}
+
+// The opening turns choose the first ball whose button is enabled; from the fifth turn on the
+// planner chooses.
+bool choose_opening_ball() {
+    const auto& turn = gs.turn_state;
+    if (turn.striker != 0 || turn.number_of_turns < 1 || turn.number_of_turns > 4) return false;
+    const int b = first_enabled_ball();
+    if (b == 0) return false;
+    Ball_Click(b);
+    platform::platform().pump_events();
+    return true;
+}
+
+bool play_other_games() {
+    bool chose = choose_opening_ball();
+    bool acted = false;
+    if (gs.turn_state.number_of_turns == 1 && striker_not_in_play())
+        acted = play_first_turn();
+    else
+        acted = act_by_state();
+    return chose || acted;
+}
+
+// Nothing could be done: during a turn the computer says it is lost; after one, the turn is
+// over and no ball is chosen.
+void end_checks() {
+    auto& turn = gs.turn_state;
+    tvln_f1.computer_at_play = 0;
+    if (turn.end_of_go == 0) {
+        show_warning("Not end of go yet but computer doesn't know what to do.");
+    } else if (turn.next_shot_state == awaiting_ball) {
+        turn.striker = 0;
+    }
+}
+
+}  // namespace
+
+person_input_held::person_input_held() {
+    platform::platform().hold_person_input(&tvln_f1.Command3D6);
+}
+
+person_input_held::~person_input_held() {
+    platform::platform().release_person_input();
+}
+
+void play_computer_stroke(bool& result) {
+    result = false;
+    if (state() == game_over) return;
+    const person_input_held held;
+    const computer_at_play_scope playing;
+    const progress_mark before = progress_now();
+    const bool golf = gs.game_options.is_golf_game != 0;
+    const bool acted = golf ? play_golf() : play_other_games();
+    if (!acted) {
+        if (!golf) end_checks();
+        return;
+    }
+    if (progress_now() == before) {
+        log_on_new_line("The computer's stroke changed nothing; it stops here.");
+        return;
+    }
+    result = true;
+}
+
+void menu_computer_play_next_stroke_Click() {
+    bool result = false;
+    play_computer_stroke(result);
+}
+
+}  // namespace tavelin

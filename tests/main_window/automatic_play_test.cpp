@@ -1,0 +1,181 @@
+#include "main_window/automatic_play.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/course_table.h"
+#include "main_window/computer_driver.h"
+#include "main_window/game_timer.h"
+#include "main_window/whole_game_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class automatic_play : public testing::whole_game_test {
+  protected:
+    // A game whose players' computer control is given by ball 1..4's player.
+    void new_game_with(int laws, int type, int players, std::array<int, 5> computer) {
+        new_game(laws, type, players);
+        gs.display_settings.speedup_factor = as_fast_as_possible;
+        gs.display_settings.perfect_shooting = 1;
+        for (int b = 1; b <= 4; ++b) {
+            const auto p = static_cast<std::size_t>(gs.ball_state.ball_player[b]);
+            gs.player_entry.player_auto[p] = computer[static_cast<std::size_t>(b)] ? -1 : 0;
+        }
+        fake.messages.clear();
+    }
+
+    static bool stop_button_shown() { return tvln_f1.Command3D6.visible; }
+};
+
+// Both players the computer: F9 plays the whole game; the result is the only box, and the stroke
+// buttons come back at the end.
+TEST_F(automatic_play, two_computers_play_a_whole_game_to_its_result) {
+    new_game_with(association_laws, four_point, 2, {0, 1, 1, 1, 1});
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    EXPECT_EQ(state(), game_over);
+    ASSERT_EQ(fake.messages.size(), 1u) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_NE(fake.messages[0].text.find("wins (4 - "), std::string::npos);
+    EXPECT_EQ(gs.run_control.sequence_running, 0);
+    EXPECT_FALSE(stop_button_shown());
+    EXPECT_EQ(tvln_f1.computer_at_play, 0);
+}
+
+// A person against the computer: once the computer's turn has ended automatic play stops at the
+// person's turn, with the stop button hidden and no box.
+TEST_F(automatic_play, stops_when_the_turn_passes_to_a_person) {
+    new_game_with(association_laws, standard_26, 2, {0, 1, 0, 1, 0});
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    EXPECT_EQ(gs.turn_state.striker, 0);
+    EXPECT_EQ(enabled_balls(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(gs.turn_state.number_of_turns, 2);
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_FALSE(stop_button_shown());
+    EXPECT_EQ(gs.run_control.sequence_running, 0);
+    // F9 with the person to play does nothing.
+    const auto strokes = tvln_f1.strokes_played;
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    EXPECT_EQ(tvln_f1.strokes_played, strokes);
+}
+
+// Doubles, balls 1 and 3 both free to start, ball 3's player a person: F9 does nothing, and the
+// timer does not start the computer either.
+TEST_F(automatic_play, a_side_with_a_person_among_its_players_is_not_played) {
+    new_game_with(association_laws, standard_26, 4, {0, 1, 1, 0, 1});
+    EXPECT_EQ(enabled_balls(), (std::vector<int>{1, 3}));
+    EXPECT_FALSE(computer_plays_next());
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    Timer1_Timer();
+    EXPECT_EQ(gs.turn_state.striker, 0);
+    EXPECT_EQ(tvln_f1.strokes_played, 0);
+    EXPECT_EQ(gs.run_control.sequence_running, 0);
+}
+
+// The stop button, pressed while the computer plans, ends automatic play after that stroke with
+// the message, the strength box back at 15 and the jump angle at 0; the timer then leaves the
+// computer stopped until a person acts.
+TEST_F(automatic_play, stop_ends_it_after_the_stroke_under_way) {
+    new_game_with(association_laws, standard_26, 2, {0, 1, 1, 1, 1});
+    bool pressed = false;
+    fake.on_pump = [&] {
+        if (pressed || !stop_button_shown()) return;
+        // Meanwhile a person's input reaches the stop button only.
+        EXPECT_GT(fake.input_holds, 0);
+        EXPECT_EQ(fake.input_let_through, &tvln_f1.Command3D6);
+        pressed = true;
+        tvln_f1.Command3D6.click();
+    };
+    const auto strokes = tvln_f1.strokes_played;
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
+    EXPECT_EQ(fake.message_texts(),
+              std::vector<std::string>{"You have interrupted the automatic player algorithm."});
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
+    EXPECT_EQ(tvln_f1.Text1[0].text, "15");
+    EXPECT_EQ(tvln_f1.Text1[1].text, "0");
+    EXPECT_EQ(gs.run_control.stop_requested, 0);
+    EXPECT_EQ(gs.run_control.turn_end_ticks, -1);
+    EXPECT_FALSE(stop_button_shown());
+    EXPECT_EQ(fake.input_holds, 0);
+    fake.on_pump = nullptr;
+    Timer1_Timer();
+    EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
+}
+
+// A turn that passes to the computer starts automatic play at the next tick of the timer.
+TEST_F(automatic_play, the_timer_starts_the_computer_when_its_turn_comes) {
+    new_game_with(association_laws, standard_26, 2, {0, 0, 1, 0, 1});
+    choose(1);
+    place_at(14, 1);
+    hit(28, 7, 35);
+    ASSERT_EQ(enabled_balls(), (std::vector<int>{2, 4}));
+    Timer1_Timer();
+    EXPECT_EQ(gs.turn_state.number_of_turns, 3);
+    EXPECT_EQ(gs.turn_state.striker, 0);
+    EXPECT_FALSE(computer_plays_next());
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+}
+
+// F8 plays one action for the side to play, whoever controls it: the first turn's ball is
+// placed on the yard line at the middle of the south boundary and shot at (W, L/5) with the
+// lawn's length.
+TEST_F(automatic_play, play_next_stroke_plays_the_first_turn_opening) {
+    new_game_with(association_laws, standard_26, 2, {0, 0, 0, 0, 0});
+    tvln_f1.menu_computer_play_next_stroke.click();
+    EXPECT_EQ(gs.turn_state.previous_striker, 1);
+    const recorded_operation op = operation_of(1);
+    EXPECT_EQ(op.mouse_x, 28);
+    EXPECT_NEAR(op.mouse_y, 7, 1e-6);
+    EXPECT_EQ(op.strength, 35);
+    EXPECT_EQ(recorded_state(1)->ball_state.ball_x[1], 14);
+    EXPECT_EQ(recorded_state(1)->ball_state.ball_y[1], 1);
+    EXPECT_EQ(tvln_f1.computer_at_play, 0);
+}
+
+// The laws leave a ball to be placed within nine inches of the peg or of a ball: the computer
+// puts it down and confirms it, and is never left waiting for a person's press.
+TEST_F(automatic_play, a_ball_the_laws_leave_to_be_placed_is_placed_and_confirmed) {
+    for (const int waiting :
+         {static_cast<int>(replace_near_peg), static_cast<int>(replace_near_ball)}) {
+        SCOPED_TRACE(waiting);
+        new_game_with(association_laws, standard_26, 2, {0, 1, 1, 1, 1});
+        for (int b = 1; b <= 4; ++b) testing::place_ball(b, 3.0 * b, 10);
+        auto& turn = gs.turn_state;
+        turn.number_of_turns = 7;
+        turn.striker = 1;
+        turn.bs = 3;
+        gs.ball_state.ball_status[1] = waiting == replace_near_peg ? in_hand : lifted_striker;
+        turn.next_shot_state = waiting;
+        turn.state_before_replacement = single_ball_stroke;
+        turn.placed = 0;
+        bool acted = false;
+        play_computer_stroke(acted);
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
+        const double cx = waiting == replace_near_peg ? 14 : x_of(3);
+        const double cy = waiting == replace_near_peg ? 17.5 : y_of(3);
+        EXPECT_LE(std::hypot(x_of(1) - cx, y_of(1) - cy), 0.25 + 3 * R())
+            << x_of(1) << "," << y_of(1);
+    }
+}
+
+// A press the window takes without moving the game on (here the movement editor takes the
+// lawn's presses) is not repeated: the driver stops with a line in the log.
+TEST_F(automatic_play, a_stroke_that_changes_nothing_is_not_done) {
+    new_game_with(association_laws, standard_26, 2, {0, 1, 1, 1, 1});
+    for (int b = 1; b <= 4; ++b) testing::place_ball(b, 3.0 * b + 2, 10);
+    auto& turn = gs.turn_state;
+    turn.number_of_turns = 7;
+    turn.striker = 1;
+    turn.next_shot_state = single_ball_stroke;
+    tvln_f1.Frame7.visible = true;
+    bool acted = true;
+    play_computer_stroke(acted);
+    EXPECT_FALSE(acted);
+    EXPECT_TRUE(logged("The computer's stroke changed nothing; it stops here.")) << log();
+    EXPECT_EQ(tvln_f1.computer_at_play, 0);
+    tvln_f1.Frame7.visible = false;
+}
+
+}  // namespace
+}  // namespace tavelin

@@ -1,0 +1,79 @@
+#include "main_window/developer_display.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "main_window/lifecycle.h"
+#include "main_window/whole_game_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class developer_display : public testing::whole_game_test {
+  protected:
+    void SetUp() override {
+        new_game(association_laws, 1);
+        gs.display_settings.owner_name = "Ann";
+    }
+    static void switch_on() { gs.display_settings.developer_name = "Ann"; }
+
+    // Where the lists stand when placed at this top, in yards.
+    static double top_at(double yards) {
+        ui::list_box placed;
+        place_in_user_scale(placed, 7.5, yards, 26, 7);
+        return placed.top;
+    }
+};
+
+TEST_F(developer_display, switched_off_the_clip_panels_do_nothing) {
+    const std::string log_before = log();
+    for (int i = 1; i <= 4; ++i) tvln_f1.Panel3D6[static_cast<std::size_t>(i)].click();
+    EXPECT_EQ(log(), log_before);
+    EXPECT_EQ(tvln_f1.strokes_played, 0);
+    for (const auto& list : tvln_f1.List1) EXPECT_FALSE(list.visible);
+    EXPECT_EQ(fake.pumps, 0);
+}
+
+// The third step shows the sorted hoop list: its header first, then its lines in ascending
+// order; a double click goes on to the next list.
+TEST_F(developer_display, the_third_step_shows_the_sorted_hoop_list) {
+    switch_on();
+    tvln_f1.Panel3D6[3].click();
+    const auto& sorted = tvln_f1.List1[1];
+    ASSERT_TRUE(sorted.visible);
+    ASSERT_GE(sorted.list_count(), 1);
+    EXPECT_EQ(sorted.items[0].rfind(" Hoop Success Sorted List - ", 0), 0u) << sorted.items[0];
+    EXPECT_TRUE(std::is_sorted(sorted.items.begin() + 1, sorted.items.end()));
+    EXPECT_EQ(tvln_f1.mouse_pointer, ui::default_pointer);
+    tvln_f1.List1[1].on_double_click();
+    EXPECT_FALSE(tvln_f1.List1[1].visible);
+    EXPECT_TRUE(tvln_f1.List1[2].visible);
+    tvln_f1.List1[3].on_double_click();
+    EXPECT_TRUE(tvln_f1.List1[1].visible);
+}
+
+// The fourth plays the computer's next action for the side to play, whoever controls it.
+TEST_F(developer_display, the_fourth_step_plays_the_next_stroke) {
+    switch_on();
+    tvln_f1.Panel3D6[4].click();
+    EXPECT_EQ(tvln_f1.strokes_played, 1);
+}
+
+// "u" raises the lists a yard at a time up to two yards beyond the lawn's length, "d" lowers
+// them down to a yard.
+TEST_F(developer_display, the_lists_move_up_and_down_within_the_lawn) {
+    switch_on();
+    tvln_f1.Panel3D6[1].click();
+    int up = 'u';
+    int down = 'd';
+    tvln_f1.List1[0].on_key_press(up);
+    EXPECT_DOUBLE_EQ(tvln_f1.List1[2].top, top_at(37));
+    tvln_f1.List1[0].on_key_press(up);
+    EXPECT_DOUBLE_EQ(tvln_f1.List1[2].top, top_at(37));
+    for (int i = 0; i < 40; ++i) tvln_f1.List1[0].on_key_press(down);
+    EXPECT_DOUBLE_EQ(tvln_f1.List1[3].top, top_at(1));
+}
+
+}  // namespace
+}  // namespace tavelin
