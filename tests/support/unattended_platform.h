@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "platform/controls.h"
@@ -60,6 +61,17 @@ class unattended_platform : public platform::services {
 
   private:
     std::uint32_t clock = 0;
+};
+
+// The same with the random numbers of a seeded generator, for whole games of the computer
+// against itself.
+class seeded_unattended_platform : public unattended_platform {
+  public:
+    double random() override { return std::uniform_real_distribution<double>(0, 1)(generator); }
+    void seed_random(std::uint32_t seed) override { generator.seed(seed); }
+
+  private:
+    std::mt19937 generator{1};
 };
 
 // Installs the platform and points the data folder at an empty folder of the run's own, so that

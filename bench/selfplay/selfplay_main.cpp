@@ -1,0 +1,150 @@
+// tavelin_selfplay: seeded games of the computer against itself, with nobody at the screen.
+//
+//   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B [--handicaps C,D ...]
+//                    [--seed S] [--type T] [--doubles]
+//
+// For each pair of handicaps (side 1, side 2) it plays N games, the sides taking turns to start,
+// and prints each side's wins, the turns and hoops per turn, the longest break, the stalls and
+// the time per game, and a signature of the games; the last line counts every game.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/course_table.h"
+#include "foundation/game_state.h"
+#include "foundation/options_window.h"
+#include "main_window/computer_game.h"
+#include "main_window/main_window.h"
+#include "main_window/startup.h"
+#include "platform/windows.h"
+#include "support/unattended_platform.h"
+
+namespace {
+
+using namespace tavelin;
+
+struct options {
+    int laws = association_laws;
+    int game_type = -1;
+    int players = 2;
+    int games = 10;
+    std::uint32_t seed = 1;
+    std::vector<per_side<double>> pairs;
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+    std::fprintf(stderr,
+                 "tavelin_selfplay: %s\n"
+                 "usage: tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B "
+                 "[--handicaps C,D ...] [--seed S] [--type T] [--doubles]\n",
+                 problem.c_str());
+    std::exit(2);
+}
+
+double number(const std::string& text, const char* what) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') usage(std::string("not a number for ") + what + ": " + text);
+    return value;
+}
+
+options read_options(int argc, char** argv) {
+    options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--laws") {
+            const std::string laws = value();
+            if (laws == "ac")
+                o.laws = association_laws;
+            else if (laws == "usca")
+                o.laws = usca_laws;
+            else if (laws == "wcf")
+                o.laws = wcf_golf_laws;
+            else
+                usage("unknown laws " + laws);
+        } else if (arg == "--games") {
+            o.games = static_cast<int>(number(value(), "--games"));
+        } else if (arg == "--seed") {
+            o.seed = static_cast<std::uint32_t>(number(value(), "--seed"));
+        } else if (arg == "--type") {
+            o.game_type = static_cast<int>(number(value(), "--type"));
+            if (o.game_type < four_point || o.game_type > golf_19) usage("no game type " + arg);
+        } else if (arg == "--doubles") {
+            o.players = 4;
+        } else if (arg == "--singles") {
+            o.players = 2;
+        } else if (arg == "--handicaps") {
+            const std::string pair = value();
+            const auto comma = pair.find(',');
+            if (comma == std::string::npos) usage("handicaps are given as A,B");
+            o.pairs.push_back({0, number(pair.substr(0, comma), "--handicaps"),
+                               number(pair.substr(comma + 1), "--handicaps")});
+        } else {
+            usage("unknown option " + arg);
+        }
+    }
+    if (o.games < 1) usage("--games must be at least 1");
+    if (o.pairs.empty()) o.pairs.push_back({0, 0, 0});
+    if (o.game_type < 0) o.game_type = o.laws == wcf_golf_laws ? golf_13 : standard_26;
+    if (o.laws == wcf_golf_laws && o.game_type < golf_7) usage("golf laws need a golf game type");
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const options o = read_options(argc, argv);
+    testing::seeded_unattended_platform services;
+    testing::prepare_unattended_run(services);
+    if (!start_program({})) return 1;
+    ui::hide_form(tvln_f4);
+
+    long games = 0, finished = 0, stalls = 0;
+    std::uint64_t all_signatures = 0;
+    for (const auto& pair : o.pairs) {
+        per_side<int> wins{};
+        long turns = 0, hoops = 0, pair_stalls = 0;
+        int longest = 0;
+        double seconds = 0;
+        std::uint64_t signature = 0;
+        for (int g = 0; g < o.games; ++g) {
+            computer_game_setup setup;
+            setup.laws = o.laws;
+            setup.game_type = o.game_type;
+            setup.players = o.players;
+            setup.handicaps = pair;
+            setup.first_side = g % 2 == 0 ? 1 : 2;
+            setup.seed = o.seed + static_cast<std::uint32_t>(g);
+            const computer_game_result r = play_computer_game(setup);
+            ++games;
+            if (r.finished) {
+                ++finished;
+                ++wins[static_cast<std::size_t>(r.winner)];
+            }
+            if (r.stalled) ++pair_stalls;
+            turns += r.turns;
+            hoops += r.hoops;
+            if (r.longest_break > longest) longest = r.longest_break;
+            seconds += r.seconds;
+            signature = signature * 1099511628211ull ^ r.signature;
+        }
+        stalls += pair_stalls;
+        all_signatures = all_signatures * 1099511628211ull ^ signature;
+        std::printf(
+            "handicaps %g,%g: wins %d-%d turns %.1f hoops/turn %.3f longest break %d stalls %ld "
+            "time/game %.3f s signature %016llx\n",
+            pair[1], pair[2], wins[1], wins[2], static_cast<double>(turns) / o.games,
+            turns > 0 ? static_cast<double>(hoops) / static_cast<double>(turns) : 0.0, longest,
+            pair_stalls, seconds / o.games, static_cast<unsigned long long>(signature));
+    }
+    std::printf("signature %016llx\n", static_cast<unsigned long long>(all_signatures));
+    std::printf("games %ld finished %ld stalls %ld\n", games, finished, stalls);
+    return stalls == 0 ? 0 : 1;
+}

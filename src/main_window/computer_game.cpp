@@ -1,0 +1,140 @@
+#include "main_window/computer_game.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "foundation/game_state.h"
+#include "main_window/computer_driver.h"
+#include "main_window/main_window.h"
+#include "platform/platform.h"
+#include "platform/windows.h"
+
+namespace tavelin {
+
+namespace {
+
+void set_up_game(const computer_game_setup& setup) {
+    auto& options = gs.game_options;
+    options.laws = setup.laws;
+    options.game_type = setup.game_type;
+    options.number_of_players = setup.players;
+    options.handicap_format = level_play;
+    options.terminology = setup.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
+    auto& players = gs.player_entry;
+    const bool doubles = setup.players == 4;
+    players.player_names = {"", "Computer A", "Computer B", "Computer C", "Computer D"};
+    for (int p = 1; p <= 4; ++p) {
+        players.player_auto[static_cast<std::size_t>(p)] = -1;
+        const double h = setup.handicaps[static_cast<std::size_t>(p % 2 == 1 ? 1 : 2)];
+        players.handicaps[static_cast<std::size_t>(p)] = {0, h, h};
+    }
+    auto& toss = gs.toss_result;
+    toss.blue_black_side = 1;
+    toss.red_yellow_side = 2;
+    toss.first_side = setup.first_side;
+    const int offset = doubles ? 2 : 0;
+    gs.ball_state.ball_player = {0, 1, 2, 1 + offset, 2 + offset};
+    gs.ball_state.ball_side = {0, 1, 2, 1, 2};
+    auto& display = gs.display_settings;
+    display.speedup_factor = as_fast_as_possible;
+    display.sound = 0;
+    display.perfect_shooting = 0;
+    display.show_thinking = 0;
+    gs.game_record.new_game_pending = -1;
+    // The end of the game before requested a stop, as every end does.
+    gs.run_control.stop_requested = 0;
+    platform::platform().seed_random(setup.seed);
+    ui::show_form(tvln_f1);
+}
+
+// FNV-1a over the bytes of the values.
+class signature {
+  public:
+    template <class T>
+    void add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (const unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ull;
+    }
+    std::uint64_t value() const { return hash; }
+
+  private:
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+// Every ball's resting place to a millionth of a yard, and the state the laws left.
+void add_position(signature& s) {
+    const auto& balls = gs.ball_state;
+    for (int b = 1; b <= 4; ++b) {
+        s.add(std::llround(balls.ball_x[b] * 1e6));
+        s.add(std::llround(balls.ball_y[b] * 1e6));
+        s.add(balls.ball_status[b]);
+        s.add(balls.next_point[b]);
+    }
+    s.add(gs.turn_state.next_shot_state);
+}
+
+int overlapping_pairs() {
+    const auto& balls = gs.ball_state;
+    const double two_r = 2 * gs.equipment_dimensions.ball_radius;
+    int pairs = 0;
+    for (int a = 1; a <= 4; ++a) {
+        for (int b = a + 1; b <= 4; ++b) {
+            if (balls.ball_status[a] != in_play || balls.ball_status[b] != in_play) continue;
+            const double d =
+                std::hypot(balls.ball_x[a] - balls.ball_x[b], balls.ball_y[a] - balls.ball_y[b]);
+            if (d < two_r - 1e-6) ++pairs;
+        }
+    }
+    return pairs;
+}
+
+int points_scored() {
+    return gs.turn_state.points[1] + gs.turn_state.points[2];
+}
+
+}  // namespace
+
+computer_game_result play_computer_game(const computer_game_setup& setup) {
+    const auto start = std::chrono::steady_clock::now();
+    set_up_game(setup);
+    computer_game_result result;
+    signature sign;
+    const long first_strokes = tvln_f1.strokes_played;
+    auto& turn = gs.turn_state;
+    long turn_number = turn.number_of_turns;
+    int points_at_turn_start = points_scored();
+    while (turn.next_shot_state != game_over) {
+        if (turn.number_of_turns > setup.turn_limit) {
+            result.stalled = true;
+            break;
+        }
+        bool acted = false;
+        play_computer_stroke(acted);
+        if (!acted) {
+            result.stalled = turn.next_shot_state != game_over;
+            break;
+        }
+        add_position(sign);
+        result.overlaps += overlapping_pairs();
+        if (turn.number_of_turns != turn_number || turn.next_shot_state == game_over) {
+            const int scored = points_scored() - points_at_turn_start;
+            if (scored > result.longest_break) result.longest_break = scored;
+            points_at_turn_start = points_scored();
+            turn_number = turn.number_of_turns;
+        }
+    }
+    result.finished = turn.next_shot_state == game_over;
+    result.points = turn.points;
+    if (result.finished) result.winner = turn.points[1] > turn.points[2] ? 1 : 2;
+    result.turns = turn.number_of_turns - 1;
+    result.strokes = tvln_f1.strokes_played - first_strokes;
+    result.hoops = points_scored();
+    result.signature = sign.value();
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+}  // namespace tavelin

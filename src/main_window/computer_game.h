@@ -1,0 +1,40 @@
+#pragma once
+// Whole games of the computer against itself, with nobody at the screen: the game set up as the
+// options and the toss leave it, both sides played by the computer through the same presses a
+// person makes, until the game has a result or the computer stops.  The caller installs the
+// platform (one that never waits) and starts the program first.
+
+#include <cstdint>
+
+#include "foundation/shared_records.h"
+
+namespace tavelin {
+
+struct computer_game_setup {
+    int laws = 1;       // laws_code
+    int game_type = 1;  // game_type_code
+    int players = 2;    // 2 singles, 4 doubles
+    // The handicap of each side's players, on the basis of the game.
+    per_side<double> handicaps{0, 0, 0};
+    int first_side = 1;      // the side that plays first
+    std::uint32_t seed = 1;  // the platform's random numbers, and so every shooting error
+    long turn_limit = 1500;  // a game that has not ended by then counts as stalled
+};
+
+struct computer_game_result {
+    bool finished = false;  // the game ended with a result
+    bool stalled = false;   // the computer stopped, or the turn limit was reached
+    int winner = 0;         // the winning side 1..2; 0 while there is none
+    per_side<int> points{};
+    long turns = 0;
+    long strokes = 0;
+    int hoops = 0;          // points scored in all
+    int longest_break = 0;  // the most points one turn scored
+    int overlaps = 0;       // times two balls at rest were found overlapping
+    std::uint64_t signature = 0;
+    double seconds = 0;
+};
+
+computer_game_result play_computer_game(const computer_game_setup& setup);
+
+}  // namespace tavelin

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/course_table.h"
+#include "foundation/game_state.h"
+#include "main_window/computer_game.h"
+#include "main_window/main_window_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class computer_game : public testing::shown_main_window {};
+
+struct game_case {
+    const char* name;
+    int laws;
+    int game_type;
+    int players;
+};
+
+// Each game ends with its result, the only box shown, and no ball is ever left overlapping
+// another.
+TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
+    const std::vector<game_case> cases = {
+        {"association singles", association_laws, standard_26, 2},
+        {"association doubles", association_laws, standard_26, 4},
+        {"wcf golf singles", wcf_golf_laws, golf_13, 2},
+        {"wcf golf doubles", wcf_golf_laws, golf_7, 4},
+        {"american golf", usca_laws, golf_7, 2},
+    };
+    for (const auto& c : cases) {
+        for (const std::uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+            fake.messages.clear();
+            computer_game_setup setup;
+            setup.laws = c.laws;
+            setup.game_type = c.game_type;
+            setup.players = c.players;
+            setup.handicaps = {0, 4, 12};
+            setup.seed = seed;
+            const computer_game_result r = play_computer_game(setup);
+            EXPECT_TRUE(r.finished) << tvln_f1.Label7.caption << "\n" << tvln_f1.Text2.text;
+            EXPECT_FALSE(r.stalled);
+            EXPECT_EQ(r.overlaps, 0);
+            EXPECT_EQ(fake.messages.size(), 1u) << ::testing::PrintToString(fake.message_texts());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
