@@ -252,7 +252,6 @@ void request_stop() {
 void connect_record_stepping(main_window& window) {
     for (int i = 0; i < static_cast<int>(window.Command3D3.size()); ++i)
         window.Command3D3[static_cast<std::size_t>(i)].on_click = [i] { Command3D3_Click(i); };
-    window.Command3D6.on_click = request_stop;
     window.SSCommand6.on_click = SSCommand6_Click;
     window.menu_options_edit_report.on_click = menu_options_edit_report_Click;
     window.on_key_down = [](int& key_code, int) {
