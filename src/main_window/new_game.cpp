@@ -24,7 +24,15 @@ void clear_game_records() {
     turn.points = {};
     turn.tpo_peel_count = {};
     turn.side_pegged_out = {};
+    // Nothing of a turn left unfinished in the game before carries over.
+    turn.striker = 0;
+    turn.previous_striker = 0;
+    turn.croqueted_ball = 0;
+    turn.roqueted_ball = 0;
+    turn.end_of_go = 0;
     auto& balls = gs.ball_state;
+    balls.roqueted_this_turn = {};
+    balls.hoop_run_state = {};
     balls.partner_peels = {};
     balls.contact_matrix = {};
     empty_record_slots();

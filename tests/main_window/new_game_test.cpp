@@ -168,8 +168,15 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
         balls.deadness[b][3] = 1;
         balls.responsible_side[b] = 2;
         balls.contact_matrix[b][1] = 1;
+        balls.roqueted_this_turn[b] = 1;
+        balls.hoop_run_state[b] = wrong_way;
     }
     turn.striker = 3;
+    // A game left in the middle of a croquet stroke.
+    turn.previous_striker = 1;
+    turn.croqueted_ball = 2;
+    turn.roqueted_ball = 4;
+    turn.end_of_go = 1;
     turn.points = {0, 9, 12};
     turn.tpo_peel_count = {0, 2, 1};
     turn.side_pegged_out = {0, 1, 1};
@@ -209,6 +216,10 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
     EXPECT_EQ(turn.continuation_bisque, 0);
     EXPECT_EQ(turn.number_of_turns, 1);
     EXPECT_EQ(turn.striker, 0);
+    EXPECT_EQ(turn.previous_striker, 0);
+    EXPECT_EQ(turn.croqueted_ball, 0);
+    EXPECT_EQ(turn.roqueted_ball, 0);
+    EXPECT_EQ(turn.end_of_go, 0);
     EXPECT_EQ(turn.next_shot_state, new_ball_placed);
     EXPECT_EQ(record_slots()[12], "");
     EXPECT_EQ(gs.game_record.position_number, 0);
@@ -230,6 +241,8 @@ TEST_F(new_game, clears_the_game_and_parks_the_balls) {
         EXPECT_EQ(balls.deadness[b], (std::array<int, 5>{}));
         EXPECT_EQ(balls.responsible_side[b], 0);
         EXPECT_EQ(balls.contact_matrix[b], (per_ball<int>{}));
+        EXPECT_EQ(balls.roqueted_this_turn[b], 0);
+        EXPECT_EQ(balls.hoop_run_state[b], not_running);
         EXPECT_EQ(balls.ball_x[b], -1);
         EXPECT_DOUBLE_EQ(balls.ball_y[b], 2 + (9 - 2 * b) * 1.1 * R);
         // The game of type 2 starts on hoop 3.
