@@ -250,11 +250,28 @@ int planned_striker(const best_stroke& best) {
     return roles.plan_striker;
 }
 
+// With no plan the computer does not stop the game: it plays its ball towards the point in front
+// of its next hoop (or towards the peg), choosing the first ball it may when none is chosen.
+bool play_towards_next_hoop() {
+    if (striker() == 0) {
+        const int b = first_enabled_ball();
+        if (b == 0) return false;
+        Ball_Click(b);
+        if (state() != single_ball_stroke) return true;
+    }
+    const hoop_ahead h = next_hoop_of(striker());
+    const spot at = lawn_position(striker());
+    const spot target = h.hoop == 0 ? peg_centre() : in_front_of(h, 1);
+    log_on_new_line("Computer plays towards its next hoop.");
+    strike(target, std::clamp(distance(at, target), 1.0, gs.lawn_friction.max_hit_distance));
+    return true;
+}
+
 // States 0 and 1: the planner's single-ball stroke, choosing its ball first when none is chosen.
 bool play_planned_single_ball_stroke() {
     const stroke_plan plan = plan_now();
     const best_stroke& best = plan.best;
-    if (!best.found) return false;
+    if (!best.found) return gs.turn_state.number_of_turns > 2 && play_towards_next_hoop();
     if (striker() == 0) {
         Ball_Click(planned_striker(best));
         // A ball that must first be placed waits for the next action, and an American ball's
@@ -338,7 +355,13 @@ bool enter_ball() {
         aim = opening->target != 0 ? lawn_position(opening->target) : peg_centre();
         strength = opening->target != 0 ? 2 * opening->distance : distance(place, aim);
     }
-    if (!place_at_first_taken({place})) return false;
+    // Where the spot is taken (or, under the American laws, lies outside the starting area, to
+    // which the window brings it), the ball goes in at the first place the window allows.
+    std::vector<spot> presses{place};
+    const double W = gs.lawn_geometry.lawn_width;
+    for (int k = 0; k <= 40; ++k) presses.push_back({W / 4 + (k % 2 == 0 ? 0.05 : -0.05) * k, 1});
+    for (const spot p : baulk_presses()) presses.push_back(p);
+    if (!place_at_first_taken(presses)) return false;
     if (state() != single_ball_stroke) return true;
     strike(aim, std::min(strength, gs.lawn_friction.max_hit_distance));
     return true;
