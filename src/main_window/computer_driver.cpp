@@ -115,12 +115,12 @@ bool place_at_first_taken(const std::vector<spot>& presses) {
     return false;
 }
 
-// Presses round the centre at sixteen bearings, from the first one round, a yard out and then
-// ever nearer; the window brings each to where the laws let the ball stand, and the nearer ones
-// find the gaps between balls lying close by.
+// Presses round the centre at sixteen bearings, from the first one round, a yard out, then
+// nearer and farther; the window brings each to where the laws let the ball stand, and between
+// them they find the gaps between balls lying close by, whatever the magnification.
 std::vector<spot> presses_around(spot centre, double first_bearing) {
     std::vector<spot> presses;
-    for (const double radius : {1.0, 0.35, 0.25, 0.15}) {
+    for (const double radius : {1.0, 0.35, 0.25, 0.15, 0.5, 0.75, 1.25, 1.5, 2.0, 2.5, 3.0}) {
         for (int k = 0; k < 16; ++k)
             presses.push_back(at_bearing(centre, first_bearing + k * pi / 8, radius));
     }
