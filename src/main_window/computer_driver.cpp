@@ -307,12 +307,13 @@ bool play_planned_croquet_stroke() {
     write_stroke_boxes(plain_number_text(best.strength));
     tvln_f1.Text3.set_text(plain_number_text(best.ratio));
     // A take-off is aimed almost square to the line of centres, and an error of aim may carry
-    // it past, where the window refuses the stroke: it is aimed again a little nearer the line.
+    // it past, where the window refuses the stroke: it is aimed again a little nearer the line, as
+    // it is when the ball had to be placed elsewhere than planned.
     const spot S = lawn_position(striker());
     const double line = bearing_angle(S.x, S.y, C.x, C.y);
     double aim = bearing_angle(S.x, S.y, best.aim_x, best.aim_y);
     const long strokes = tvln_f1.strokes_played;
-    for (int tries = 0; tries < 4 && tvln_f1.strokes_played == strokes; ++tries) {
+    for (int tries = 0; tries < 8 && tvln_f1.strokes_played == strokes; ++tries) {
         if (tries > 0) aim = line + 0.8 * angle_difference(line, aim);
         press(ui::left_button, at_bearing(S, aim, 1));
     }
