@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <numbers>
@@ -35,6 +37,21 @@ class details_windows_widget : public testing::stroke_details {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
     }
 
+    // Every cell's text shows whole in its column, none cut short with an ellipsis: the style
+    // elides a text laid out wider than the cell less its grid line and its margins.
+    static void expect_cells_shown_whole(const QTableWidget& table) {
+        const int margin =
+            table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        const QFontMetricsF metrics(table.font());
+        for (int c = 0; c < table.columnCount(); ++c) {
+            for (int r = 0; r < table.rowCount(); ++r) {
+                const QString text = table.item(r, c)->text();
+                EXPECT_LE(metrics.horizontalAdvance(text), table.columnWidth(c) - 1 - 2 * margin)
+                    << text.toStdString() << " in column " << c;
+            }
+        }
+    }
+
     static void click_cell(QTableWidget* table, int row, int column) {
         const QRect cell = table->visualRect(table->model()->index(row, column));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -46,12 +63,16 @@ class details_windows_widget : public testing::stroke_details {
 TEST_F(details_windows_widget, the_movement_grids_toggle_their_spins_and_close) {
     qt::movement_window_widget widget;
     show(tvln_f2, widget);
+    // The spin of a stroke of 6 yards a second, as wide a figure as the columns show.
+    tvln_f2.Grid1[2].cell(1, 11) = "-16.99823";
+    services.sync_all_windows();
     const QList<QTableWidget*> tables = widget.findChildren<QTableWidget*>();
     ASSERT_EQ(tables.size(), 4);
     for (QTableWidget* table : tables) {
         EXPECT_TRUE(table->isVisible());
         EXPECT_EQ(table->columnCount(), 20);
         EXPECT_EQ(table->horizontalHeaderItem(11)->text(), "wx");
+        expect_cells_shown_whole(*table);
     }
     EXPECT_EQ(tables[0]->rowCount(), 3);
     EXPECT_EQ(tables[0]->horizontalHeaderItem(0)->text(), "T (Blue)");

@@ -30,6 +30,38 @@ int pixels_of(double twips) {
     return static_cast<int>(std::lround(twips / ui::twips_per_pixel));
 }
 
+// The room the style leaves a cell's text in a column: the column less the grid line and the
+// margins drawn within the cell, and less the fraction of a pixel by which a text's whole width
+// in pixels may fall short of the width the style lays it out in.
+int text_room(const QTableWidget& table, int column) {
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    return table.columnWidth(column) - (table.showGrid() ? 1 : 0) - 2 * margin - 1;
+}
+
+// The text of the grid's cell that has least room for it, and that room; measured in the given
+// font, so that a grid's font made smaller to fit stays as it is at the next sync.
+std::pair<QString, int> tightest_cell(const QTableWidget& table, const QFont& font) {
+    const QFontMetrics metrics(font);
+    std::pair<QString, int> tightest;
+    double most_crowded = 1;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const int room = text_room(table, c);
+        if (room <= 0) continue;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const QTableWidgetItem* cell = table.item(r, c);
+            if (cell == nullptr) continue;
+            const double crowding =
+                static_cast<double>(metrics.horizontalAdvance(cell->text())) / room;
+            if (crowding > most_crowded) {
+                most_crowded = crowding;
+                tightest = {cell->text(), room};
+            }
+        }
+    }
+    return tightest;
+}
+
 // The one-line text that a label, an option button or a drop-down list shows, and the room its
 // text has in the widget as it is placed; no text for other widgets.
 std::pair<QString, int> shown_text_and_room(const QWidget& widget) {
@@ -57,7 +89,9 @@ std::pair<QString, int> shown_text_and_room(const QWidget& widget) {
 // The design font, made smaller where the widget's text would otherwise be cut off: the faces
 // on this desktop, and its font settings, may be wider than those the windows were laid out for.
 QFont font_to_fit(const QWidget& widget, QFont font) {
-    const auto [text, room] = shown_text_and_room(widget);
+    const auto* table = qobject_cast<const QTableWidget*>(&widget);
+    const auto [text, room] =
+        table != nullptr ? tightest_cell(*table, font) : shown_text_and_room(widget);
     if (text.isEmpty()) return font;
     constexpr double smallest_points = 5;
     while (QFontMetrics(font).horizontalAdvance(text) > room &&
