@@ -223,6 +223,8 @@ platform::dialog_outcome qt_platform::show_file_dialog(ui::common_dialog& dialog
     QString folder = QString::fromStdString(dialog.initial_folder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would be taken for the name of the file to choose.
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.dialog_title),
                         folder, name_filter);
     chooser.setObjectName(QString::fromStdString(dialog.name));

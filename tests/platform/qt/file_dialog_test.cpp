@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,22 @@ TEST_F(file_dialog, cancelling_is_reported_as_such) {
     });
     EXPECT_EQ(services.show_file_dialog(dialog, false, failure),
               platform::dialog_outcome::cancelled);
+}
+
+TEST_F(file_dialog, starts_at_home_with_no_name_where_there_is_no_documents_folder) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.string()));
+    dialog.initial_folder.clear();
+    when_shown([this](QFileDialog& chooser) {
+        EXPECT_EQ(std::filesystem::path(chooser.directory().absolutePath().toStdString()), folder);
+        auto* name = chooser.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "");
+        chooser.reject();
+    });
+    EXPECT_EQ(services.show_file_dialog(dialog, true, failure),
+              platform::dialog_outcome::cancelled);
+    qputenv("HOME", home);
 }
 
 }  // namespace
