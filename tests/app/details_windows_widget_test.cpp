@@ -95,6 +95,15 @@ TEST_F(details_windows_widget, the_movement_grids_toggle_their_spins_and_close) 
     // A double click on a grid closes it too.
     emit tables[2]->cellDoubleClicked(0, 3);
     EXPECT_FALSE(tvln_f2.visible);
+
+    // So does one on a grid beside its cells, below its last row or on its headings.
+    tvln_f2.visible = true;
+    QWidget* below_rows = tables[0]->viewport();
+    QTest::mouseDClick(below_rows, Qt::LeftButton, {}, QPoint(5, below_rows->height() - 5));
+    EXPECT_FALSE(tvln_f2.visible);
+    tvln_f2.visible = true;
+    QTest::mouseDClick(tables[1]->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(tvln_f2.visible);
 }
 
 TEST_F(details_windows_widget, the_time_step_panels_head_their_columns_and_a_click_closes) {
