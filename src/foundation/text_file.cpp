@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "foundation/number_text.h"
@@ -13,16 +15,27 @@ namespace tavelin {
 
 namespace {
 
+// The end of the run of ASCII bytes that starts at from.  Files are nearly all ASCII, and eight
+// bytes tested at a time make decoding one a small part of reading it.
+std::size_t ascii_run_end(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t high_bits = 0x8080808080808080ULL;
+    while (from + 8 <= bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + from, 8);
+        if ((word & high_bits) != 0) break;
+        from += 8;
+    }
+    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) ++from;
+    return from;
+}
+
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t i = 0;
-    while (i < bytes.size()) {
+    while ((i = ascii_run_end(bytes, i)) < bytes.size()) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         std::size_t length = 0;
         unsigned minimum = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
+        if ((c & 0xE0) == 0xC0) {
             length = 2, minimum = 0x80;
         } else if ((c & 0xF0) == 0xE0) {
             length = 3, minimum = 0x800;
@@ -188,12 +201,16 @@ std::string decode_text(std::string bytes) {
     if (is_valid_utf8(bytes)) return bytes;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t run_end = ascii_run_end(bytes, i);
+        out.append(bytes, i, run_end - i);
+        if (run_end == bytes.size()) break;
+        const auto c = static_cast<unsigned char>(bytes[run_end]);
         unsigned code = c;
-        if (c >= 0x80 && c < 0xA0)
-            code = windows_1252_high[c - 0x80] ? windows_1252_high[c - 0x80] : 0xFFFD;
+        if (c < 0xA0) code = windows_1252_high[c - 0x80] ? windows_1252_high[c - 0x80] : 0xFFFD;
         append_utf8(out, code);
+        i = run_end + 1;
     }
     return out;
 }
@@ -277,12 +294,29 @@ std::size_t character_count(std::string_view text) {
     return count;
 }
 
+namespace {
+
+// The first CR or LF at or after start, or the size of the text.  Found with memchr, which
+// (unlike a search of our own) costs little in the sanitized fuzzing builds.
+std::size_t line_end(std::string_view text, std::size_t start) {
+    const char* const from = text.data() + start;
+    const auto offset = [from](const void* found) {
+        return static_cast<std::size_t>(static_cast<const char*>(found) - from);
+    };
+    const void* const lf = std::memchr(from, '\n', text.size() - start);
+    const std::size_t to_lf = lf != nullptr ? offset(lf) : text.size() - start;
+    const void* const cr = std::memchr(from, '\r', to_lf);
+    return start + (cr != nullptr ? offset(cr) : to_lf);
+}
+
+}  // namespace
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        const std::size_t end = line_end(text, start);
+        if (end == text.size()) {
             lines.emplace_back(text.substr(start));
             break;
         }
