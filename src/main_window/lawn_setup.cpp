@@ -18,30 +18,6 @@ namespace tavelin {
 
 namespace {
 
-void set_lawn_size() {
-    auto& lawn = gs.lawn_geometry;
-    switch (gs.game_options.lawn_size) {
-        case full_size:
-            lawn.lawn_length = 35;
-            lawn.lawn_width = 28;
-            break;
-        case three_quarter_size:
-            lawn.lawn_length = 26.25;
-            lawn.lawn_width = 21;
-            break;
-        case half_size:
-            lawn.lawn_length = 17.5;
-            lawn.lawn_width = 14;
-            break;
-        case quarter_size:
-            lawn.lawn_length = 8.75;
-            lawn.lawn_width = 7;
-            break;
-        default:
-            break;
-    }
-}
-
 void reset_views() {
     const auto& lawn = gs.lawn_geometry;
     gs.view_state.zoom_level = 1;
@@ -152,6 +128,30 @@ void warn_of_a_low_screen() {
 }
 
 }  // namespace
+
+void set_lawn_size() {
+    auto& lawn = gs.lawn_geometry;
+    switch (gs.game_options.lawn_size) {
+        case full_size:
+            lawn.lawn_length = 35;
+            lawn.lawn_width = 28;
+            break;
+        case three_quarter_size:
+            lawn.lawn_length = 26.25;
+            lawn.lawn_width = 21;
+            break;
+        case half_size:
+            lawn.lawn_length = 17.5;
+            lawn.lawn_width = 14;
+            break;
+        case quarter_size:
+            lawn.lawn_length = 8.75;
+            lawn.lawn_width = 7;
+            break;
+        default:
+            break;
+    }
+}
 
 void set_ball_names_and_colours(int colour_set) {
     auto& balls = gs.ball_state;

@@ -8,6 +8,9 @@ namespace tavelin {
 // board cannot be shown.
 void apply_game_options();
 
+// The lawn's length and width for the chosen lawn size.
+void set_lawn_size();
+
 // The names and drawing colours of the four balls in a colour set (primary or secondary).
 void set_ball_names_and_colours(int colour_set);
 

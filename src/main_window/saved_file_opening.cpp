@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
@@ -171,19 +172,49 @@ void apply_file_header(const file_header_values& values) {
 
 namespace {
 
-// Reads every block in the context of the header just applied; the last one read is left in the
-// scratch state with its controls.
+// Reads every block into state, which holds a copy of the live state; the last one read is left
+// there with its controls.
 std::optional<position_fault> read_blocks(const std::vector<std::string>& lines,
                                           const std::vector<block_span>& blocks,
-                                          position_controls& controls) {
-    shared_state& scratch = scratch_state();
-    scratch = gs;
+                                          shared_state& state, position_controls& controls) {
     for (const auto& block : blocks) {
         std::size_t next = block.first;
         controls = position_controls{};
-        if (auto fault = read_position_block(lines, next, scratch, controls)) return fault;
+        if (auto fault = read_position_block(lines, next, state, controls)) return fault;
     }
     return std::nullopt;
+}
+
+// What a block is read against that its file's header decides: the lawn's size, the number of
+// points in the game and the balls' names.  Exchanged between the live state and a copy of it.
+void swap_reading_context(shared_state& state) {
+    std::swap(gs.game_options, state.game_options);
+    std::swap(gs.lawn_geometry, state.lawn_geometry);
+    std::swap(gs.course, state.course);
+    std::swap(gs.ball_state, state.ball_state);
+}
+
+// Reads every block against a copy of the live state given the header's lawn, course and ball
+// names, with nothing live touched: so that a damaged file, the common case among those refused,
+// is refused without the copy of both windows that putting back an applied header needs.  A file
+// this accepts is read again once its header is applied.
+std::optional<position_fault> check_blocks(const std::vector<std::string>& lines,
+                                           const std::vector<block_span>& blocks,
+                                           const file_header_values& header) {
+    shared_state& scratch = scratch_state();
+    scratch = gs;
+    swap_reading_context(scratch);
+    auto& options = gs.game_options;
+    options.game_type = header.game_type;
+    options.laws = header.laws;
+    options.lawn_size = header.lawn_size;
+    options.ball_colour_set = header.ball_colour_set;
+    set_lawn_size();
+    build_course();
+    set_ball_names_and_colours(header.ball_colour_set);
+    swap_reading_context(scratch);
+    position_controls controls;
+    return read_blocks(lines, blocks, scratch, controls);
 }
 
 // The record becomes the file's positions, the last of them shown.
@@ -226,11 +257,17 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
         refuse(*fault);
         return false;
     }
+    if (const auto fault = check_blocks(lines, blocks, header)) {
+        refuse(*fault);
+        return false;
+    }
 
     kept().keep();
     apply_file_header(header);
+    // Read in the context of the header just applied.
+    scratch_state() = gs;
     position_controls controls;
-    if (const auto fault = read_blocks(lines, blocks, controls)) {
+    if (const auto fault = read_blocks(lines, blocks, scratch_state(), controls)) {
         kept().put_back();
         refuse(*fault);
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/lawn_setup.h"
 #include "main_window/program_state.h"
 #include "main_window/saved_game_fixture.h"
 #include "main_window/startup.h"
@@ -197,6 +198,43 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
     EXPECT_NE(fake.messages[0].text.find(" (line " + std::to_string(bad_line) + ")"),
               std::string::npos)
         << fake.messages[0].text;
+}
+
+// A file's blocks are judged by its own lawn and colours, not by those of the game on show: a
+// ball far out on a full lawn opens over a game on a quarter lawn, and a ball off the file's lawn
+// is refused under the file's name for it.
+TEST_F(saved_files, blocks_are_read_against_the_lawn_and_colours_of_their_file) {
+    play_a_few_positions();
+    gs.ball_state.ball_x[2] = 27;
+    gs.ball_state.ball_y[2] = 34;
+    record_position(1);
+    gs.game_record.file_name = path_of("far.gam");
+    ASSERT_TRUE(save_entire_game());
+    std::string off_lawn = read_bytes(path_of("far.gam"));
+    const std::size_t red = off_lawn.find("\r\nRed ", off_lawn.rfind("\r\nPosition "));
+    const std::size_t x = off_lawn.find("27.", red);
+    off_lawn.replace(x, 3, "29.");
+    write_file("off.gam", off_lawn);
+
+    const auto show_quarter_lawn_in_secondary_colours = [] {
+        gs.game_options.lawn_size = quarter_size;
+        gs.game_options.ball_colour_set = secondary_colours;
+        apply_game_options();
+    };
+    show_quarter_lawn_in_secondary_colours();
+    fake.messages.clear();
+    open_game(path_of("off.gam"));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_NE(fake.messages[0].text.find("Red lies at (29, 34)"), std::string::npos)
+        << fake.messages[0].text;
+    EXPECT_EQ(gs.lawn_geometry.lawn_width, 7);
+
+    fake.messages.clear();
+    open_game(path_of("far.gam"));
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.lawn_geometry.lawn_width, 28);
+    EXPECT_EQ(gs.ball_state.ball_x[2], 27);
+    EXPECT_EQ(gs.ball_state.ball_colour_names[2], "Red");
 }
 
 TEST_F(saved_files, what_is_not_a_regular_file_is_refused_unread) {
