@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/toss_window.h"
+#include "laws/position_reload.h"
 #include "main_window/comment_editor.h"
+#include "main_window/mouse_play.h"
 #include "main_window/report_editor.h"
+#include "main_window/startup.h"
+
 #include "main_window/saved_game_fixture.h"
+#include "record/record_position.h"
+#include "support/game_fixture.h"
 
 namespace tavelin {
 namespace {
@@ -298,6 +305,77 @@ TEST_F(record_stepping, comments_and_the_report_travel_in_a_saved_game) {
     Command3D3_Click(step_back_one);
     Command3D3_Click(step_back_one);
     EXPECT_EQ(gs.game_record.comment, "Turning point\r\nof the game");
+}
+
+}  // namespace
+}  // namespace tavelin
+
+namespace tavelin {
+namespace {
+
+// A singles game from the program's start, whose toss gives Player 1 (-1.5) red and yellow and
+// the first turn: Red placed, then positions 2 and 3 recorded.
+class tossed_game : public testing::game_test {
+  protected:
+    tossed_game() {
+        start_program({});
+        fake.random_numbers = {0.2};  // Player 1 wins the toss
+        tvln_f4.Command3D1.click();
+        tvln_f5.ch[2].click();  // the winner takes red and yellow
+        tvln_f5.ch[4].click();  // the loser goes second
+        tvln_f1.Ball[2].click();
+        person_mouse_down(ui::left_button, 0, 7, 1);
+        person_mouse_down(ui::right_button, 0, 0, 0);
+        fake.tick_step = 0;
+        record_position(1);
+        record_position(1);
+        fake.messages.clear();
+    }
+
+    // The balls' owners, the score board's discs and names and the striker line, as the toss
+    // made them: Player 1's row shows red and yellow, Red is Player 1's.
+    static void expect_as_tossed() {
+        EXPECT_EQ(gs.toss_result.red_yellow_side, 1);
+        EXPECT_EQ(gs.toss_result.blue_black_side, 2);
+        EXPECT_EQ(gs.ball_state.ball_player, (per_ball<int>{0, 2, 1, 2, 1}));
+        EXPECT_EQ(gs.ball_state.ball_side, (per_ball<int>{0, 2, 1, 2, 1}));
+        const auto& w = tvln_f1;
+        EXPECT_EQ(w.Panel3D5[1].caption, "Player 1");
+        EXPECT_EQ(w.Shape1[1].fill_colour, gs.ball_state.ball_colours[2]);
+        EXPECT_EQ(w.Shape1[3].fill_colour, gs.ball_state.ball_colours[4]);
+        EXPECT_EQ(w.Shape1[2].fill_colour, gs.ball_state.ball_colours[1]);
+        EXPECT_EQ(w.Label3.caption, "Red");
+        EXPECT_EQ(w.Label4.caption, "Player 1 (-1.5)");
+    }
+};
+
+TEST_F(tossed_game, reloading_a_recorded_position_keeps_the_balls_the_toss_gave) {
+    ASSERT_EQ(gs.game_record.last_position, 3);
+    expect_as_tossed();
+    {
+        SCOPED_TRACE("a step back");
+        Command3D3_Click(step_back_one);
+        EXPECT_EQ(tvln_f1.Text2.text, "Position 2 loaded successfully");
+        expect_as_tossed();
+    }
+    {
+        SCOPED_TRACE("the saved game opened");
+        const std::string path = (folder / "tossed.gam").string();
+        fake.dialog_replies.push_back({platform::dialog_outcome::accepted, path, {}});
+        tvln_f1.menu_file_save_game_as.click();
+        fake.dialog_replies.push_back({platform::dialog_outcome::accepted, path, {}});
+        tvln_f1.menu_file_open_game.click();
+        ASSERT_EQ(gs.game_record.last_position, 3);
+        expect_as_tossed();
+        Command3D3_Click(step_back_one);
+        expect_as_tossed();
+    }
+    {
+        // A replay bisque and the replacement after an American fault go back this way.
+        SCOPED_TRACE("a position reloaded for the laws");
+        ASSERT_TRUE(reload_position_for_laws(3));
+        expect_as_tossed();
+    }
 }
 
 }  // namespace
