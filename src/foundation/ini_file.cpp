@@ -9,9 +9,9 @@ namespace tavelin {
 namespace {
 
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
+    const auto first = text.find_first_not_of(ini_section::blanks);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(ini_section::blanks) - first + 1);
 }
 
 // Names are compared in lower case, made once per name.

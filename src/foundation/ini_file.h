@@ -18,6 +18,9 @@ class ini_section {
     // The value of a key; empty when the key is missing (or its value is).
     std::string value(std::string_view key) const;
 
+    // The blanks dropped around keys and values.
+    static constexpr std::string_view blanks = " \t";
+
     // The longest value the reader returns.
     static constexpr std::size_t max_value_length = 254;
 

@@ -101,6 +101,11 @@ std::string without_leading_blanks(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+std::string without_trailing_blanks(std::string text) {
+    text.erase(text.find_last_not_of(ini_section::blanks) + 1);
+    return text;
+}
+
 // A type of game is known by the start of its caption, which holds no hoop or peg word, so that
 // the American caption of the 14-point game is found under any laws.
 void select_game_type(const std::string& value) {
@@ -144,7 +149,9 @@ void read_players(const ini_section& keys) {
     auto& players = gs.player_entry;
     for (int n = 1; n <= 4; ++n) {
         const std::string name = keys.value(numbered_key("Player ", n, " Name"));
-        if (!name.empty()) window.Text1[n].set_text(first_characters(name, 15));
+        // The cut may end in a blank or a tab, which the next reading of the file would drop.
+        if (!name.empty())
+            window.Text1[n].set_text(without_trailing_blanks(first_characters(name, 15)));
     }
     for (int n = 1; n <= 4; ++n) {
         const std::string value = keys.value(numbered_key("Player ", n, " Handicap"));

@@ -276,11 +276,14 @@ TEST_F(settings_file, keys_are_found_as_the_platform_reader_finds_them) {
         "[tavelin]\r\n"
         "  player 1 name  =   Ann Longername Smith  \r\n"
         "Player 2 Name=\r\n"
+        "Player 3 Name=Bob Longername\tSmith\r\n"
         "LAWS=American Six Wicket Game (USCA Laws)\r\n"
         "Laws=World Croquet Federation (WCF) Golf Rules\r\n"
         "no equals sign\r\n"
         "Show trails=0");
-    EXPECT_EQ(tvln_f4.Text1[1].text, "Ann Longername ");
+    // Cut to 15 characters; the blank the cut ends in would be dropped by the next reading.
+    EXPECT_EQ(tvln_f4.Text1[1].text, "Ann Longername");
+    EXPECT_EQ(tvln_f4.Text1[3].text, "Bob Longername");
     EXPECT_EQ(tvln_f4.Text1[2].text, "Player 2");
     EXPECT_EQ(gs.game_options.laws, usca_laws);
     EXPECT_EQ(gs.display_settings.sound, 1);
