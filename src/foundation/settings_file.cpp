@@ -162,7 +162,9 @@ void read_players(const ini_section& keys) {
             if (const auto golf = handicap_in(number_in(value.substr(blank)), golf_basis))
                 players.handicaps[n][golf_basis] = *golf;
         }
-        select_handicap_entry(window.Combo1[n], players.handicaps[n][full_game_basis]);
+        // The list shows the handicap of the basis selected now, as choosing a basis shows it.
+        select_handicap_entry(window.Combo1[n],
+                              players.handicaps[n][gs.game_options.handicap_basis]);
     }
     for (int n = 1; n <= 4; ++n) {
         const std::string value = keys.value(numbered_key("Auto ", n, ""));

@@ -290,6 +290,15 @@ TEST_F(settings_file, keys_are_found_as_the_platform_reader_finds_them) {
     EXPECT_EQ(gs.display_settings.show_trails, 0);
 }
 
+TEST_F(settings_file, handicaps_read_under_the_golf_basis_keep_both_bases) {
+    start_with("[TAVELIN]\r\nBasis=Golf Handicap\r\n");
+    ASSERT_EQ(gs.game_options.handicap_basis, golf_basis);
+    read_settings_text("[TAVELIN]\r\nPlayer 1 Handicap= 3  2 \r\n");
+    EXPECT_EQ(gs.player_entry.handicaps[1][full_game_basis], 3);
+    EXPECT_EQ(gs.player_entry.handicaps[1][golf_basis], 2);
+    EXPECT_EQ(tvln_f4.Combo1[1].text, " 2");
+}
+
 TEST_F(settings_file, with_save_settings_off_the_file_is_left_alone) {
     std::string text = default_settings;
     text.replace(text.find("Save settings= 1 "), 17, "Save settings=0");
