@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the version check of a file named on the command line.  Besides not
-// crashing, the check may accept only a file whose first line is a TAVELIN header.
+// crashing, the check may accept only a file whose first line is a TAVELIN header (after a UTF-8
+// byte-order mark, which the program reads past).
 
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& path = file_path();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
     if (check_file_version(path) && bytes.rfind("TAVELIN Version ", 0) != 0) {
         std::fputs("a file without a TAVELIN header was accepted\n", stderr);
         std::abort();
