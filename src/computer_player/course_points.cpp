@@ -22,6 +22,10 @@ spot upright_centre(int upright) {
     return {gs.course.upright_x[upright], gs.course.upright_y[upright]};
 }
 
+spot lawn_position(int b) {
+    return {gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]};
+}
+
 spot peg_centre() {
     return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2};
 }

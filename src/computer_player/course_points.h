@@ -1,6 +1,6 @@
 #pragma once
 // The points of the course the planner aims at: a ball's next hoop and its running direction,
-// the points in front of and beyond a hoop, its uprights and the peg.
+// the points in front of and beyond a hoop, its uprights and the peg, and where a ball lies.
 
 #include "computer_player/spot.h"
 
@@ -19,6 +19,8 @@ hoop_ahead next_hoop_of(int b);
 spot hoop_centre(int hoop);
 spot upright_centre(int upright);
 spot peg_centre();
+// Ball b's place on the lawn.
+spot lawn_position(int b);
 
 // The point k yards from the hoop's centre on the side from which it is run.
 spot in_front_of(const hoop_ahead& h, double k);

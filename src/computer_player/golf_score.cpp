@@ -13,10 +13,6 @@ int next_in_play_order(int b) {
     return b % 4 + 1;
 }
 
-spot lawn_position(int b) {
-    return {gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]};
-}
-
 bool on_lawn(int b) {
     const spot at = lawn_position(b);
     const auto& lawn = gs.lawn_geometry;

@@ -1,5 +1,6 @@
 #include "computer_player/second_turn_opening.h"
 
+#include "computer_player/course_points.h"
 #include "foundation/game_state.h"
 #include "laws/placement_checks.h"
 
@@ -44,7 +45,7 @@ std::optional<opening_stroke> second_turn_opening(int s) {
     const double W = gs.lawn_geometry.lawn_width;
     const double L = gs.lawn_geometry.lawn_length;
     const double R = gs.equipment_dimensions.ball_radius;
-    const spot B{gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]};
+    const spot B = lawn_position(b);
     if (B.x > W - 2 && B.y < L / 2) return opening_stroke{{W / 2 + 0.1, 1}, {0, L - 1 - 4 * R}, 15};
     if (B.x < 1.5 && B.y > 9) return opening_stroke{{W / 2 - 0.1, 1}, {W, L / 5}, 20};
     const auto place = nearest_free_baulk_spot(s, B);

@@ -20,6 +20,8 @@
 #include "foundation/message_log.h"
 #include "foundation/number_text.h"
 #include "laws/turn_start.h"
+#include "main_window/american_deadness.h"
+#include "main_window/computer_presses.h"
 #include "main_window/game_timer.h"
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
@@ -31,29 +33,6 @@ namespace tavelin {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-// The computer's presses come as lawn yards in single precision, as a mouse gives them.
-void press(int button, spot at) {
-    Form_MouseDown(button, 1, static_cast<float>(at.x), static_cast<float>(at.y));
-}
-
-void confirm() {
-    press(ui::right_button, {0, 0});
-}
-
-void write_stroke_boxes(const std::string& strength) {
-    tvln_f1.Text1[0].set_text(strength);
-    tvln_f1.Text1[1].set_text("0");
-}
-
-void strike(spot aim, double strength) {
-    write_stroke_boxes(plain_number_text(strength));
-    press(ui::left_button, aim);
-}
-
-spot lawn_position(int b) {
-    return {gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]};
-}
 
 int striker() {
     return gs.turn_state.striker;
@@ -99,20 +78,6 @@ int first_enabled_ball() {
         if (tvln_f1.Ball[static_cast<std::size_t>(b)].enabled) return b;
     }
     return 0;
-}
-
-// Puts the ball the state waits for down at the first of the presses the window takes, and
-// confirms it.  False when it took none.
-bool place_at_first_taken(const std::vector<spot>& presses) {
-    gs.turn_state.placed = 0;
-    for (const spot p : presses) {
-        press(ui::left_button, p);
-        if (gs.turn_state.placed == 1) {
-            confirm();
-            return true;
-        }
-    }
-    return false;
 }
 
 // Presses round the centre at sixteen bearings, from the first one round, a yard out, then
@@ -195,7 +160,7 @@ bool place_waiting_ball() {
     switch (state()) {
         case new_ball_placed:
             if (gs.turn_state.placed != 1) return false;
-            confirm();
+            press_to_confirm();
             return true;
         case lift_placement:
             return place_at_first_taken(baulk_presses());
@@ -211,29 +176,6 @@ bool place_waiting_ball() {
             return false;
     }
 }
-
-// Under the American laws a ball may roquet no ball before it has scored the first wicket, and
-// stays dead on the balls it roqueted until it scores its next one: the planner, which knows
-// only this turn's roquets, is shown those balls as roqueted already, so that it plans no
-// roquet the laws would not allow.
-class american_deadness_shown {
-  public:
-    american_deadness_shown() : kept(gs.ball_state.roqueted_this_turn) {
-        const int s = striker();
-        if (gs.game_options.laws != usca_laws || s == 0) return;
-        auto& balls = gs.ball_state;
-        for (int b = 1; b <= 4; ++b) {
-            if (balls.deadness[s][b] != 0 || balls.next_point[s] <= 1)
-                balls.roqueted_this_turn[b] = 1;
-        }
-    }
-    ~american_deadness_shown() { gs.ball_state.roqueted_this_turn = kept; }
-    american_deadness_shown(const american_deadness_shown&) = delete;
-    american_deadness_shown& operator=(const american_deadness_shown&) = delete;
-
-  private:
-    per_ball<int> kept;
-};
 
 // The planner's plan from the lawn as it stands, shown in the log and the reasoning lists.
 stroke_plan plan_now() {
@@ -263,7 +205,8 @@ bool play_towards_next_hoop() {
     const spot at = lawn_position(striker());
     const spot target = h.hoop == 0 ? peg_centre() : in_front_of(h, 1);
     log_on_new_line("Computer plays towards its next hoop.");
-    strike(target, std::clamp(distance(at, target), 1.0, gs.lawn_friction.max_hit_distance));
+    strike_towards(target,
+                   std::clamp(distance(at, target), 1.0, gs.lawn_friction.max_hit_distance));
     return true;
 }
 
@@ -278,7 +221,7 @@ bool play_planned_single_ball_stroke() {
         // stroke is planned again once its deadness is known.
         if (state() != single_ball_stroke || gs.game_options.laws == usca_laws) return true;
     }
-    strike({best.aim_x, best.aim_y}, best.strength);
+    strike_towards({best.aim_x, best.aim_y}, best.strength);
     if (state() >= place_group_2 && state() <= place_group_4) place_group();
     return true;
 }
@@ -291,16 +234,14 @@ bool play_planned_croquet_stroke() {
     const best_stroke& best = plan.best;
     if (!best.found) return false;
     const spot C = lawn_position(turn.croqueted_ball);
-    double placement = bearing_angle(C.x, C.y, best.place_x, best.place_y);
-    // The window puts the ball on the far side of a press when the alignment is reversed.
-    if (gs.display_settings.reverse_alignment == 1) placement += pi;
+    const double placement = bearing_angle(C.x, C.y, best.place_x, best.place_y);
     std::vector<spot> presses;
     for (const double turn_by : {0.0, 0.05, -0.05, 0.1, -0.1, 0.2, -0.2})
-        presses.push_back(at_bearing(C, placement + turn_by, 1));
+        presses.push_back(croquet_placement_press(C, placement + turn_by));
     // A planned placement that the window refuses gives way to the nearest one it allows.
     for (int k = 1; k <= 8; ++k) {
         for (const double side : {1.0, -1.0})
-            presses.push_back(at_bearing(C, placement + side * k * pi / 8, 1));
+            presses.push_back(croquet_placement_press(C, placement + side * k * pi / 8));
     }
     if (!place_at_first_taken(presses)) return true;
     if (state() != croquet_stroke) return true;
@@ -315,7 +256,7 @@ bool play_planned_croquet_stroke() {
     const long strokes = tvln_f1.strokes_played;
     for (int tries = 0; tries < 8 && tvln_f1.strokes_played == strokes; ++tries) {
         if (tries > 0) aim = line + 0.8 * angle_difference(line, aim);
-        press(ui::left_button, at_bearing(S, aim, 1));
+        press_on_lawn(ui::left_button, at_bearing(S, aim, 1));
     }
     return true;
 }
@@ -330,10 +271,10 @@ bool play_first_turn() {
     const stroke_plan plan = plan_now();
     const best_stroke& best = plan.best;
     if (!best.found) return false;
-    press(ui::left_button, {best.place_x, best.place_y});
-    confirm();
+    press_on_lawn(ui::left_button, {best.place_x, best.place_y});
+    press_to_confirm();
     if (state() != single_ball_stroke) return true;
-    strike({best.aim_x, best.aim_y}, best.strength);
+    strike_towards({best.aim_x, best.aim_y}, best.strength);
     return true;
 }
 
@@ -364,7 +305,7 @@ bool enter_ball() {
     for (const spot p : baulk_presses()) presses.push_back(p);
     if (!place_at_first_taken(presses)) return false;
     if (state() != single_ball_stroke) return true;
-    strike(aim, std::min(strength, gs.lawn_friction.max_hit_distance));
+    strike_towards(aim, std::min(strength, gs.lawn_friction.max_hit_distance));
     return true;
 }
 
@@ -374,7 +315,7 @@ bool play_golf_stroke() {
     const int s = striker();
     const auto& options = gs.game_options;
     if (options.laws == usca_laws && gs.ball_state.next_point[s] == options.points_per_ball) {
-        strike(peg_centre(), gs.lawn_friction.max_hit_distance);
+        strike_towards(peg_centre(), gs.lawn_friction.max_hit_distance);
         return true;
     }
     const spot at = lawn_position(s);
@@ -382,13 +323,13 @@ bool play_golf_stroke() {
     if (shot.result == 0) {
         write_stroke_boxes(plain_number_text(shot.strength));
         view().log() = "Going for hoop";
-        press(ui::left_button, {shot.aim_x, shot.aim_y});
+        press_on_lawn(ui::left_button, {shot.aim_x, shot.aim_y});
         return true;
     }
     const auto found = search_single_ball_stroke(s, play_lawn_checks());
     if (!found || gs.run_control.stop_requested != 0) return false;
     write_stroke_boxes(found->strength);
-    press(ui::left_button, {found->aim_x, found->aim_y});
+    press_on_lawn(ui::left_button, {found->aim_x, found->aim_y});
     return true;
 }
 
