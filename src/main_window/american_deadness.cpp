@@ -1,6 +1,7 @@
 #include "main_window/american_deadness.h"
 
 #include "foundation/game_state.h"
+#include "physics/event_records.h"
 
 namespace tavelin {
 
@@ -9,7 +10,10 @@ american_deadness_shown::american_deadness_shown() : kept(gs.ball_state.roqueted
     if (gs.game_options.laws != usca_laws || s == 0) return;
     auto& balls = gs.ball_state;
     for (int b = 1; b <= 4; ++b) {
-        if (balls.deadness[s][b] != 0 || balls.next_point[s] <= 1) balls.roqueted_this_turn[b] = 1;
+        if (balls.deadness[s][b] != 0 || balls.next_point[s] <= 1 ||
+            (is_rover(s) && balls.last_roqueted[s] == b)) {
+            balls.roqueted_this_turn[b] = 1;
+        }
     }
 }
 

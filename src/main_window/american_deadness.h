@@ -1,9 +1,9 @@
 #pragma once
 // What the planner must be shown of the American laws.  Under them a ball may roquet no ball
-// before it has scored the first wicket, and stays dead on the balls it roqueted until it scores
-// its next one.  The planner knows only this turn's roquets, so for as long as this object lives
-// those balls are shown to it as roqueted already, and it plans no roquet the laws would not
-// allow.
+// before it has scored the first wicket, stays dead on the balls it roqueted until it scores its
+// next one, and as a rover may not roquet the same ball twice running.  The planner knows only
+// this turn's roquets, so for as long as this object lives those balls are shown to it as
+// roqueted already, and it plans no roquet the laws would not allow.
 
 #include "foundation/shared_records.h"
 
