@@ -21,6 +21,7 @@
 #include "foundation/number_text.h"
 #include "laws/turn_start.h"
 #include "main_window/american_deadness.h"
+#include "main_window/computer_fallbacks.h"
 #include "main_window/computer_presses.h"
 #include "main_window/game_timer.h"
 #include "main_window/main_window.h"
@@ -192,29 +193,20 @@ int planned_striker(const best_stroke& best) {
     return roles.plan_striker;
 }
 
-// With no plan the computer does not stop the game: it plays its ball towards the point in front
-// of its next hoop (or towards the peg), choosing the first ball it may when none is chosen.
-bool play_towards_next_hoop() {
-    if (striker() == 0) {
-        const int b = first_enabled_ball();
-        if (b == 0) return false;
-        Ball_Click(b);
-        if (state() != single_ball_stroke) return true;
-    }
-    const hoop_ahead h = next_hoop_of(striker());
-    const spot at = lawn_position(striker());
-    const spot target = h.hoop == 0 ? peg_centre() : in_front_of(h, 1);
-    log_on_new_line("Computer plays towards its next hoop.");
-    strike_towards(target,
-                   std::clamp(distance(at, target), 1.0, gs.lawn_friction.max_hit_distance));
-    return true;
+bool is_leave(const best_stroke& best) {
+    return !best.route.empty() && best.route.back() == '6';
 }
 
 // States 0 and 1: the planner's single-ball stroke, choosing its ball first when none is chosen.
+// With no plan from the third turn on, or with only a leave in a stalemate, the ball goes
+// towards its hoop instead.
 bool play_planned_single_ball_stroke() {
     const stroke_plan plan = plan_now();
     const best_stroke& best = plan.best;
-    if (!best.found) return gs.turn_state.number_of_turns > 2 && play_towards_next_hoop();
+    if (!best.found) {
+        return gs.turn_state.number_of_turns > 2 && play_towards_next_hoop(first_enabled_ball());
+    }
+    if (is_leave(best) && in_stalemate()) return play_towards_next_hoop(planned_striker(best));
     if (striker() == 0) {
         Ball_Click(planned_striker(best));
         // A ball that must first be placed waits for the next action, and an American ball's
@@ -232,7 +224,7 @@ bool play_planned_croquet_stroke() {
     turn.next_shot_state = place_for_croquet;
     const stroke_plan plan = plan_now();
     const best_stroke& best = plan.best;
-    if (!best.found) return false;
+    if (!best.found) return play_unplanned_croquet_stroke();
     const spot C = lawn_position(turn.croqueted_ball);
     const double placement = bearing_angle(C.x, C.y, best.place_x, best.place_y);
     std::vector<spot> presses;

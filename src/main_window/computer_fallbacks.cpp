@@ -1,0 +1,138 @@
+#include "main_window/computer_fallbacks.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+#include "computer_player/course_points.h"
+#include "computer_player/path_test.h"
+#include "foundation/angles.h"
+#include "foundation/game_state.h"
+#include "foundation/message_log.h"
+#include "foundation/number_text.h"
+#include "laws/turn_start.h"
+#include "main_window/american_deadness.h"
+#include "main_window/computer_presses.h"
+#include "main_window/main_window.h"
+#include "physics/split_shot.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+constexpr long turns_of_stalemate = 10;
+
+// The game as the driver saw it last: the turn, the points scored, and the turn of the last
+// point.
+struct scoring_watch {
+    long turn = 0;
+    int points = -1;
+    long turn_of_last_point = 0;
+};
+
+scoring_watch watch;
+
+int striker() {
+    return gs.turn_state.striker;
+}
+
+// Whether the striker's ball can roll straight to the point touching no upright, no peg and no
+// ball but one it may roquet (under the American laws hitting a ball it is dead on is a fault).
+bool open_path(spot to) {
+    const american_deadness_shown deadness;
+    const int s = striker();
+    const auto& balls = gs.ball_state;
+    const int first = first_obstacle_on_path(s, 0, -1, balls.ball_x[s], balls.ball_y[s], to.x, to.y,
+                                             balls.ball_x, balls.ball_y, s);
+    return first == path_clear ||
+           (first >= 1 && first <= 4 && balls.roqueted_this_turn[first] == 0);
+}
+
+spot next_hoop_target() {
+    const hoop_ahead h = next_hoop_of(striker());
+    if (h.hoop == 0) return peg_centre();
+    const spot front = in_front_of(h, 1);
+    return distance(lawn_position(striker()), front) < 0.5 ? beyond(h, 1) : front;
+}
+
+spot towards_next_hoop_target() {
+    const spot target = next_hoop_target();
+    if (open_path(target)) return target;
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const spot at = lawn_position(striker());
+    const double ahead = bearing_angle(at.x, at.y, target.x, target.y);
+    for (int k = 1; k < 16; ++k) {
+        const double side = k % 2 == 1 ? 1 : -1;
+        const spot p = at_bearing(at, ahead + side * ((k + 1) / 2) * pi / 8, 5);
+        const spot on_lawn{std::clamp(p.x, 0.5, W - 0.5), std::clamp(p.y, 0.5, L - 0.5)};
+        if (open_path(on_lawn)) return on_lawn;
+    }
+    return target;
+}
+
+}  // namespace
+
+bool in_stalemate() {
+    const auto& turn = gs.turn_state;
+    const int points = turn.points[1] + turn.points[2];
+    if (turn.number_of_turns < watch.turn || points != watch.points) {
+        watch.turn_of_last_point = turn.number_of_turns;
+    }
+    watch.turn = turn.number_of_turns;
+    watch.points = points;
+    return turn.number_of_turns - watch.turn_of_last_point >= turns_of_stalemate;
+}
+
+bool play_towards_next_hoop(int ball) {
+    if (striker() == 0) {
+        if (ball == 0) return false;
+        Ball_Click(ball);
+        if (gs.turn_state.next_shot_state != single_ball_stroke) return true;
+    }
+    const spot at = lawn_position(striker());
+    const spot target = towards_next_hoop_target();
+    strike_towards(target,
+                   std::clamp(distance(at, target), 1.0, gs.lawn_friction.max_hit_distance));
+    // After the stroke, whose lines replace the log's.
+    log_on_new_line("Computer plays towards its next hoop.");
+    return true;
+}
+
+bool play_unplanned_croquet_stroke() {
+    const spot C = lawn_position(gs.turn_state.croqueted_ball);
+    const hoop_ahead h = next_hoop_of(striker());
+    const spot T = h.hoop == 0 ? peg_centre() : in_front_of(h, 1);
+    // Straight behind the croqueted ball first, then turning either way a sixteenth at a time.
+    const double behind = bearing_angle(T.x, T.y, C.x, C.y);
+    std::vector<spot> presses;
+    for (int k = 0; k < 16; ++k) {
+        const double side = k % 2 == 0 ? 1 : -1;
+        presses.push_back(croquet_placement_press(C, behind + side * ((k + 1) / 2) * pi / 8));
+    }
+    if (!place_at_first_taken(presses) || gs.turn_state.next_shot_state != croquet_stroke) {
+        return true;
+    }
+    const spot S = lawn_position(striker());
+    const double line = bearing_angle(S.x, S.y, C.x, C.y);
+    double croqueted_distance = std::max(distance(C, T), 1.0);
+    double strength = 0;
+    double swing = line;
+    double ratio = 0;
+    bool feasible = false;
+    do {
+        split_shot_reverse(croqueted_distance / 2, croqueted_distance, line, line, strength, swing,
+                           ratio, feasible);
+        croqueted_distance *= 0.8;
+    } while (feasible && strength > gs.lawn_friction.max_hit_distance);
+    if (!feasible) return true;
+    write_stroke_boxes(plain_number_text(strength));
+    tvln_f1.Text3.set_text(plain_number_text(ratio));
+    press_on_lawn(ui::left_button, at_bearing(S, swing, 1));
+    log_on_new_line("Computer drives towards its next hoop.");
+    return true;
+}
+
+}  // namespace tavelin

@@ -1,0 +1,74 @@
+#include "main_window/computer_fallbacks.h"
+
+#include "foundation/course_table.h"
+#include "main_window/computer_position_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class computer_fallbacks : public testing::computer_position_test {};
+
+// Blue lies in the jaws of the hoop that red and black both need, red in front of it: each side
+// can only leave, and leaves.  Once nobody has scored for ten turns, red is played through its
+// hoop instead, and roquets blue out of it.
+TEST_F(computer_fallbacks, a_stalemate_is_broken_by_going_for_the_hoop) {
+    const std::vector<ball_at> seed_7 = {
+        {21.003, 6.992, 1}, {21, 8, 4}, {1, 1, 4}, {-1, 2.277, 14, pegged_out}};
+    lay_out(association_laws, standard_26, seed_7, {0, 3, 16}, 2, 30);
+    play();
+    EXPECT_FALSE(logged("Computer plays towards its next hoop.")) << log();
+    EXPECT_FALSE(in_stalemate());
+
+    lay_out(association_laws, standard_26, seed_7, {0, 3, 16}, 2, 40);
+    EXPECT_TRUE(in_stalemate());
+    play();
+    EXPECT_TRUE(logged("Computer plays towards its next hoop.")) << log();
+    EXPECT_TRUE(logged("Red roquets Blue")) << log();
+
+    // A point scored starts the count again.
+    lay_out(association_laws, standard_26, seed_7, {0, 4, 16}, 2, 41);
+    EXPECT_FALSE(in_stalemate());
+}
+
+// Black lies in the jaws of a wicket, dead on red in front of it, and the planner has nothing:
+// after its message the computer chooses black and plays it out of the jaws the way that is
+// open, not into red.
+TEST_F(computer_fallbacks, with_no_plan_the_ball_goes_the_open_way_towards_its_hoop) {
+    lay_out(usca_laws, start_hoop5_18,
+            {{-1, 3.938, 10, pegged_out},
+             {13.994, 23.762, 2},
+             {13.993, 24.517, 5},
+             {14.527, 23.254, 2}},
+            {0, 9, 2}, 1, 80);
+    gs.ball_state.deadness[3][2] = 1;
+    gs.ball_state.deadness[3][4] = 1;
+    play();
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{"Computer can't think what to do."});
+    EXPECT_TRUE(logged("Computer plays towards its next hoop.")) << log();
+    EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
+    EXPECT_FALSE(logged("hits Red")) << log();
+}
+
+// Black has roqueted blue into a cluster with red and yellow, and every take-off the planner
+// knows is blocked: the computer still takes croquet, driving blue towards black's wicket.
+TEST_F(computer_fallbacks, a_croquet_stroke_with_no_plan_is_driven_towards_the_hoop) {
+    lay_out(usca_laws, standard_26,
+            {{7.908, 6.663, 8}, {8.180, 7.282, 5}, {-1, 19.388, 4, in_hand}, {8.339, 6.364, 1}},
+            {0, 10, 4}, 1, 55);
+    auto& turn = gs.turn_state;
+    turn.striker = 3;
+    turn.croqueted_ball = 1;
+    turn.roqueted_ball = 1;
+    turn.next_shot_state = place_for_croquet;
+    gs.ball_state.roqueted_this_turn[1] = 1;
+    gs.ball_state.deadness[3][1] = 1;
+    const long strokes = tvln_f1.strokes_played;
+    play();
+    EXPECT_TRUE(logged("Computer drives towards its next hoop.")) << log();
+    EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
+    EXPECT_NE(gs.turn_state.next_shot_state, croquet_stroke);
+    EXPECT_NE(gs.turn_state.next_shot_state, place_for_croquet);
+}
+
+}  // namespace
+}  // namespace tavelin
