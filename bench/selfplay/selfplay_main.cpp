@@ -5,7 +5,8 @@
 //
 // For each pair of handicaps (side 1, side 2) it plays N games, the sides taking turns to start,
 // and prints each side's wins, the turns and hoops per turn, the longest break, the stalls and
-// the time per game, and a signature of the games; the last line counts every game.
+// the time per game, and a signature of the games; the last line counts every game.  Each game
+// that stalled is named on standard error by its seed and the side that started.
 
 #include <cstdint>
 #include <cstdio>
@@ -128,7 +129,11 @@ int main(int argc, char** argv) {
                 ++finished;
                 ++wins[static_cast<std::size_t>(r.winner)];
             }
-            if (r.stalled) ++pair_stalls;
+            if (r.stalled) {
+                ++pair_stalls;
+                std::fprintf(stderr, "stalled: seed %u, side %d first, after %ld turns\n",
+                             setup.seed, setup.first_side, r.turns);
+            }
             turns += r.turns;
             hoops += r.hoops;
             if (r.longest_break > longest) longest = r.longest_break;

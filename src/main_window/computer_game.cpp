@@ -7,6 +7,7 @@
 #include "foundation/game_state.h"
 #include "main_window/computer_driver.h"
 #include "main_window/main_window.h"
+#include "physics/off_lawn.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 
@@ -75,13 +76,18 @@ void add_position(signature& s) {
     s.add(gs.turn_state.next_shot_state);
 }
 
+// Balls that went off wait beyond the boundary, where the laws leave them until they are
+// replaced, and may lie there on one another.
 int overlapping_pairs() {
     const auto& balls = gs.ball_state;
     const double two_r = 2 * gs.equipment_dimensions.ball_radius;
+    const auto on_lawn = [&](int b) {
+        return balls.ball_status[b] == in_play && !lies_off_lawn(balls.ball_x[b], balls.ball_y[b]);
+    };
     int pairs = 0;
     for (int a = 1; a <= 4; ++a) {
         for (int b = a + 1; b <= 4; ++b) {
-            if (balls.ball_status[a] != in_play || balls.ball_status[b] != in_play) continue;
+            if (!on_lawn(a) || !on_lawn(b)) continue;
             const double d =
                 std::hypot(balls.ball_x[a] - balls.ball_x[b], balls.ball_y[a] - balls.ball_y[b]);
             if (d < two_r - 1e-6) ++pairs;

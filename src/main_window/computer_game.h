@@ -30,7 +30,7 @@ struct computer_game_result {
     long strokes = 0;
     int hoops = 0;          // points scored in all
     int longest_break = 0;  // the most points one turn scored
-    int overlaps = 0;       // times two balls at rest were found overlapping
+    int overlaps = 0;       // times two balls at rest on the lawn were found overlapping
     std::uint64_t signature = 0;
     double seconds = 0;
 };

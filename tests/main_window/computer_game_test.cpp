@@ -21,13 +21,14 @@ struct game_case {
 };
 
 // Each game ends with its result, the only box shown, and no ball is ever left overlapping
-// another.
+// another on the lawn.
 TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
     const std::vector<game_case> cases = {
         {"association singles", association_laws, standard_26, 2},
         {"association doubles", association_laws, standard_26, 4},
         {"wcf golf singles", wcf_golf_laws, golf_13, 2},
         {"wcf golf doubles", wcf_golf_laws, golf_7, 4},
+        {"american singles", usca_laws, standard_26, 2},
         {"american golf", usca_laws, golf_7, 2},
     };
     for (const auto& c : cases) {
