@@ -102,6 +102,32 @@ TEST_F(automatic_play, stop_ends_it_after_the_stroke_under_way) {
     EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
 }
 
+// In golf the stop button is heard during the trial search for a stroke, which ends at once:
+// no stroke is played after the press, and automatic play ends with its message.
+TEST_F(automatic_play, stop_during_a_golf_search_ends_it_before_the_stroke) {
+    new_game_with(wcf_golf_laws, golf_13, 2, {0, 1, 1, 1, 1});
+    long strokes_at_press = -1;
+    fake.on_pump = [&] {
+        const int s = gs.turn_state.striker;
+        const bool searching =
+            s != 0 && gs.ball_state.ball_status[s] == in_play && state() == single_ball_stroke;
+        if (strokes_at_press >= 0 || !searching) return;
+        strokes_at_press = tvln_f1.strokes_played;
+        tvln_f1.Command3D6.click();
+    };
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    fake.on_pump = nullptr;
+    ASSERT_GE(strokes_at_press, 0) << "no search was pressed in";
+    EXPECT_EQ(tvln_f1.strokes_played, strokes_at_press);
+    EXPECT_EQ(fake.message_texts(),
+              std::vector<std::string>{"You have interrupted the automatic player algorithm."});
+    EXPECT_EQ(gs.run_control.stop_requested, 0);
+    EXPECT_EQ(gs.run_control.sequence_running, 0);
+    EXPECT_FALSE(stop_button_shown());
+    EXPECT_EQ(fake.input_holds, 0);
+    EXPECT_EQ(tvln_f1.computer_at_play, 0);
+}
+
 // A turn that passes to the computer starts automatic play at the next tick of the timer.
 TEST_F(automatic_play, the_timer_starts_the_computer_when_its_turn_comes) {
     new_game_with(association_laws, standard_26, 2, {0, 0, 1, 0, 1});
