@@ -16,6 +16,7 @@ namespace {
 constexpr double screening_speed = 15;      // yd/s: no gap closes faster
 constexpr double upright_margin = 1e-12;    // yd a path must pass inside an upright
 constexpr double reported_overlap = -1e-6;  // yd
+constexpr double rounding_overlap = 1e-13;  // yd
 constexpr double pi = std::numbers::pi;
 
 struct round_object {
@@ -160,6 +161,25 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
         best.ball = i;
         best.other_ball = j;
     }
+}
+
+void set_touching(int i, int j) {
+    auto& store = gs.motion_record_store;
+    auto& ri = store.motion_records[i][store.last_motion_record[i] + 1];
+    auto& rj = store.motion_records[j][store.last_motion_record[j] + 1];
+    const double px = ri.x - rj.x, py = ri.y - rj.y, pz = ri.z - rj.z;
+    const double d = std::sqrt(px * px + py * py + pz * pz);
+    const double gap = 2 * gs.equipment_dimensions.ball_radius - d;
+    // Overlaps within the rounding of a fresh contact are the solvers' own, and left as they are.
+    if (!(gap > rounding_overlap) || !(d > 0)) return;
+    // Each ball moves half the overlap along the line of centres.
+    const double k = gap / (2 * d);
+    ri.x += k * px;
+    ri.y += k * py;
+    ri.z += k * pz;
+    rj.x -= k * px;
+    rj.y -= k * py;
+    rj.z -= k * pz;
 }
 
 }  // namespace tavelin

@@ -270,6 +270,7 @@ step_outcome simulate_one_event() {
     const std::size_t log_length = view().log().size();
     advance_to_event(event.ball, event.time);
     if (event.other_ball > 0) advance_to_event(event.other_ball, event.time);
+    if (event.event_type == ball_contact) set_touching(event.ball, event.other_ball);
 
     if (needs_two_records(event.event_type)) {
         int full = 0;

@@ -230,6 +230,33 @@ TEST_F(stroke_simulation, an_event_that_cannot_be_computed_ends_the_stroke_clean
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// A ball rolling for seconds into a ball at rest meets it exactly touching: the contact's time
+// comes from a polynomial whose rounding grows with the length of the roll, and left alone it
+// could put the balls a trillionth of a yard inside each other, which the next search reports.
+TEST_F(stroke_simulation, a_long_roll_meets_a_ball_without_overlapping_it) {
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k);
+        testing::clear_lawn();
+        fake.messages.clear();
+        const double length = 20 + 0.3 * k;
+        const double bearing = 0.0025 * k;
+        place_ball(1, 2, 2);
+        place_ball(2, 2 + length * std::sin(bearing), 2 + length * std::cos(bearing));
+        write_resting_records();
+        strike_ball(1, length + 2, bearing);
+        simulate_stroke();
+        EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+        const auto& names = gs.ball_state.ball_colour_names;
+        const int k1 = record_with_text(1, "  Before collision with " + names[2]);
+        const int k2 = record_with_text(2, "  Before collision with " + names[1]);
+        ASSERT_GE(k1, 0);
+        ASSERT_GE(k2, 0);
+        const auto& p = record(1, k1);
+        const auto& q = record(2, k2);
+        EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y, p.z - q.z), 2 * R() - 1e-13);
+    }
+}
+
 // Every stroke of the fixed corpus ends normally with sound records: no message, nothing that
 // is not a number, times in order, each record starting where the one before has brought the
 // ball, every ball at rest at the end, and no two balls overlapping at any event.
