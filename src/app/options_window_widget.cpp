@@ -38,8 +38,6 @@ QGroupBox* framed(model_window& window, ui::frame& frame, QLayout* content) {
 
 options_window_widget::options_window_widget(QWidget* parent) : model_window(tvln_f4, parent) {
     auto& f4 = tvln_f4;
-    resize(static_cast<int>(f4.width / ui::twips_per_pixel),
-           static_cast<int>(f4.height / ui::twips_per_pixel));
 
     auto* players = new QGridLayout;
     for (int side = 1; side <= 2; ++side) {
@@ -147,6 +145,17 @@ options_window_widget::options_window_widget(QWidget* parent) : model_window(tvl
     small_frames->addWidget(framed(*this, f4.singles_doubles_frame, singles));
     grid->addLayout(small_frames, 4, 2);
     grid->addLayout(buttons, 5, 0, 1, 3);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+// A dialog of fixed size, as the window it mirrors, large enough for its captions as they stand:
+// nothing in it would use more room.
+void options_window_widget::sync_from_model() {
+    model_window::sync_from_model();
+    const QSize model_size(static_cast<int>(tvln_f4.width / ui::twips_per_pixel),
+                           static_cast<int>(tvln_f4.height / ui::twips_per_pixel));
+    const QSize fixed = layout()->totalMinimumSize().expandedTo(model_size);
+    if (minimumSize() != fixed || maximumSize() != fixed) setFixedSize(fixed);
 }
 
 }  // namespace tavelin::qt

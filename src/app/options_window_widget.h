@@ -8,6 +8,7 @@ namespace tavelin::qt {
 class options_window_widget : public model_window {
   public:
     explicit options_window_widget(QWidget* parent = nullptr);
+    void sync_from_model() override;
 };
 
 }  // namespace tavelin::qt

@@ -73,10 +73,18 @@ client_geometry() {
     HEIGHT="$(sed -n 's/.*Height: *//p' <<<"$info")"
 }
 
+# A window whose size the window manager may not change: it offers no resizing or maximising.
+fixed_size() {
+    ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)'
+}
+
 options="$(window_named "Set Options for Croquet Game")"
+sleep 0.5
+fixed_size "$options" || fail "the options window may be resized or maximised"
 xdotool windowactivate --sync "$options" key --clearmodifiers alt+t
 toss="$(window_named "Toss of the Coin")"
 sleep 0.5
+fixed_size "$toss" || fail "the toss window may be resized or maximised"
 # The winner of the toss chooses a pair of colours and the loser going first or second: the
 # first button that can be pressed is pressed each time.
 xdotool windowactivate --sync "$toss" key space
