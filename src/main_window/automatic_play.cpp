@@ -116,7 +116,9 @@ void start_automatic_play_when_due() {
     const auto& run = gs.run_control;
     const auto& w = tvln_f1;
     const auto& turn = gs.turn_state;
-    if (run.sequence_running != 0 || run.replay_mode != 0 || run.turn_end_ticks < 0 ||
+    // While the options or the toss window stands in the main window's place, no game is under
+    // way.
+    if (!w.visible || run.sequence_running != 0 || run.replay_mode != 0 || run.turn_end_ticks < 0 ||
         w.computer_at_play != 0 || w.lawn_click_running != 0 || w.Frame6.visible ||
         w.Frame7.visible || ui::modal_window_open() || gs.game_record.replaying_stroke == 1 ||
         turn.next_shot_state == game_over) {

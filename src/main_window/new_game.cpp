@@ -67,6 +67,8 @@ void reset_turn_and_clock() {
     turn.pegged_out_count = 0;
     gs.view_state.zoom_level = 1;
     gs.run_control.game_start_ticks = -1;
+    // A stop of automatic play in the game before does not hold the computer back in this one.
+    gs.run_control.turn_end_ticks = 0;
     turn.number_of_turns = 1;
     tvln_f1.Label1.caption = std::to_string(turn.number_of_turns);
     tvln_f1.Panel3D4[1].caption.clear();

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/course_table.h"
+#include "foundation/options_window.h"
+#include "foundation/toss_window.h"
 #include "main_window/computer_driver.h"
 #include "main_window/game_timer.h"
+#include "main_window/startup.h"
 #include "main_window/whole_game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tavelin {
 namespace {
@@ -142,6 +146,15 @@ TEST_F(automatic_play, the_timer_starts_the_computer_when_its_turn_comes) {
     EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
 }
 
+// Stop holds the computer back until a person acts, but only in its own game: a new game
+// between computers starts at the next tick.
+TEST_F(automatic_play, a_stop_in_the_game_before_does_not_hold_back_a_new_game) {
+    gs.run_control.turn_end_ticks = -1;
+    new_game_with(association_laws, four_point, 2, {0, 1, 1, 1, 1});
+    Timer1_Timer();
+    EXPECT_EQ(state(), game_over);
+}
+
 // F8 plays one action for the side to play, whoever controls it: the first turn's ball is
 // placed on the yard line at the middle of the south boundary and shot at (W, L/5) with the
 // lawn's length.
@@ -201,6 +214,30 @@ TEST_F(automatic_play, a_stroke_that_changes_nothing_is_not_done) {
     EXPECT_TRUE(logged("The computer's stroke changed nothing; it stops here.")) << log();
     EXPECT_EQ(tvln_f1.computer_at_play, 0);
     tvln_f1.Frame7.visible = false;
+}
+
+// The program as it starts, with the options window up.
+class automatic_play_from_start : public testing::game_test {};
+
+// Both players "Auto" in the options window: once the toss is over the timer starts the game,
+// and plays it to its result; its ticks while the options and toss windows are up start nothing.
+TEST_F(automatic_play_from_start, the_timer_plays_a_game_between_computers_from_the_options) {
+    start_program({});
+    tvln_f4.Check3D1[1].set_value(1);
+    tvln_f4.Check3D1[2].set_value(1);
+    ui::select_option(tvln_f4.Game, four_point);
+    Timer1_Timer();
+    fake.random_numbers = {0.2};
+    tvln_f4.Command3D1.click();
+    Timer1_Timer();
+    tvln_f5.ch[2].click();
+    Timer1_Timer();
+    tvln_f5.ch[4].click();
+    EXPECT_EQ(tvln_f1.strokes_played, 0);
+    fake.messages.clear();
+    Timer1_Timer();
+    EXPECT_EQ(gs.turn_state.next_shot_state, game_over);
+    EXPECT_EQ(fake.messages.size(), 1u) << ::testing::PrintToString(fake.message_texts());
 }
 
 }  // namespace
