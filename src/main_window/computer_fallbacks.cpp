@@ -22,6 +22,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
+// Five turns of each side with no point scored by either.
 constexpr long turns_of_stalemate = 10;
 
 // The game as the driver saw it last: the turn, the points scored, and the turn of the last
