@@ -3,6 +3,7 @@
 // of.  Bearings are clockwise from north, so the unit vector of bearing t is (sin t, cos t).
 
 #include <cmath>
+#include <vector>
 
 namespace tavelin {
 
@@ -39,6 +40,17 @@ inline spot unit_of_bearing(double bearing) {
 // The point at the bearing and distance from a.
 inline spot at_bearing(spot a, double bearing, double d) {
     return a + d * unit_of_bearing(bearing);
+}
+
+// The bearing `first`, then turned from it by one step each way, by two steps each way, and so
+// on up to `steps` steps: the nearest alternatives to a bearing, nearest first.
+inline std::vector<double> bearings_either_side(double first, double step, int steps) {
+    std::vector<double> bearings{first};
+    for (int k = 1; k <= steps; ++k) {
+        bearings.push_back(first + k * step);
+        bearings.push_back(first - k * step);
+    }
+    return bearings;
 }
 
 inline bool is_finite(spot a) {

@@ -194,7 +194,7 @@ int planned_striker(const best_stroke& best) {
 }
 
 bool is_leave(const best_stroke& best) {
-    return !best.route.empty() && best.route.back() == '6';
+    return !best.route.empty() && best.route.back() - '0' == route_leave;
 }
 
 // States 0 and 1: the planner's single-ball stroke, choosing its ball first when none is chosen.
@@ -231,10 +231,8 @@ bool play_planned_croquet_stroke() {
     for (const double turn_by : {0.0, 0.05, -0.05, 0.1, -0.1, 0.2, -0.2})
         presses.push_back(croquet_placement_press(C, placement + turn_by));
     // A planned placement that the window refuses gives way to the nearest one it allows.
-    for (int k = 1; k <= 8; ++k) {
-        for (const double side : {1.0, -1.0})
-            presses.push_back(croquet_placement_press(C, placement + side * k * pi / 8));
-    }
+    for (const double b : bearings_either_side(placement, pi / 8, 8))
+        presses.push_back(croquet_placement_press(C, b));
     if (!place_at_first_taken(presses)) return true;
     if (state() != croquet_stroke) return true;
     write_stroke_boxes(plain_number_text(best.strength));

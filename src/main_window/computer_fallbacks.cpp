@@ -1,6 +1,7 @@
 #include "main_window/computer_fallbacks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -65,9 +66,10 @@ spot towards_next_hoop_target() {
     const double L = gs.lawn_geometry.lawn_length;
     const spot at = lawn_position(striker());
     const double ahead = bearing_angle(at.x, at.y, target.x, target.y);
-    for (int k = 1; k < 16; ++k) {
-        const double side = k % 2 == 1 ? 1 : -1;
-        const spot p = at_bearing(at, ahead + side * ((k + 1) / 2) * pi / 8, 5);
+    // The bearing of the target itself was tried at the target.
+    const std::vector<double> bearings = bearings_either_side(ahead, pi / 8, 8);
+    for (auto b = std::next(bearings.begin()); b != bearings.end(); ++b) {
+        const spot p = at_bearing(at, *b, 5);
         const spot on_lawn{std::clamp(p.x, 0.5, W - 0.5), std::clamp(p.y, 0.5, L - 0.5)};
         if (open_path(on_lawn)) return on_lawn;
     }
@@ -106,13 +108,12 @@ bool play_unplanned_croquet_stroke() {
     const spot C = lawn_position(gs.turn_state.croqueted_ball);
     const hoop_ahead h = next_hoop_of(striker());
     const spot T = h.hoop == 0 ? peg_centre() : in_front_of(h, 1);
-    // Straight behind the croqueted ball first, then turning either way a sixteenth at a time.
+    // Straight behind the croqueted ball first, then turning either way (anticlockwise first) a
+    // sixteenth of a turn at a time.
     const double behind = bearing_angle(T.x, T.y, C.x, C.y);
     std::vector<spot> presses;
-    for (int k = 0; k < 16; ++k) {
-        const double side = k % 2 == 0 ? 1 : -1;
-        presses.push_back(croquet_placement_press(C, behind + side * ((k + 1) / 2) * pi / 8));
-    }
+    for (const double b : bearings_either_side(behind, -pi / 8, 8))
+        presses.push_back(croquet_placement_press(C, b));
     if (!place_at_first_taken(presses) || gs.turn_state.next_shot_state != croquet_stroke) {
         return true;
     }
