@@ -137,22 +137,11 @@ bool place_group() {
     return true;
 }
 
+// States 15 to 17: beside the peg, or beside the ball the laws name, on the side of the hoop.
 bool place_replaced_ball() {
-    const auto& turn = gs.turn_state;
-    switch (state()) {
-        case replace_on_line: {
-            const spot beside = lawn_position(turn.bs);
-            return place_at_first_taken(presses_around(beside, towards_next_hoop(beside)));
-        }
-        case replace_near_peg: {
-            const spot peg = peg_centre();
-            return place_at_first_taken(presses_around(peg, towards_next_hoop(peg)));
-        }
-        default: {
-            const spot beside = lawn_position(turn.bs);
-            return place_at_first_taken(presses_around(beside, towards_next_hoop(beside)));
-        }
-    }
+    const spot centre =
+        state() == replace_near_peg ? peg_centre() : lawn_position(gs.turn_state.bs);
+    return place_at_first_taken(presses_around(centre, towards_next_hoop(centre)));
 }
 
 // The states in which the laws wait for a ball to be put down; true when the computer put it
