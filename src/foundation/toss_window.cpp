@@ -123,19 +123,10 @@ void ask_the_loser(int decided_pair) {
 
 // The outcome fixes who plays which ball; the main window then lays out the new game.
 void finish_toss() {
-    auto& toss = gs.toss_result;
-    toss.blue_black_side = toss.red_yellow_side == 1 ? 2 : 1;
     ui::hide_form(tvln_f5);
     const int players = gs.game_options.number_of_players;
     for (int p = 1; p <= players; ++p) gs.player_entry.player_names[p] = tvln_f4.Text1[p].text;
-    auto& balls = gs.ball_state;
-    const int doubles_offset = players == 4 ? 2 : 0;
-    balls.ball_player[1] = toss.blue_black_side;
-    balls.ball_player[3] = toss.blue_black_side + doubles_offset;
-    balls.ball_player[2] = toss.red_yellow_side;
-    balls.ball_player[4] = toss.red_yellow_side + doubles_offset;
-    for (int b = 1; b <= 4; ++b)
-        balls.ball_side[b] = b % 2 == 1 ? toss.blue_black_side : toss.red_yellow_side;
+    give_out_colours(gs.toss_result.red_yellow_side, players);
     gs.game_record.new_game_pending = -1;
     ui::hide_form(tvln_f4);
     view().show();
@@ -206,6 +197,19 @@ toss_mode current_toss_mode() {
     if (options.laws == wcf_golf_laws) return toss_mode::single_choice;
     if (options.game_type > 7 || options.laws == usca_laws) return toss_mode::order_by_colour;
     return toss_mode::two_choices;
+}
+
+void give_out_colours(int red_yellow_side, int players) {
+    auto& toss = gs.toss_result;
+    toss.red_yellow_side = red_yellow_side;
+    toss.blue_black_side = red_yellow_side == 1 ? 2 : 1;
+    const int partner = players == 4 ? 2 : 0;
+    auto& balls = gs.ball_state;
+    for (int b = 1; b <= 4; ++b) {
+        const int side = b % 2 == 1 ? toss.blue_black_side : toss.red_yellow_side;
+        balls.ball_side[b] = side;
+        balls.ball_player[b] = b <= 2 ? side : side + partner;
+    }
 }
 
 void set_up_buttons() {

@@ -27,6 +27,11 @@ enum class toss_mode {
 
 toss_mode current_toss_mode();
 
+// Gives side red_yellow_side Red and Yellow and the other side Blue and Black.  A side's first
+// player (player 1 or 2, as the side) plays its first ball, Blue or Red; in doubles the partner
+// (player 3 or 4) plays Black or Yellow, in singles the same player plays both.
+void give_out_colours(int red_yellow_side, int players);
+
 // Writes the winner's text into the panel while no choice has been made.
 void set_up_buttons();
 

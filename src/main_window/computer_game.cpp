@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/game_state.h"
+#include "foundation/toss_window.h"
 #include "main_window/computer_driver.h"
 #include "main_window/main_window.h"
 #include "physics/off_lawn.h"
@@ -23,20 +24,14 @@ void set_up_game(const computer_game_setup& setup) {
     options.handicap_format = level_play;
     options.terminology = setup.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
     auto& players = gs.player_entry;
-    const bool doubles = setup.players == 4;
     players.player_names = {"", "Computer A", "Computer B", "Computer C", "Computer D"};
     for (int p = 1; p <= 4; ++p) {
         players.player_auto[static_cast<std::size_t>(p)] = -1;
         const double h = setup.handicaps[static_cast<std::size_t>(p % 2 == 1 ? 1 : 2)];
         players.handicaps[static_cast<std::size_t>(p)] = {0, h, h};
     }
-    auto& toss = gs.toss_result;
-    toss.blue_black_side = 1;
-    toss.red_yellow_side = 2;
-    toss.first_side = setup.first_side;
-    const int offset = doubles ? 2 : 0;
-    gs.ball_state.ball_player = {0, 1, 2, 1 + offset, 2 + offset};
-    gs.ball_state.ball_side = {0, 1, 2, 1, 2};
+    give_out_colours(2, setup.players);
+    gs.toss_result.first_side = setup.first_side;
     auto& display = gs.display_settings;
     display.speedup_factor = as_fast_as_possible;
     display.sound = 0;

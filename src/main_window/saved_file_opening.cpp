@@ -12,6 +12,7 @@
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
+#include "foundation/toss_window.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
@@ -128,14 +129,8 @@ void set_players(const file_header_values& values) {
         select_handicap_entry(window.Combo1[player], players.handicaps[player][basis]);
         window.Text1[player].set_text(values.player_names[player]);
     }
+    give_out_colours(values.red_yellow_side, count);
     auto& toss = gs.toss_result;
-    toss.red_yellow_side = values.red_yellow_side;
-    toss.blue_black_side = toss.red_yellow_side == 1 ? 2 : 1;
-    const int doubles = count == 4 ? 2 : 0;
-    gs.ball_state.ball_player = {0, toss.blue_black_side, toss.red_yellow_side,
-                                 toss.blue_black_side + doubles, toss.red_yellow_side + doubles};
-    gs.ball_state.ball_side = {0, toss.blue_black_side, toss.red_yellow_side, toss.blue_black_side,
-                               toss.red_yellow_side};
     toss.toss_winner = values.toss_winner;
     toss.toss_choices = values.toss_choices;
 }
