@@ -3,10 +3,11 @@
 //   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B [--handicaps C,D ...]
 //                    [--seed S] [--type T] [--doubles]
 //
-// For each pair of handicaps (side 1, side 2) it plays N games, the sides taking turns to start,
-// and prints each side's wins, the turns and hoops per turn, the longest break, the stalls and
-// the time per game, and a signature of the games; the last line counts every game.  Each game
-// that stalled is named on standard error by its seed and the side that started.
+// For each pair of handicaps (side 1, side 2) it plays N games, the sides taking turns to open
+// (the side that opens plays Blue and Black), and prints how many games each side opened and won,
+// the turns and hoops per turn, the longest break, the stalls and the time per game, and a
+// signature of the games; the last line counts every game.  Each game that stalled is named on
+// standard error by its seed and the side that opened.
 
 #include <cstdint>
 #include <cstdio>
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
     long games = 0, finished = 0, stalls = 0;
     std::uint64_t all_signatures = 0;
     for (const auto& pair : o.pairs) {
-        per_side<int> wins{};
+        per_side<int> wins{}, openings{};
         long turns = 0, hoops = 0, pair_stalls = 0;
         int longest = 0;
         double seconds = 0;
@@ -125,14 +126,18 @@ int main(int argc, char** argv) {
             setup.seed = o.seed + static_cast<std::uint32_t>(g);
             const computer_game_result r = play_computer_game(setup);
             ++games;
+            ++openings[static_cast<std::size_t>(r.opening_side)];
             if (r.finished) {
                 ++finished;
                 ++wins[static_cast<std::size_t>(r.winner)];
             }
             if (r.stalled) {
                 ++pair_stalls;
-                std::fprintf(stderr, "stalled: seed %u, side %d first, after %ld turns\n",
-                             setup.seed, setup.first_side, r.turns);
+                const std::string opened =
+                    r.opening_side == 0 ? "nobody opened"
+                                        : "side " + std::to_string(r.opening_side) + " opened";
+                std::fprintf(stderr, "stalled: seed %u, %s, after %ld turns\n", setup.seed,
+                             opened.c_str(), r.turns);
             }
             turns += r.turns;
             hoops += r.hoops;
@@ -143,9 +148,10 @@ int main(int argc, char** argv) {
         stalls += pair_stalls;
         all_signatures = all_signatures * 1099511628211ull ^ signature;
         std::printf(
-            "handicaps %g,%g: wins %d-%d turns %.1f hoops/turn %.3f longest break %d stalls %ld "
-            "time/game %.3f s signature %016llx\n",
-            pair[1], pair[2], wins[1], wins[2], static_cast<double>(turns) / o.games,
+            "handicaps %g,%g: opened %d-%d wins %d-%d turns %.1f hoops/turn %.3f longest break %d "
+            "stalls %ld time/game %.3f s signature %016llx\n",
+            pair[1], pair[2], openings[1], openings[2], wins[1], wins[2],
+            static_cast<double>(turns) / o.games,
             turns > 0 ? static_cast<double>(hoops) / static_cast<double>(turns) : 0.0, longest,
             pair_stalls, seconds / o.games, static_cast<unsigned long long>(signature));
     }

@@ -30,7 +30,7 @@ void set_up_game(const computer_game_setup& setup) {
         const double h = setup.handicaps[static_cast<std::size_t>(p % 2 == 1 ? 1 : 2)];
         players.handicaps[static_cast<std::size_t>(p)] = {0, h, h};
     }
-    give_out_colours(2, setup.players);
+    give_out_colours(setup.first_side == 1 ? 2 : 1, setup.players);
     gs.toss_result.first_side = setup.first_side;
     auto& display = gs.display_settings;
     display.speedup_factor = as_fast_as_possible;
@@ -117,6 +117,10 @@ computer_game_result play_computer_game(const computer_game_setup& setup) {
             result.stalled = turn.next_shot_state != game_over;
             break;
         }
+        // The first action may have played the whole first turn, leaving no ball chosen.
+        const int played = turn.striker != 0 ? turn.striker : turn.previous_striker;
+        if (result.opening_side == 0 && played != 0)
+            result.opening_side = gs.ball_state.ball_side[played];
         add_position(sign);
         result.overlaps += overlapping_pairs();
         if (turn.number_of_turns != turn_number || turn.next_shot_state == game_over) {

@@ -16,7 +16,9 @@ struct computer_game_setup {
     int players = 2;    // 2 singles, 4 doubles
     // The handicap of each side's players, on the basis of the game.
     per_side<double> handicaps{0, 0, 0};
-    int first_side = 1;      // the side that plays first
+    // The side that plays first.  It plays Blue and Black, as the toss gives them to the side
+    // that opens under the American laws and golf, where Blue always opens.
+    int first_side = 1;
     std::uint32_t seed = 1;  // the platform's random numbers, and so every shooting error
     long turn_limit = 1500;  // a game that has not ended by then counts as stalled
 };
@@ -25,6 +27,7 @@ struct computer_game_result {
     bool finished = false;  // the game ended with a result
     bool stalled = false;   // the computer stopped, or the turn limit was reached
     int winner = 0;         // the winning side 1..2; 0 while there is none
+    int opening_side = 0;   // the side whose ball played first; 0 if none did
     per_side<int> points{};
     long turns = 0;
     long strokes = 0;

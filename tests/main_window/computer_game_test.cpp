@@ -50,5 +50,28 @@ TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
     }
 }
 
+// Under every code the side set to go first opens, so that a run can share the openings out;
+// under the American laws and golf that needs the side to hold Blue.
+TEST_F(computer_game, the_side_set_to_go_first_opens_under_every_code) {
+    const std::vector<game_case> cases = {
+        {"association", association_laws, standard_26, 2},
+        {"american", usca_laws, four_point, 2},
+        {"american golf", usca_laws, golf_7, 2},
+        {"wcf golf doubles", wcf_golf_laws, golf_7, 4},
+    };
+    for (const auto& c : cases) {
+        for (const int first : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", side " + std::to_string(first) + " first");
+            computer_game_setup setup;
+            setup.laws = c.laws;
+            setup.game_type = c.game_type;
+            setup.players = c.players;
+            setup.first_side = first;
+            setup.turn_limit = 1;
+            EXPECT_EQ(play_computer_game(setup).opening_side, first);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavelin
