@@ -76,8 +76,9 @@ options read_options(int argc, char** argv) {
         } else if (arg == "--seed") {
             o.seed = static_cast<std::uint32_t>(number(value(), "--seed"));
         } else if (arg == "--type") {
-            o.game_type = static_cast<int>(number(value(), "--type"));
-            if (o.game_type < four_point || o.game_type > golf_19) usage("no game type " + arg);
+            const std::string type = value();
+            o.game_type = static_cast<int>(number(type, "--type"));
+            if (o.game_type < four_point || o.game_type > golf_19) usage("no game type " + type);
         } else if (arg == "--doubles") {
             o.players = 4;
         } else if (arg == "--singles") {
