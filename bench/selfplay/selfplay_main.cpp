@@ -1,13 +1,13 @@
 // tavelin_selfplay: seeded games of the computer against itself, with nobody at the screen.
 //
-//   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B [--handicaps C,D ...]
+//   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] [--handicaps ...]
 //                    [--seed S] [--type T] [--doubles]
 //
-// For each pair of handicaps (side 1, side 2) it plays N games, the sides taking turns to open
-// (the side that opens plays Blue and Black), and prints how many games each side opened and won,
-// the turns and hoops per turn, the longest break, the stalls and the time per game, and a
-// signature of the games; the last line counts every game.  Each game that stalled is named on
-// standard error by its seed and the side that opened.
+// For each set of handicaps it plays N games, the sides taking turns to open (the side that opens
+// plays Blue and Black), and prints how many games each side opened and won, the turns and hoops
+// per turn, the longest break, the stalls and the time per game, and a signature of the games;
+// the last line counts every game.  Each game that stalled is named on standard error by its seed
+// and the side that opened.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +17,7 @@
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "main_window/computer_game.h"
 #include "main_window/main_window.h"
@@ -34,14 +35,19 @@ struct options {
     int players = 2;
     int games = 10;
     std::uint32_t seed = 1;
-    std::vector<per_side<double>> pairs;
+    // Each set as given: two handicaps (side 1, side 2) or, in doubles, four (players 1-4).
+    std::vector<std::vector<double>> handicap_sets;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
     std::fprintf(stderr,
                  "tavelin_selfplay: %s\n"
-                 "usage: tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B "
-                 "[--handicaps C,D ...] [--seed S] [--type T] [--doubles]\n",
+                 "usage: tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] "
+                 "[--handicaps ...] [--seed S] [--type T] [--doubles]\n"
+                 "  A,B: the handicaps of side 1 and side 2 (in doubles, of both partners)\n"
+                 "  A,B,C,D (doubles): players 1-4 as the options window lists them, row by row:\n"
+                 "    side 1 (Team A) and side 2 (Team B), then their partners; a side's first\n"
+                 "    player plays its Blue or Red, the partner its Black or Yellow\n",
                  problem.c_str());
     std::exit(2);
 }
@@ -51,6 +57,41 @@ double number(const std::string& text, const char* what) {
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0') usage(std::string("not a number for ") + what + ": " + text);
     return value;
+}
+
+// A handicap the options window offers; each basis's handicaps are among the full game's.
+double handicap(const std::string& text) {
+    const double value = number(text, "--handicaps");
+    for (const double offered : handicap_list(full_game_basis))
+        if (value == offered) return value;
+    usage("no player has the handicap " + text +
+          " (the options window offers -3 to 5 by halves, 6 to 12, 14 to 24 by twos)");
+}
+
+std::vector<double> handicap_set(const std::string& text) {
+    std::vector<double> set;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        set.push_back(handicap(text.substr(start, comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (set.size() != 2 && set.size() != 4)
+        usage("handicaps are given as A,B or, in doubles, A,B,C,D: " + text);
+    return set;
+}
+
+// Two handicaps are the sides', each partner of a side taking its side's.
+per_player<double> player_handicaps(const std::vector<double>& set) {
+    if (set.size() == 2) return {0, set[0], set[1], set[0], set[1]};
+    return {0, set[0], set[1], set[2], set[3]};
+}
+
+std::string set_text(const std::vector<double>& set) {
+    std::string text;
+    for (const double h : set) text += (text.empty() ? "" : ",") + plain_number_text(h);
+    return text;
 }
 
 options read_options(int argc, char** argv) {
@@ -84,17 +125,17 @@ options read_options(int argc, char** argv) {
         } else if (arg == "--singles") {
             o.players = 2;
         } else if (arg == "--handicaps") {
-            const std::string pair = value();
-            const auto comma = pair.find(',');
-            if (comma == std::string::npos) usage("handicaps are given as A,B");
-            o.pairs.push_back({0, number(pair.substr(0, comma), "--handicaps"),
-                               number(pair.substr(comma + 1), "--handicaps")});
+            o.handicap_sets.push_back(handicap_set(value()));
         } else {
             usage("unknown option " + arg);
         }
     }
     if (o.games < 1) usage("--games must be at least 1");
-    if (o.pairs.empty()) o.pairs.push_back({0, 0, 0});
+    if (o.handicap_sets.empty()) o.handicap_sets.push_back({0, 0});
+    for (const auto& set : o.handicap_sets) {
+        if (set.size() == 4 && o.players != 4)
+            usage("four handicaps are for doubles (--doubles): " + set_text(set));
+    }
     if (o.game_type < 0) o.game_type = o.laws == wcf_golf_laws ? golf_13 : standard_26;
     if (o.laws == wcf_golf_laws && o.game_type < golf_7) usage("golf laws need a golf game type");
     return o;
@@ -111,7 +152,7 @@ int main(int argc, char** argv) {
 
     long games = 0, finished = 0, stalls = 0;
     std::uint64_t all_signatures = 0;
-    for (const auto& pair : o.pairs) {
+    for (const auto& set : o.handicap_sets) {
         per_side<int> wins{}, openings{};
         long turns = 0, hoops = 0, pair_stalls = 0;
         int longest = 0;
@@ -122,7 +163,7 @@ int main(int argc, char** argv) {
             setup.laws = o.laws;
             setup.game_type = o.game_type;
             setup.players = o.players;
-            setup.handicaps = pair;
+            setup.handicaps = player_handicaps(set);
             setup.first_side = g % 2 == 0 ? 1 : 2;
             setup.seed = o.seed + static_cast<std::uint32_t>(g);
             const computer_game_result r = play_computer_game(setup);
@@ -149,9 +190,9 @@ int main(int argc, char** argv) {
         stalls += pair_stalls;
         all_signatures = all_signatures * 1099511628211ull ^ signature;
         std::printf(
-            "handicaps %g,%g: opened %d-%d wins %d-%d turns %.1f hoops/turn %.3f longest break %d "
+            "handicaps %s: opened %d-%d wins %d-%d turns %.1f hoops/turn %.3f longest break %d "
             "stalls %ld time/game %.3f s signature %016llx\n",
-            pair[1], pair[2], openings[1], openings[2], wins[1], wins[2],
+            set_text(set).c_str(), openings[1], openings[2], wins[1], wins[2],
             static_cast<double>(turns) / o.games,
             turns > 0 ? static_cast<double>(hoops) / static_cast<double>(turns) : 0.0, longest,
             pair_stalls, seconds / o.games, static_cast<unsigned long long>(signature));

@@ -27,7 +27,7 @@ void set_up_game(const computer_game_setup& setup) {
     players.player_names = {"", "Computer A", "Computer B", "Computer C", "Computer D"};
     for (int p = 1; p <= 4; ++p) {
         players.player_auto[static_cast<std::size_t>(p)] = -1;
-        const double h = setup.handicaps[static_cast<std::size_t>(p % 2 == 1 ? 1 : 2)];
+        const double h = setup.handicaps[static_cast<std::size_t>(p)];
         players.handicaps[static_cast<std::size_t>(p)] = {0, h, h};
     }
     give_out_colours(setup.first_side == 1 ? 2 : 1, setup.players);

@@ -14,8 +14,9 @@ struct computer_game_setup {
     int laws = 1;       // laws_code
     int game_type = 1;  // game_type_code
     int players = 2;    // 2 singles, 4 doubles
-    // The handicap of each side's players, on the basis of the game.
-    per_side<double> handicaps{0, 0, 0};
+    // The handicap of each player 1..4, on the basis of the game: players 1 and 3 are side 1's,
+    // 2 and 4 side 2's; in singles only players 1 and 2 play.
+    per_player<double> handicaps{};
     // The side that plays first.  It plays Blue and Black, as the toss gives them to the side
     // that opens under the American laws and golf, where Blue always opens.
     int first_side = 1;

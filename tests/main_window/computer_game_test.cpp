@@ -39,7 +39,7 @@ TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
             setup.laws = c.laws;
             setup.game_type = c.game_type;
             setup.players = c.players;
-            setup.handicaps = {0, 4, 12};
+            setup.handicaps = {0, 4, 12, 4, 12};
             setup.seed = seed;
             const computer_game_result r = play_computer_game(setup);
             EXPECT_TRUE(r.finished) << tvln_f1.Label7.caption << "\n" << tvln_f1.Text2.text;
@@ -70,6 +70,45 @@ TEST_F(computer_game, the_side_set_to_go_first_opens_under_every_code) {
             setup.turn_limit = 1;
             EXPECT_EQ(play_computer_game(setup).opening_side, first);
         }
+    }
+}
+
+// In doubles each player strikes with their own handicap, whichever colours their side holds:
+// partners level with each other play the singles game of the seed, and a partner's handicap of
+// their own changes the game.
+TEST_F(computer_game, doubles_players_strike_with_their_own_handicaps) {
+    const auto play = [](int players, const per_player<double>& handicaps, int first) {
+        computer_game_setup setup;
+        setup.laws = wcf_golf_laws;
+        setup.game_type = golf_7;
+        setup.players = players;
+        setup.handicaps = handicaps;
+        setup.first_side = first;
+        setup.seed = 5;
+        setup.turn_limit = 12;
+        return play_computer_game(setup).signature;
+    };
+    // The handicap of the player of Blue, Red, Black and Yellow.
+    const auto handicap_by_ball = [] {
+        per_ball<double> by_ball{};
+        for (int b = 1; b <= 4; ++b) {
+            const int player = gs.ball_state.ball_player[static_cast<std::size_t>(b)];
+            by_ball[static_cast<std::size_t>(b)] =
+                gs.player_entry.handicaps[static_cast<std::size_t>(player)][full_game_basis];
+        }
+        return by_ball;
+    };
+    for (const int first : {1, 2}) {
+        SCOPED_TRACE("side " + std::to_string(first) + " first");
+        const std::uint64_t singles = play(2, {0, 4, 12, 0, 0}, first);
+        EXPECT_EQ(play(4, {0, 4, 12, 4, 12}, first), singles);
+        EXPECT_NE(play(4, {0, 4, 12, 0, 12}, first), singles);
+        EXPECT_NE(play(4, {0, 4, 12, 4, 0}, first), singles);
+        play(4, {0, 1, 2, 3, 4}, first);
+        // The side that opens holds Blue and Black; a side's first player plays its first ball.
+        const per_ball<double> expected =
+            first == 1 ? per_ball<double>{0, 1, 2, 3, 4} : per_ball<double>{0, 2, 1, 4, 3};
+        EXPECT_EQ(handicap_by_ball(), expected);
     }
 }
 
