@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "main_window/program_state.h"
 #include "main_window/saved_file_opening.h"
 #include "main_window/startup.h"
@@ -29,7 +29,7 @@ void prepare_once() {
 }
 
 bool read_header(const std::string& text, file_header_values& values) {
-    const std::vector<std::string> lines = split_lines(text);
+    const text_lines lines(text);
     std::size_t next = 0;
     return !read_file_header(lines, next, values);
 }

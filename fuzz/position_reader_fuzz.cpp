@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/new_game.h"
@@ -40,7 +40,7 @@ void prepare_once() {
 }
 
 bool read_into_game(const std::string& text) {
-    const std::vector<std::string> lines = split_lines(text);
+    const text_lines lines(text);
     std::size_t next = 0;
     position_controls controls;
     if (read_position_block(lines, next, gs, controls)) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 
 namespace tavelin {
 
@@ -27,8 +28,9 @@ std::string lower_case(std::string_view name) {
 
 ini_section::ini_section(std::string_view text, std::string_view section) {
     bool inside = false;
-    for (const std::string& whole_line : split_lines(text)) {
-        const std::string_view line = trimmed(whole_line);
+    const text_lines lines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = trimmed(lines[i]);
         if (!line.empty() && line.front() == '[') {
             const auto close = line.find(']');
             inside = close != std::string_view::npos &&

@@ -268,16 +268,6 @@ std::optional<std::string> read_text_file(const std::string& path, file_error& e
     return decode_text(std::move(*bytes));
 }
 
-std::optional<std::string> read_first_line(const std::string& path, file_error& error) {
-    auto text = read_text_file(path, error);
-    if (!text) return std::nullopt;
-    if (text->empty()) {
-        error = make_file_error(error_input_past_end);
-        return std::nullopt;
-    }
-    return split_lines(*text).front();
-}
-
 std::string first_characters(std::string_view text, std::size_t count) {
     std::size_t end = 0;
     for (std::size_t taken = 0; end < text.size(); ++end) {
@@ -292,40 +282,6 @@ std::size_t character_count(std::string_view text) {
         if (starts_character(byte)) ++count;
     }
     return count;
-}
-
-namespace {
-
-// The first CR or LF at or after start, or the size of the text.  Found with memchr, which
-// (unlike a search of our own) costs little in the sanitized fuzzing builds.
-std::size_t line_end(std::string_view text, std::size_t start) {
-    const char* const from = text.data() + start;
-    const auto offset = [from](const void* found) {
-        return static_cast<std::size_t>(static_cast<const char*>(found) - from);
-    };
-    const void* const lf = std::memchr(from, '\n', text.size() - start);
-    const std::size_t to_lf = lf != nullptr ? offset(lf) : text.size() - start;
-    const void* const cr = std::memchr(from, '\r', to_lf);
-    return start + (cr != nullptr ? offset(cr) : to_lf);
-}
-
-}  // namespace
-
-std::vector<std::string> split_lines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = line_end(text, start);
-        if (end == text.size()) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-    }
-    if (lines.empty()) lines.emplace_back();
-    return lines;
 }
 
 bool write_text_file(const std::string& path, std::string_view text, file_error& error,

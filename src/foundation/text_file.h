@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavelin {
 
@@ -54,17 +53,11 @@ std::optional<std::string> read_file_bytes(const std::string& path, file_error& 
 std::optional<std::string> read_text_file(const std::string& path, file_error& error,
                                           bool follow_links = true);
 
-// The first line of a file (without its line end); a file with no line at all is a failure.
-std::optional<std::string> read_first_line(const std::string& path, file_error& error);
-
 // The first count characters of a UTF-8 text (all of it when it is shorter).
 std::string first_characters(std::string_view text, std::size_t count);
 
 // The number of characters of a UTF-8 text.
 std::size_t character_count(std::string_view text);
-
-// Splits a text at CR LF (or a lone LF or CR) into its lines; a final line end ends the last line.
-std::vector<std::string> split_lines(std::string_view text);
 
 // Writes the text through a temporary file in the target's folder, flushed to the disk and then
 // renamed over the target, so that a failure leaves the old file as it was and no temporary file

@@ -11,6 +11,7 @@
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "foundation/toss_window.h"
 #include "main_window/file_dialogs.h"
@@ -169,7 +170,7 @@ namespace {
 
 // Reads every block into state, which holds a copy of the live state; the last one read is left
 // there with its controls.
-std::optional<position_fault> read_blocks(const std::vector<std::string>& lines,
+std::optional<position_fault> read_blocks(const text_lines& lines,
                                           const std::vector<block_span>& blocks,
                                           shared_state& state, position_controls& controls) {
     for (const auto& block : blocks) {
@@ -193,7 +194,7 @@ void swap_reading_context(shared_state& state) {
 // names, with nothing live touched: so that a damaged file, the common case among those refused,
 // is refused without the copy of both windows that putting back an applied header needs.  A file
 // this accepts is read again once its header is applied.
-std::optional<position_fault> check_blocks(const std::vector<std::string>& lines,
+std::optional<position_fault> check_blocks(const text_lines& lines,
                                            const std::vector<block_span>& blocks,
                                            const file_header_values& header) {
     shared_state& scratch = scratch_state();
@@ -213,7 +214,7 @@ std::optional<position_fault> check_blocks(const std::vector<std::string>& lines
 }
 
 // The record becomes the file's positions, the last of them shown.
-void fill_record(const std::vector<std::string>& lines, const std::vector<block_span>& blocks) {
+void fill_record(const text_lines& lines, const std::vector<block_span>& blocks) {
     empty_record_slots();
     auto& slots = record_slots();
     for (std::size_t n = 0; n < blocks.size(); ++n)
@@ -235,7 +236,7 @@ void show_opened_file(saved_file_kind kind) {
 }  // namespace
 
 bool open_saved_text(const std::string& text, saved_file_kind kind) {
-    const std::vector<std::string> lines = split_lines(text);
+    const text_lines lines(text);
     if (const auto fault = check_line_lengths(lines)) {
         refuse(*fault);
         return false;

@@ -10,6 +10,7 @@
 
 #include "foundation/game_record.h"
 #include "foundation/shared_records.h"
+#include "foundation/text_lines.h"
 #include "record/position_reader.h"
 
 namespace tavelin {
@@ -48,7 +49,7 @@ struct file_header_values {
 // Reads the header that starts at lines[next] (the version line); on success next is the line
 // after its end marker.  Reads nothing into the live state: every value is checked against the
 // options window's entries and tables.
-std::optional<position_fault> read_file_header(const std::vector<std::string>& lines,
-                                               std::size_t& next, file_header_values& values);
+std::optional<position_fault> read_file_header(const text_lines& lines, std::size_t& next,
+                                               file_header_values& values);
 
 }  // namespace tavelin

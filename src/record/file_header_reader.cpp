@@ -4,6 +4,7 @@
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "record/file_header.h"
 #include "record/file_header_labels.h"
@@ -32,10 +33,9 @@ std::string without_trailing_blanks(std::string_view text) {
 // Hands out the header's lines and words its faults, naming the line by what it holds.
 class header_lines {
   public:
-    header_lines(const std::vector<std::string>& lines, std::size_t first)
-        : lines_(lines), next_(first) {}
+    header_lines(const text_lines& lines, std::size_t first) : lines_(lines), next_(first) {}
 
-    const std::string& next_line(const std::string& role) {
+    std::string_view next_line(const std::string& role) {
         role_ = role;
         if (next_ >= lines_.size()) {
             throw refusal{{error_input_past_end,
@@ -56,14 +56,14 @@ class header_lines {
     }
 
   private:
-    const std::vector<std::string>& lines_;
+    const text_lines& lines_;
     std::size_t next_;
     std::string role_;
 };
 
 template <std::size_t N>
 int caption_index(const header_lines& reader, const std::array<ui::option_button, N>& group,
-                  std::size_t first, const std::string& line) {
+                  std::size_t first, std::string_view line) {
     for (std::size_t i = first; i < N; ++i) {
         if (group[i].caption == line) return static_cast<int>(i);
     }
@@ -71,7 +71,7 @@ int caption_index(const header_lines& reader, const std::array<ui::option_button
 }
 
 // A type of game is known by the start of its caption, which holds no hoop or peg word.
-int game_type_index(const header_lines& reader, const std::string& line) {
+int game_type_index(const header_lines& reader, std::string_view line) {
     const std::size_t length = line.rfind("14 point game - ", 0) == 0 ? 16 : 19;
     const std::string start = first_characters(line, length);
     const auto& game = tvln_f4.Game;
@@ -85,7 +85,7 @@ int game_type_index(const header_lines& reader, const std::string& line) {
 
 template <std::size_t N>
 int table_index(const header_lines& reader, const std::array<std::string, N>& table,
-                std::size_t count, const std::string& line) {
+                std::size_t count, std::string_view line) {
     for (std::size_t i = 1; i <= count && i < N; ++i) {
         if (table[i] == line) return static_cast<int>(i);
     }
@@ -110,7 +110,7 @@ double handicap_in(const header_lines& reader, std::string_view text, int basis,
     return handicap;
 }
 
-std::string_view after_label(const header_lines& reader, const std::string& line,
+std::string_view after_label(const header_lines& reader, std::string_view line,
                              std::string_view label_text) {
     if (line.compare(0, label_text.size(), label_text) != 0) {
         reader.refuse(error_invalid_file_format,
@@ -119,7 +119,7 @@ std::string_view after_label(const header_lines& reader, const std::string& line
     return std::string_view(line).substr(label_text.size());
 }
 
-int digit_at(const header_lines& reader, const std::string& line, std::size_t column, int high,
+int digit_at(const header_lines& reader, std::string_view line, std::size_t column, int high,
              const std::string& what) {
     const std::string field = character_columns(line, column, 1);
     if (field.empty() || field[0] < '0' || field[0] - '0' > high) {
@@ -130,7 +130,7 @@ int digit_at(const header_lines& reader, const std::string& line, std::size_t co
     return field[0] - '0';
 }
 
-std::string box_digits(const header_lines& reader, const std::string& line, std::size_t column,
+std::string box_digits(const header_lines& reader, std::string_view line, std::size_t column,
                        const std::string& what) {
     const std::string digits(trimmed_blanks(character_columns(line, column, 2)));
     if (digits.empty() ||
@@ -164,13 +164,13 @@ class file_header_reader {
         values_.game_type = game_type_index(reader_, reader_.next_line("type of game"));
         values_.country =
             table_index(reader_, words.country_names, 5, reader_.next_line("country"));
-        std::string basis = reader_.next_line("handicap basis");
+        std::string basis(reader_.next_line("handicap basis"));
         // Earlier versions named the golf basis so.
         if (basis == "WCF Golf handicap") basis = "Golf Handicap";
         values_.handicap_basis = table_index(reader_, words.handicap_basis_names, 2, basis);
         values_.handicap_format =
             caption_index(reader_, window.han, 1, reader_.next_line("handicap format"));
-        const std::string& base = reader_.next_line("full bisque base");
+        const std::string_view base = reader_.next_line("full bisque base");
         after_label(reader_, base, label::full_bisque_base);
         values_.full_bisque_base[full_game_basis] = handicap_in(
             reader_, character_columns(base, 21, 4), full_game_basis, "the full game's base");
@@ -184,7 +184,7 @@ class file_header_reader {
             caption_index(reader_, window.Primsec, 1, reader_.next_line("colours"));
         values_.lawn_size =
             caption_index(reader_, window.lawnsizes, 1, reader_.next_line("lawn size"));
-        const std::string& width = reader_.next_line("hoop width");
+        const std::string_view width = reader_.next_line("hoop width");
         values_.hoop_clearance = 4;
         for (int i = 1; i <= 6; ++i) {
             if (window.Option3D2[static_cast<std::size_t>(i)].caption == width)
@@ -193,7 +193,7 @@ class file_header_reader {
     }
 
     void read_time_limit() {
-        const std::string& line = reader_.next_line("time limit");
+        const std::string_view line = reader_.next_line("time limit");
         after_label(reader_, line, label::time_limit);
         if (character_columns(line, 13, 4) == label::no_time_limit) {
             values_.time_limit_mode = no_time_limit;
@@ -207,8 +207,8 @@ class file_header_reader {
     void read_display_settings() {
         const auto& names = label::option_lines;
         while (true) {
-            const std::string& line = reader_.next_line("display settings");
-            const std::string key = line.substr(0, line.find(':'));
+            const std::string_view line = reader_.next_line("display settings");
+            const std::string key(line.substr(0, line.find(':')));
             const auto known = std::find_if(names.begin(), names.end(), [&key](auto name) {
                 return name.substr(0, name.find(':')) == key;
             });
@@ -221,7 +221,7 @@ class file_header_reader {
     }
 
     void read_player(int player, std::size_t name_column, std::size_t handicap_column) {
-        const std::string& line = reader_.next_line("player " + std::to_string(player));
+        const std::string_view line = reader_.next_line("player " + std::to_string(player));
         values_.player_names[static_cast<std::size_t>(player)] =
             without_trailing_blanks(character_columns(line, name_column, 15));
         auto& handicaps = values_.handicaps[static_cast<std::size_t>(player)];
@@ -249,7 +249,7 @@ class file_header_reader {
     }
 
     void read_toss_and_report() {
-        const std::string& toss = reader_.next_line("result of toss");
+        const std::string_view toss = reader_.next_line("result of toss");
         after_label(reader_, toss, label::result_of_toss);
         values_.toss_winner = digit_at(reader_, toss, 25, 2, "the toss winner");
         values_.toss_choices[1] = digit_at(reader_, toss, 26, 9, "the winner's choice");
@@ -259,9 +259,9 @@ class file_header_reader {
         report.report_venue = reader_.next_line("report venue");
         report.report_text = reader_.next_line("report");
         while (true) {
-            const std::string& line = reader_.next_line("report or end marker");
+            const std::string_view line = reader_.next_line("report or end marker");
             if (trimmed_blanks(line) == label::end_marker) return;
-            report.report_text += crlf + line;
+            report.report_text.append(crlf).append(line);
         }
     }
 
@@ -271,8 +271,8 @@ class file_header_reader {
 
 }  // namespace
 
-std::optional<position_fault> read_file_header(const std::vector<std::string>& lines,
-                                               std::size_t& next, file_header_values& values) {
+std::optional<position_fault> read_file_header(const text_lines& lines, std::size_t& next,
+                                               file_header_values& values) {
     const auto& display = gs.display_settings;
     // Settings the header does not name stay as they are.
     values.display = {

@@ -14,6 +14,7 @@
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
 #include "record/position_labels.h"
@@ -38,10 +39,9 @@ struct refusal {
 // number inside the block and by what it holds.
 class block_reader {
   public:
-    block_reader(const std::vector<std::string>& lines, std::size_t first)
-        : lines_(lines), next_(first) {}
+    block_reader(const text_lines& lines, std::size_t first) : lines_(lines), next_(first) {}
 
-    const std::string& next_line(std::string role) {
+    std::string_view next_line(std::string role) {
         role_ = std::move(role);
         ++line_number_;
         if (next_ >= lines_.size()) {
@@ -68,7 +68,7 @@ class block_reader {
     }
 
   private:
-    const std::vector<std::string>& lines_;
+    const text_lines& lines_;
     std::size_t next_;
     int line_number_ = 0;
     std::string role_;
@@ -85,7 +85,7 @@ std::string role_of(std::string_view label_text) {
 }
 
 // The part of a labelled line after its label.
-std::string_view value_after(const block_reader& reader, const std::string& line,
+std::string_view value_after(const block_reader& reader, std::string_view line,
                              std::string_view label_text) {
     if (line.compare(0, label_text.size(), label_text) != 0) {
         reader.refuse(error_invalid_file_format, "the line does not begin with its label " +
@@ -244,9 +244,9 @@ class position_block_reader {
     }
 
     void read_clock_magnification_and_lawn() {
-        const std::string& heading = reader_.next_line(role_of(label::position));
+        const std::string_view heading = reader_.next_line(role_of(label::position));
         value_after(reader_, heading, label::position);
-        controls_.heading = heading;
+        controls_.heading = std::string(heading);
 
         const double seconds = real_between(reader_, labelled_line(reader_, label::time_elapsed), 0,
                                             counter_seconds, "the time elapsed");
@@ -271,7 +271,7 @@ class position_block_reader {
         lawn.mu_sliding = written_positive(friction[2], 6, "the coefficient of sliding friction");
         lawn.mu_rolling = written_positive(friction[3], 6, "the coefficient of rolling friction");
 
-        const std::string& table_heading = reader_.next_line("ball table heading");
+        const std::string_view table_heading = reader_.next_line("ball table heading");
         if (trimmed_blanks(table_heading) != label::ball_table_heading) {
             reader_.refuse(error_invalid_file_format, "the line is not the heading " +
                                                           quoted(label::ball_table_heading) + ".");
@@ -297,7 +297,7 @@ class position_block_reader {
         const double width = state_.lawn_geometry.lawn_width;
         const double length = state_.lawn_geometry.lawn_length;
         for (int b = 1; b <= 4; ++b) {
-            const std::string& line = reader_.next_line("position of " + ball_name(b));
+            const std::string_view line = reader_.next_line("position of " + ball_name(b));
             const double x = real_in(reader_, columns(line, 20, 20), "the E-W position");
             const double y = real_in(reader_, columns(line, 41, 20), "the N-S position");
             const bool x_on_lawn = x >= -margin && x <= width + margin;
@@ -317,7 +317,7 @@ class position_block_reader {
         const int last_point = std::min(state_.game_options.points_per_ball + 1,
                                         static_cast<int>(state_.course.point_names.size()) - 1);
         for (int b = 1; b <= 4; ++b) {
-            const std::string& line = reader_.next_line("state of " + ball_name(b));
+            const std::string_view line = reader_.next_line("state of " + ball_name(b));
             const auto items = items_of(reader_, columns(line, 7, std::string::npos), 19);
             balls.next_point[b] = whole_between(reader_, items[0], 1, last_point, "the next point");
             balls.next_point_at_turn_start[b] = whole_between(reader_, items[1], 0, last_point,
@@ -380,7 +380,7 @@ class position_block_reader {
 
     void read_placing_scores_and_bisques() {
         auto& turn = state_.turn_state;
-        const std::string& placing = reader_.next_line(role_of(label::placed_balls));
+        const std::string_view placing = reader_.next_line(role_of(label::placed_balls));
         value_after(reader_, placing, label::placed_balls);
         turn.placed = digit_between(reader_, placing, 25, 1, "the placed flag");
         turn.bs1 = digit_between(reader_, placing, 26, 4, "bs1");
@@ -389,7 +389,7 @@ class position_block_reader {
         turn.bs = digit_between(reader_, placing, 29, 5, "bs");
         turn.bm = digit_between(reader_, placing, 30, 4, "bm");
 
-        const std::string& removed = reader_.next_line(role_of(label::blocks_removed));
+        const std::string_view removed = reader_.next_line(role_of(label::blocks_removed));
         value_after(reader_, removed, label::blocks_removed);
         auto& removed_balls = state_.ball_state.removed_balls;
         removed_balls[0] = digit_between(reader_, removed, 25, 4, "the number of balls removed");
@@ -402,7 +402,7 @@ class position_block_reader {
 
         for (const auto& [label_text, values] :
              {std::pair{label::tpo_peels, &turn.tpo_peel_count}, {label::points, &turn.points}}) {
-            const std::string& line = reader_.next_line(role_of(label_text));
+            const std::string_view line = reader_.next_line(role_of(label_text));
             value_after(reader_, line, label_text);
             (*values)[1] =
                 whole_between(reader_, columns(line, 25, 2), 0, 99, "the first side's value");
@@ -410,7 +410,7 @@ class position_block_reader {
                 whole_between(reader_, columns(line, 28, 2), 0, 99, "the second side's value");
         }
 
-        const std::string& bisques = reader_.next_line(role_of(label::bisques));
+        const std::string_view bisques = reader_.next_line(role_of(label::bisques));
         value_after(reader_, bisques, label::bisques);
         for (int i = 1; i <= 4; ++i) {
             const std::string what = "bisque count " + std::to_string(i);
@@ -450,7 +450,7 @@ class position_block_reader {
     }
 
     int digit_line(std::string_view label_text, int high, const std::string& what) {
-        const std::string& line = reader_.next_line(role_of(label_text));
+        const std::string_view line = reader_.next_line(role_of(label_text));
         value_after(reader_, line, label_text);
         return digit_between(reader_, line, 25, high, what);
     }
@@ -482,36 +482,36 @@ class position_block_reader {
     }
 
     void read_user_movements_and_comment() {
-        const std::string* line = &reader_.next_line(role_of(label::user_movements_exist));
+        std::string_view line = reader_.next_line(role_of(label::user_movements_exist));
         auto& movements = state_.user_movements;
         // Blocks of earlier versions have no such line; the line read is the next one.
         movements.user_movements_exist = 0;
-        if (line->compare(0, 4, "User") == 0) {
+        if (line.compare(0, 4, "User") == 0) {
             const std::string_view exist =
-                trimmed_blanks(value_after(reader_, *line, label::user_movements_exist));
+                trimmed_blanks(value_after(reader_, line, label::user_movements_exist));
             if (exist == "True") {
                 read_waypoints_and_events();
             } else if (exist != "False") {
                 reader_.refuse(error_type_mismatch,
                                quoted(exist) + " is neither \"True\" nor \"False\".");
             }
-            line = &reader_.next_line("lift entitlement, comment or end marker");
+            line = reader_.next_line("lift entitlement, comment or end marker");
         } else {
             reader_.rename_line("lift entitlement, comment or end marker");
         }
-        if (line->compare(0, label::lift_entitlement.size(), label::lift_entitlement) == 0) {
-            read_lift_entitlement(*line);
-            line = &reader_.next_line("comment or end marker");
+        if (line.compare(0, label::lift_entitlement.size(), label::lift_entitlement) == 0) {
+            read_lift_entitlement(line);
+            line = reader_.next_line("comment or end marker");
         } else {
             // Blocks written before the line carried it: no lift is due, no side has pegged out.
             state_.turn_state.lift_entitlement = no_lift;
             state_.turn_state.side_pegged_out = {};
             reader_.rename_line("comment or end marker");
         }
-        read_comment(*line);
+        read_comment(line);
     }
 
-    void read_lift_entitlement(const std::string& line) {
+    void read_lift_entitlement(std::string_view line) {
         auto& turn = state_.turn_state;
         const auto items =
             items_of(reader_, value_after(reader_, line, label::lift_entitlement), 3);
@@ -527,7 +527,7 @@ class position_block_reader {
         auto& movements = state_.user_movements;
         auto& store = state_.motion_record_store;
         movements.user_movements_exist = -1;
-        const std::string& counts = reader_.next_line(role_of(label::number_of_events));
+        const std::string_view counts = reader_.next_line(role_of(label::number_of_events));
         value_after(reader_, counts, label::number_of_events);
         for (int b = 1; b <= 4; ++b) {
             store.last_motion_record[b] =
@@ -538,7 +538,7 @@ class position_block_reader {
         const double length = state_.lawn_geometry.lawn_length;
         for (int b = 1; b <= 4; ++b) {
             for (int w = 0; w <= store.last_motion_record[b]; ++w) {
-                const std::string& line =
+                const std::string_view line =
                     reader_.next_line("waypoint " + std::to_string(w) + " of " + ball_name(b));
                 std::string_view text;
                 const auto items = list_items(line, 6, &text);
@@ -563,7 +563,7 @@ class position_block_reader {
             whole_between(reader_, labelled_line(reader_, label::number_in_event_list), 0,
                           max_movement_events, "the number of events");
         for (int row = 1; row <= movements.event_count; ++row) {
-            const std::string& line = reader_.next_line("event " + std::to_string(row));
+            const std::string_view line = reader_.next_line("event " + std::to_string(row));
             const auto items = items_of(reader_, line, 5);
             auto& event = movements.event_list[row];
             event[event_ball] = whole_between(reader_, items[0], 1, 4, "the ball");
@@ -577,15 +577,15 @@ class position_block_reader {
         state_.movement_editor.edit_ball = state_.turn_state.striker;
     }
 
-    void read_comment(const std::string& line) {
+    void read_comment(std::string_view line) {
         std::string& comment = state_.game_record.comment;
         comment.clear();
         if (line.compare(0, 8, "Comment:") == 0) {
             comment = columns(line, 10, std::string::npos);
             while (true) {
-                const std::string& next = reader_.next_line("comment or end marker");
+                const std::string_view next = reader_.next_line("comment or end marker");
                 if (is_end_marker(next)) break;
-                comment += crlf + next;
+                comment.append(crlf).append(next);
             }
         } else if (!is_end_marker(line)) {
             reader_.refuse(error_invalid_file_format,
@@ -608,8 +608,8 @@ std::string striker_player_text(const shared_state& state) {
 
 }  // namespace
 
-std::optional<position_fault> read_position_block(const std::vector<std::string>& lines,
-                                                  std::size_t& next, shared_state& state,
+std::optional<position_fault> read_position_block(const text_lines& lines, std::size_t& next,
+                                                  shared_state& state,
                                                   position_controls& controls) {
     block_reader reader(lines, next);
     try {

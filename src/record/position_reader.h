@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/text_lines.h"
 
 namespace tavelin {
 
@@ -32,9 +32,8 @@ struct position_controls {
 // Reads the block that starts at lines[next] into state, which holds a copy of the live state,
 // and into controls; on success next is the line after the end marker.  On a fault, state and
 // controls are part-read and must be dropped.
-std::optional<position_fault> read_position_block(const std::vector<std::string>& lines,
-                                                  std::size_t& next, shared_state& state,
-                                                  position_controls& controls);
+std::optional<position_fault> read_position_block(const text_lines& lines, std::size_t& next,
+                                                  shared_state& state, position_controls& controls);
 
 // Makes a position read by read_position_block the live one: the game state, then every control
 // the block names.

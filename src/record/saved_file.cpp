@@ -10,6 +10,7 @@
 #include "foundation/message_log.h"
 #include "foundation/number_text.h"
 #include "foundation/pegged_out_count.h"
+#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -70,7 +71,7 @@ bool read_saved_file(const std::string& path) {
 }
 
 bool read_position_text(const std::string& text) {
-    const std::vector<std::string> lines = split_lines(text);
+    const text_lines lines(text);
     std::size_t next = 0;
     // On the heap: the state is large.
     const auto state = std::make_unique<shared_state>(gs);

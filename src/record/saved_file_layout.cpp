@@ -37,7 +37,7 @@ std::optional<saved_file_kind> saved_file_kind_of(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<position_fault> check_line_lengths(const std::vector<std::string>& lines) {
+std::optional<position_fault> check_line_lengths(const text_lines& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > max_line_bytes) {
             return fault(
@@ -49,7 +49,7 @@ std::optional<position_fault> check_line_lengths(const std::vector<std::string>&
     return std::nullopt;
 }
 
-std::optional<position_fault> find_blocks(const std::vector<std::string>& lines, std::size_t first,
+std::optional<position_fault> find_blocks(const text_lines& lines, std::size_t first,
                                           saved_file_kind kind, std::vector<block_span>& blocks) {
     blocks.clear();
     std::size_t last = lines.size();
@@ -87,8 +87,7 @@ std::optional<position_fault> find_blocks(const std::vector<std::string>& lines,
     return std::nullopt;
 }
 
-std::string joined_lines(const std::vector<std::string>& lines, std::size_t first,
-                         std::size_t end) {
+std::string joined_lines(const text_lines& lines, std::size_t first, std::size_t end) {
     std::string text;
     for (std::size_t i = first; i < end; ++i) {
         if (i > first) text += crlf;

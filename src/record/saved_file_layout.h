@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text_lines.h"
 #include "record/position_reader.h"
 
 namespace tavelin {
@@ -28,17 +29,17 @@ struct block_span {
 };
 
 // Refuses a line longer than max_line_bytes.
-std::optional<position_fault> check_line_lengths(const std::vector<std::string>& lines);
+std::optional<position_fault> check_line_lengths(const text_lines& lines);
 
 // Finds the blocks that follow the header, from lines[first]: each ends at the line that is the
 // end marker alone (blanks after it allowed).  Refuses a file with no block, with more than one in
 // a position file or more than 499 in a game file, a block longer than a record slot and a file
 // that ends inside a block.  Blank lines after the last block are ignored.
-std::optional<position_fault> find_blocks(const std::vector<std::string>& lines, std::size_t first,
+std::optional<position_fault> find_blocks(const text_lines& lines, std::size_t first,
                                           saved_file_kind kind, std::vector<block_span>& blocks);
 
 // The text of lines [first, end) joined by CR LF.
-std::string joined_lines(const std::vector<std::string>& lines, std::size_t first, std::size_t end);
+std::string joined_lines(const text_lines& lines, std::size_t first, std::size_t end);
 
 // The game file of the record: the header built last, then every recorded position without the
 // blank padding of its slot.

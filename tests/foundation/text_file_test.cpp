@@ -1,4 +1,5 @@
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

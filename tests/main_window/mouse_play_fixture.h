@@ -9,6 +9,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "main_window/aiming.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
@@ -55,8 +56,7 @@ class mouse_play_test : public shown_main_window {
     // The game state that the record of position n holds.
     static std::unique_ptr<shared_state> recorded_state(int n) {
         auto state = std::make_unique<shared_state>(gs);
-        const std::vector<std::string> lines =
-            split_lines(record_slots()[static_cast<std::size_t>(n)]);
+        const text_lines lines(record_slots()[static_cast<std::size_t>(n)]);
         std::size_t next = 0;
         position_controls controls;
         EXPECT_FALSE(read_position_block(lines, next, *state, controls).has_value());

@@ -5,6 +5,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"

@@ -7,6 +7,7 @@
 
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "record/position_fixture.h"
 
 namespace tavelin {
@@ -16,7 +17,7 @@ class file_header : public testing::position_test {
   protected:
     // The header of the live game read back, or the fault's description.
     static file_header_values read_back(const std::string& text, std::string* fault = nullptr) {
-        const auto lines = split_lines(text);
+        const text_lines lines(text);
         std::size_t next = 0;
         file_header_values values;
         const auto refused = read_file_header(lines, next, values);
