@@ -50,6 +50,10 @@ std::size_t after_line_end(std::string_view text, std::size_t end) {
 
 text_lines::text_lines(std::string_view text) : text_(text) {
     if (text.size() > UINT32_MAX) throw std::length_error("a text of more than 4 GiB");
+    // Room for a line at every CR and LF, found by a pass far quicker than the growing of the
+    // offsets would be.
+    starts_.reserve(1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                                 std::count(text.begin(), text.end(), '\r')));
     line_break_finder breaks(text);
     std::size_t start = 0;
     do {

@@ -138,7 +138,7 @@ void set_players(const file_header_values& values) {
 
 }  // namespace
 
-void apply_file_header(const file_header_values& values) {
+void apply_file_header(file_header_values values) {
     auto& window = tvln_f4;
     auto& options = gs.game_options;
     select(window.Game, values.game_type);
@@ -162,7 +162,7 @@ void apply_file_header(const file_header_values& values) {
     select_time_limit(values);
     set_display_settings(values.display);
     set_players(values);
-    gs.game_report = values.report;
+    gs.game_report = std::move(values.report);
     apply_game_options();
 }
 
@@ -259,7 +259,7 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
     }
 
     kept().keep();
-    apply_file_header(header);
+    apply_file_header(std::move(header));
     // Read in the context of the header just applied.
     scratch_state() = gs;
     position_controls controls;
@@ -269,7 +269,7 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
         return false;
     }
     auto& record = gs.game_record;
-    const std::string header_text = joined_lines(lines, 0, header_end);
+    std::string header_text = joined_lines(lines, 0, header_end);
     const std::string last_block = joined_lines(lines, blocks.back().first, blocks.back().end);
     if (kind == saved_file_kind::game) {
         // The temporary record file holds the game's header and the position shown, as stepping
@@ -289,7 +289,7 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
     centre_view_on_striker();
     tvln_f1.Text2.set_text(log);
     if (kind == saved_file_kind::game) {
-        record.header_text = header_text;
+        record.header_text = std::move(header_text);
         record.last_position = static_cast<int>(blocks.size());
         record.position_number = record.last_position;
     } else {
@@ -307,17 +307,17 @@ bool open_saved_file() {
     auto& record = gs.game_record;
     const std::string path = record.file_name;
     file_error error;
-    const auto bytes = read_file_bytes(path, error);
+    auto bytes = read_file_bytes(path, error);
     std::optional<std::string> text;
-    std::optional<std::string> first_line;
+    std::optional<std::string> version_line;
     if (bytes) {
-        text = decode_text(*bytes);
+        text = decode_text(std::move(*bytes));
         if (!text->empty())
-            first_line = split_lines(*text).front();
+            version_line = std::string(first_line(*text));
         else
             error = make_file_error(error_input_past_end);
     }
-    if (!check_version_line(path, first_line, error)) {
+    if (!check_version_line(path, version_line, error)) {
         record.file_loaded = 0;
         return false;
     }

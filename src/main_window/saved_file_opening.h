@@ -11,7 +11,7 @@ namespace tavelin {
 
 // Selects a header's options in the options window, whose handlers set the game options, sets
 // the rest of what it holds, then applies the options to the lawn and the course.
-void apply_file_header(const file_header_values& values);
+void apply_file_header(file_header_values values);
 
 // Opens the file named in game_record.file_name, read once.  A refused file is reported, clears
 // file_loaded and leaves the game, the record, the options window and the main window as they

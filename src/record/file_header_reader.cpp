@@ -35,12 +35,12 @@ class header_lines {
   public:
     header_lines(const text_lines& lines, std::size_t first) : lines_(lines), next_(first) {}
 
-    std::string_view next_line(const std::string& role) {
+    std::string_view next_line(std::string_view role) {
         role_ = role;
         if (next_ >= lines_.size()) {
             throw refusal{{error_input_past_end,
                            make_file_error(error_input_past_end).description + crlf +
-                               "The header ends before its " + role + " line.",
+                               "The header ends before its " + role_ + " line.",
                            next_ + 1}};
         }
         return lines_[next_++];

@@ -88,7 +88,10 @@ std::optional<position_fault> find_blocks(const text_lines& lines, std::size_t f
 }
 
 std::string joined_lines(const text_lines& lines, std::size_t first, std::size_t end) {
+    std::size_t size = 0;
+    for (std::size_t i = first; i < end; ++i) size += lines[i].size() + crlf.size();
     std::string text;
+    text.reserve(size);
     for (std::size_t i = first; i < end; ++i) {
         if (i > first) text += crlf;
         text += lines[i];
