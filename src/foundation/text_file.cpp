@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 
+#include "foundation/file_descriptor.h"
 #include "foundation/number_text.h"
 
 namespace tavelin {
@@ -81,27 +81,6 @@ bool starts_character(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-// Closes a descriptor when it goes out of scope.
-class descriptor {
-  public:
-    explicit descriptor(int number) : number_(number) {}
-    descriptor(const descriptor&) = delete;
-    descriptor& operator=(const descriptor&) = delete;
-    ~descriptor() {
-        if (number_ >= 0) ::close(number_);
-    }
-    int get() const { return number_; }
-    // Closes it now, reporting the failure that a late write-back may show only here.
-    int close_now() {
-        const int result = writer_calls().close(number_);
-        number_ = -1;
-        return result;
-    }
-
-  private:
-    int number_;
-};
-
 constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
 
 bool starts_with_byte_order_mark(std::string_view bytes) {
@@ -110,34 +89,7 @@ bool starts_with_byte_order_mark(std::string_view bytes) {
            static_cast<unsigned char>(bytes[2]) == byte_order_mark[2];
 }
 
-mode_t new_file_mode(const std::string& path) {
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool write_all(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = writer_calls().write(file, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 }  // namespace
-
-file_writer_calls& writer_calls() {
-    static file_writer_calls calls{::mkstemp, ::write, ::fsync, ::close, ::rename};
-    return calls;
-}
 
 file_error file_error_from_errno(int error_number) {
     switch (error_number) {
@@ -220,7 +172,7 @@ std::optional<std::string> read_file_bytes(const std::string& path, file_error& 
     // Without blocking, so that a FIFO is refused rather than waited on.
     const int flags =
         O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (follow_links ? 0 : O_NOFOLLOW);
-    descriptor file(::open(path.c_str(), flags));
+    file_descriptor file(::open(path.c_str(), flags));
     if (file.get() < 0) {
         error = file_error_from_errno(errno);
         return std::nullopt;
@@ -282,30 +234,6 @@ std::size_t character_count(std::string_view text) {
         if (starts_character(byte)) ++count;
     }
     return count;
-}
-
-bool write_text_file(const std::string& path, std::string_view text, file_error& error,
-                     bool durable) {
-    const std::filesystem::path target(path);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const mode_t mode = new_file_mode(path);
-    descriptor file(writer_calls().make_temporary(temporary.data()));
-    if (file.get() < 0) {
-        error = file_error_from_errno(errno);
-        return false;
-    }
-    const auto fail = [&error, &temporary](int error_number) {
-        error = file_error_from_errno(error_number);
-        ::unlink(temporary.c_str());
-        return false;
-    };
-    if (::fchmod(file.get(), mode) != 0) return fail(errno);
-    if (!write_all(file.get(), text)) return fail(errno);
-    if (durable && writer_calls().flush(file.get()) != 0) return fail(errno);
-    if (file.close_now() != 0) return fail(errno);
-    if (writer_calls().rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
-    return true;
 }
 
 }  // namespace tavelin

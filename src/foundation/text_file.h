@@ -59,19 +59,26 @@ std::string first_characters(std::string_view text, std::size_t count);
 // The number of characters of a UTF-8 text.
 std::size_t character_count(std::string_view text);
 
-// Writes the text through a temporary file in the target's folder, flushed to the disk and then
-// renamed over the target, so that a failure leaves the old file as it was and no temporary file
-// behind.  A new file gets the permissions the user's umask gives; a replaced one keeps its own.
-// With durable false the text is not flushed to the disk first: for a file no later run reads.
+// Writes the text so that the target holds its old text or the new one whatever happens, and no
+// other file is left beside it: the text goes to an unnamed file in the target's folder (or,
+// where the file system has none, a temporary file named ".NAME.tavelin.XXXXXX"), flushed to the
+// disk, which is then named as the target.  A target the user may not write is refused with
+// "Permission denied" and kept, even for the superuser, whom only a file with no write
+// permission at all stops.  A new file gets the permissions the user's umask gives; a replaced
+// one keeps its own.  Temporary files that a save which never finished left in the folder are
+// removed first.  With durable false the text is not flushed to the disk first: for a file no
+// later run reads.
 bool write_text_file(const std::string& path, std::string_view text, file_error& error,
                      bool durable = true);
 
 // The system calls of the writer, which tests replace to make each step fail.
 struct file_writer_calls {
+    int (*make_unnamed)(const char* folder, mode_t mode);  // an unnamed file in the folder
     int (*make_temporary)(char* path_template);
     ssize_t (*write)(int descriptor, const void* bytes, std::size_t count);
     int (*flush)(int descriptor);
     int (*close)(int descriptor);
+    int (*link)(int descriptor, const char* to);  // names an unnamed file
     int (*rename)(const char* from, const char* to);
 };
 file_writer_calls& writer_calls();

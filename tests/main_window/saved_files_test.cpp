@@ -319,6 +319,8 @@ TEST_F(saved_files, a_failed_save_keeps_the_old_file_and_leaves_nothing_behind) 
     std::filesystem::create_directory(folder / "games");
     const std::string path = (folder / "games" / "kept.gam").string();
     std::ofstream(path, std::ios::binary) << old_text;
+    // The user made it read-only: a rename over it would replace it all the same.
+    ::chmod(path.c_str(), 0444);
     std::filesystem::create_directory(folder / "games" / "in the way.gam");
     struct failing_save {
         const char* name;
@@ -330,6 +332,7 @@ TEST_F(saved_files, a_failed_save_keeps_the_old_file_and_leaves_nothing_behind) 
          "Unexpected error # 75 occurred: Path/File access error"},
         {"a missing folder", (folder / "none" / "x.gam").string(),
          "This drive or path does not exist: " + (folder / "none" / "x.gam").string()},
+        {"a file made read-only", path, "Unexpected error # 70 occurred: Permission denied"},
     };
     const std::string caption = tvln_f1.caption;
     for (const auto& c : cases) {
