@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/windows.h"
 #include "record/file_version.h"
+#include "record/temp_record_file.h"
 
 namespace tavelin {
 
@@ -154,6 +155,7 @@ void take_command_line(const std::vector<std::string>& arguments) {
 
 bool start_program(const std::vector<std::string>& arguments) {
     if (refuse_second_instance()) return false;
+    remove_records_of_ended_programs();
     tvln_f4.loaded = true;
     tvln_f4.width = 9450;
     tvln_f4.height = 7350;

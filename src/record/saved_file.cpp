@@ -2,6 +2,7 @@
 
 #include "foundation/game_view.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "record/file_version.h"
 #include "record/position_reader.h"
 #include "record/record_slots.h"
+#include "record/temp_record_file.h"
 
 namespace tavelin {
 
@@ -43,13 +45,10 @@ void finish_reading(const std::string& heading) {
 
 }  // namespace
 
-std::string temp_record_path() {
-    return platform::data_file("private") + "/tavelin.tmp";
-}
-
 bool write_temp_record_file(std::string_view header, std::string_view slot, file_error& error) {
     std::string why;
-    if (!platform::private_file("tavelin.tmp", why)) {
+    if (!platform::private_file(std::filesystem::path(temp_record_path()).filename().string(),
+                                why)) {
         error = {error_path_file_access,
                  make_file_error(error_path_file_access).description + crlf + why};
         return false;
@@ -58,7 +57,7 @@ bool write_temp_record_file(std::string_view header, std::string_view slot, file
     if (!header.empty()) content.append(header).append(crlf);
     content.append(slot).append(crlf);
     // The record is only read back within this run.
-    return write_text_file(temp_record_path(), content, error, false);
+    return write_text_file(claim_temp_record_file(), content, error, false);
 }
 
 bool read_saved_file(const std::string& path) {

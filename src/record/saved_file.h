@@ -7,11 +7,9 @@
 
 #include "foundation/text_file.h"
 #include "record/position_reader.h"
+#include "record/temp_record_file.h"
 
 namespace tavelin {
-
-// The temporary record file "tavelin.tmp" in the program's data folder.
-std::string temp_record_path();
 
 // Writes the temporary record file: the header block when a game file is opened, then a record
 // slot as it is stored, each followed by a line end.

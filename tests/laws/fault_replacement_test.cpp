@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "record/record_position.h"
 #include "record/record_slots.h"
+#include "record/temp_record_file.h"
 
 namespace tavelin {
 namespace {
@@ -246,8 +247,9 @@ TEST_F(fault_after_stroke, a_temporary_file_that_fails_leaves_the_balls_as_they_
         const std::string recorded = slot;
         if (c.unwritable) {
             std::string why;
-            ASSERT_TRUE(platform::private_file("tavelin.tmp", why)) << why;
-            std::filesystem::create_directories(folder / "private" / "tavelin.tmp" / "in the way");
+            ASSERT_TRUE(platform::private_file("", why)) << why;
+            std::filesystem::create_directories(std::filesystem::path(temp_record_path()) /
+                                                "in the way");
         } else {
             slot = slot_text("Position  1");
         }
@@ -262,7 +264,7 @@ TEST_F(fault_after_stroke, a_temporary_file_that_fails_leaves_the_balls_as_they_
         expect_as_after_the_stroke({1, 2, 3, 4});
         EXPECT_EQ(gs.turn_state.usca_fault_ball, 0);
         EXPECT_EQ(gs.turn_state.end_of_go, 1);
-        std::filesystem::remove_all(folder / "private" / "tavelin.tmp");
+        std::filesystem::remove_all(temp_record_path());
         slot = recorded;
     }
 }
