@@ -238,6 +238,20 @@ TEST_F(saved_files, blocks_are_read_against_the_lawn_and_colours_of_their_file) 
     EXPECT_EQ(gs.ball_state.ball_colour_names[2], "Red");
 }
 
+TEST_F(saved_files, a_refused_file_leaves_a_game_played_on_past_a_full_record_as_it_was) {
+    record_positions(3);
+    gs.game_record.file_name = path_of("three.gam");
+    ASSERT_TRUE(save_entire_game());
+    record_positions(record_slot_count);
+    gs.game_record.unsaved_changes = 0;
+    ASSERT_GT(gs.game_record.last_position, record_slot_count);
+    write_file("cut.gam", read_bytes(path_of("three.gam")).substr(0, 2000));
+    const auto before = game_as_shown();
+    open_game(path_of("cut.gam"));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(game_as_shown(), before);
+}
+
 TEST_F(saved_files, what_is_not_a_regular_file_is_refused_unread) {
     std::filesystem::create_directory(folder / "folder.gam");
     ASSERT_EQ(::mkfifo((folder / "pipe.gam").c_str(), 0600), 0);

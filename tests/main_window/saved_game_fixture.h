@@ -2,6 +2,7 @@
 // Games played a few strokes and saved, for the tests of saving, opening and stepping through the
 // record.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,7 +92,8 @@ class saved_game_test : public whole_game_test {
             std::to_string(record.position_number) + "/" + std::to_string(record.last_position),
             std::to_string(w.menu_file_save_position.enabled) +
                 std::to_string(w.menu_file_save_game.enabled)};
-        for (int n = 1; n <= record.last_position; ++n)
+        // Positions beyond the full record are not kept in its slots.
+        for (int n = 1; n <= std::min(record.last_position, record_slot_count); ++n)
             shown.push_back(record_slots()[static_cast<std::size_t>(n)]);
         std::string buttons;
         for (const auto& button : w.Command3D3) buttons += button.visible ? '1' : '0';
