@@ -169,14 +169,18 @@ void apply_file_header(file_header_values values) {
 namespace {
 
 // Reads every block into state, which holds a copy of the live state; the last one read is left
-// there with its controls.
+// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.
 std::optional<position_fault> read_blocks(const text_lines& lines,
                                           const std::vector<block_span>& blocks,
-                                          shared_state& state, position_controls& controls) {
-    for (const auto& block : blocks) {
-        std::size_t next = block.first;
+                                          saved_file_kind kind, shared_state& state,
+                                          position_controls& controls) {
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        std::size_t next = blocks[n].first;
         controls = position_controls{};
-        if (auto fault = read_position_block(lines, next, state, controls)) return fault;
+        const auto number = kind == saved_file_kind::game
+                                ? std::optional<int>(static_cast<int>(n + 1))
+                                : std::nullopt;
+        if (auto fault = read_position_block(lines, next, state, controls, number)) return fault;
     }
     return std::nullopt;
 }
@@ -196,7 +200,7 @@ void swap_reading_context(shared_state& state) {
 // this accepts is read again once its header is applied.
 std::optional<position_fault> check_blocks(const text_lines& lines,
                                            const std::vector<block_span>& blocks,
-                                           const file_header_values& header) {
+                                           saved_file_kind kind, const file_header_values& header) {
     shared_state& scratch = scratch_state();
     scratch = gs;
     swap_reading_context(scratch);
@@ -210,7 +214,7 @@ std::optional<position_fault> check_blocks(const text_lines& lines,
     set_ball_names_and_colours(header.ball_colour_set);
     swap_reading_context(scratch);
     position_controls controls;
-    return read_blocks(lines, blocks, scratch, controls);
+    return read_blocks(lines, blocks, kind, scratch, controls);
 }
 
 // The record becomes the file's positions, the last of them shown.
@@ -253,7 +257,7 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
         refuse(*fault);
         return false;
     }
-    if (const auto fault = check_blocks(lines, blocks, header)) {
+    if (const auto fault = check_blocks(lines, blocks, kind, header)) {
         refuse(*fault);
         return false;
     }
@@ -263,7 +267,7 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
     // Read in the context of the header just applied.
     scratch_state() = gs;
     position_controls controls;
-    if (const auto fault = read_blocks(lines, blocks, scratch_state(), controls)) {
+    if (const auto fault = read_blocks(lines, blocks, kind, scratch_state(), controls)) {
         kept().put_back();
         refuse(*fault);
         return false;

@@ -119,6 +119,18 @@ std::string_view after_label(const header_lines& reader, std::string_view line,
     return std::string_view(line).substr(label_text.size());
 }
 
+// The characters of a fixed field, which a blank or the line's end follows: a value written
+// wider than its columns would otherwise be read cut short.
+std::string field(const header_lines& reader, std::string_view line, std::size_t column,
+                  std::size_t width, const std::string& what) {
+    const std::string next = character_columns(line, column + width, 1);
+    if (!next.empty() && next != " ") {
+        reader.refuse(error_invalid_file_format, "the value of " + what + " runs on past column " +
+                                                     std::to_string(column + width - 1) + ".");
+    }
+    return character_columns(line, column, width);
+}
+
 int digit_at(const header_lines& reader, std::string_view line, std::size_t column, int high,
              const std::string& what) {
     const std::string field = character_columns(line, column, 1);
@@ -132,7 +144,7 @@ int digit_at(const header_lines& reader, std::string_view line, std::size_t colu
 
 std::string box_digits(const header_lines& reader, std::string_view line, std::size_t column,
                        const std::string& what) {
-    const std::string digits(trimmed_blanks(character_columns(line, column, 2)));
+    const std::string digits(trimmed_blanks(field(reader, line, column, 2, what)));
     if (digits.empty() ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         reader.refuse(error_type_mismatch,
@@ -172,10 +184,11 @@ class file_header_reader {
             caption_index(reader_, window.han, 1, reader_.next_line("handicap format"));
         const std::string_view base = reader_.next_line("full bisque base");
         after_label(reader_, base, label::full_bisque_base);
-        values_.full_bisque_base[full_game_basis] = handicap_in(
-            reader_, character_columns(base, 21, 4), full_game_basis, "the full game's base");
-        values_.full_bisque_base[golf_basis] =
-            handicap_in(reader_, character_columns(base, 26, 4), golf_basis, "the golf base");
+        values_.full_bisque_base[full_game_basis] =
+            handicap_in(reader_, field(reader_, base, 21, 4, "the full game's base"),
+                        full_game_basis, "the full game's base");
+        values_.full_bisque_base[golf_basis] = handicap_in(
+            reader_, field(reader_, base, 26, 4, "the golf base"), golf_basis, "the golf base");
         values_.singles_or_doubles =
             caption_index(reader_, window.Singdoub, 1, reader_.next_line("singles or doubles"));
         values_.rules = caption_index(reader_, window.Rules, 0, reader_.next_line("rules"));
@@ -214,6 +227,7 @@ class file_header_reader {
             });
             if (known == names.end()) continue;
             const auto index = static_cast<std::size_t>(known - names.begin());
+            field(reader_, line, 25, 1, key);
             values_.display[index] =
                 digit_at(reader_, line, 25, index == label::speedup_line ? 9 : 1, key);
             if (index + 1 == names.size()) return;
@@ -226,11 +240,11 @@ class file_header_reader {
             without_trailing_blanks(character_columns(line, name_column, 15));
         auto& handicaps = values_.handicaps[static_cast<std::size_t>(player)];
         handicaps[full_game_basis] =
-            handicap_in(reader_, character_columns(line, handicap_column, 4), full_game_basis,
-                        "the full game handicap");
+            handicap_in(reader_, field(reader_, line, handicap_column, 4, "the full game handicap"),
+                        full_game_basis, "the full game handicap");
         handicaps[golf_basis] =
-            handicap_in(reader_, character_columns(line, handicap_column + 5, 4), golf_basis,
-                        "the golf handicap");
+            handicap_in(reader_, field(reader_, line, handicap_column + 5, 4, "the golf handicap"),
+                        golf_basis, "the golf handicap");
         if (player == 1) {
             const std::string colour = without_trailing_blanks(character_columns(line, 1, 6));
             values_.red_yellow_side = colour == "Pink" || colour == "Red" ? 1 : 2;
@@ -251,6 +265,7 @@ class file_header_reader {
     void read_toss_and_report() {
         const std::string_view toss = reader_.next_line("result of toss");
         after_label(reader_, toss, label::result_of_toss);
+        field(reader_, toss, 25, 3, "the toss");
         values_.toss_winner = digit_at(reader_, toss, 25, 2, "the toss winner");
         values_.toss_choices[1] = digit_at(reader_, toss, 26, 9, "the winner's choice");
         values_.toss_choices[2] = digit_at(reader_, toss, 27, 9, "the loser's choice");

@@ -104,6 +104,18 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t w
     return line.substr(first - 1, width);
 }
 
+// The columns of a fixed field, which a blank or the line's end follows: a value written wider
+// than its columns would otherwise be read cut short.
+std::string_view field(const block_reader& reader, std::string_view line, std::size_t first,
+                       std::size_t width, const std::string& what) {
+    const std::size_t next = first + width;
+    if (next <= line.size() && line[next - 1] != ' ') {
+        reader.refuse(error_invalid_file_format, "the value of " + what + " runs on past column " +
+                                                     std::to_string(next - 1) + ".");
+    }
+    return columns(line, first, width);
+}
+
 // A value read by `parse`, which gives nothing for a text that is not `kind`.
 template <class Parse>
 auto value_in(const block_reader& reader, std::string_view text, const std::string& what,
@@ -224,8 +236,9 @@ bool is_end_marker(std::string_view line) {
 // Reads the lines of a block into the copy of the state.
 class position_block_reader {
   public:
-    position_block_reader(block_reader& reader, shared_state& state, position_controls& controls)
-        : reader_(reader), state_(state), controls_(controls) {}
+    position_block_reader(block_reader& reader, shared_state& state, position_controls& controls,
+                          std::optional<int> number)
+        : reader_(reader), state_(state), controls_(controls), number_(number) {}
 
     void read() {
         read_clock_magnification_and_lawn();
@@ -245,7 +258,13 @@ class position_block_reader {
 
     void read_clock_magnification_and_lawn() {
         const std::string_view heading = reader_.next_line(role_of(label::position));
-        value_after(reader_, heading, label::position);
+        const int number = whole_between(reader_, value_after(reader_, heading, label::position), 0,
+                                         INT_MAX, "the position number");
+        if (number_ && number != *number_) {
+            reader_.refuse(error_invalid_file_format,
+                           "the position number " + std::to_string(number) + " is not " +
+                               std::to_string(*number_) + ", its place in the file.");
+        }
         controls_.heading = std::string(heading);
 
         const double seconds = real_between(reader_, labelled_line(reader_, label::time_elapsed), 0,
@@ -298,8 +317,10 @@ class position_block_reader {
         const double length = state_.lawn_geometry.lawn_length;
         for (int b = 1; b <= 4; ++b) {
             const std::string_view line = reader_.next_line("position of " + ball_name(b));
-            const double x = real_in(reader_, columns(line, 20, 20), "the E-W position");
-            const double y = real_in(reader_, columns(line, 41, 20), "the N-S position");
+            const double x = real_in(reader_, field(reader_, line, 20, 20, "the E-W position"),
+                                     "the E-W position");
+            const double y = real_in(reader_, field(reader_, line, 41, 20, "the N-S position"),
+                                     "the N-S position");
             const bool x_on_lawn = x >= -margin && x <= width + margin;
             const bool y_on_lawn = y >= -margin && y <= length + margin;
             if (!y_on_lawn || (!x_on_lawn && x != -1)) {
@@ -382,6 +403,7 @@ class position_block_reader {
         auto& turn = state_.turn_state;
         const std::string_view placing = reader_.next_line(role_of(label::placed_balls));
         value_after(reader_, placing, label::placed_balls);
+        field(reader_, placing, 25, 6, "the placing digits");
         turn.placed = digit_between(reader_, placing, 25, 1, "the placed flag");
         turn.bs1 = digit_between(reader_, placing, 26, 4, "bs1");
         turn.bs2 = digit_between(reader_, placing, 27, 4, "bs2");
@@ -391,6 +413,7 @@ class position_block_reader {
 
         const std::string_view removed = reader_.next_line(role_of(label::blocks_removed));
         value_after(reader_, removed, label::blocks_removed);
+        field(reader_, removed, 25, 5, "the removal digits");
         auto& removed_balls = state_.ball_state.removed_balls;
         removed_balls[0] = digit_between(reader_, removed, 25, 4, "the number of balls removed");
         for (int b = 1; b <= 4; ++b) {
@@ -404,18 +427,20 @@ class position_block_reader {
              {std::pair{label::tpo_peels, &turn.tpo_peel_count}, {label::points, &turn.points}}) {
             const std::string_view line = reader_.next_line(role_of(label_text));
             value_after(reader_, line, label_text);
-            (*values)[1] =
-                whole_between(reader_, columns(line, 25, 2), 0, 99, "the first side's value");
+            const std::string first = "the first side's value";
+            const std::string second = "the second side's value";
+            (*values)[1] = whole_between(reader_, field(reader_, line, 25, 2, first), 0, 99, first);
             (*values)[2] =
-                whole_between(reader_, columns(line, 28, 2), 0, 99, "the second side's value");
+                whole_between(reader_, field(reader_, line, 28, 2, second), 0, 99, second);
         }
 
         const std::string_view bisques = reader_.next_line(role_of(label::bisques));
         value_after(reader_, bisques, label::bisques);
         for (int i = 1; i <= 4; ++i) {
             const std::string what = "bisque count " + std::to_string(i);
-            const double count =
-                real_in(reader_, columns(bisques, 20 + 5 * static_cast<std::size_t>(i), 4), what);
+            const double count = real_in(
+                reader_, field(reader_, bisques, 20 + 5 * static_cast<std::size_t>(i), 4, what),
+                what);
             if (count < 0 || real_text(count).size() > 4)
                 refuse_value(reader_, what, real_text(count),
                              "the counts from 0 that fit 4 characters");
@@ -425,9 +450,10 @@ class position_block_reader {
 
     void read_turn() {
         auto& turn = state_.turn_state;
-        turn.half_bisque =
-            whole_between(reader_, columns(labelled_line(reader_, label::half_bisque), 1, 2), 0, 2,
-                          "the half-bisque code");
+        const std::string half_bisque = "the half-bisque code";
+        turn.half_bisque = whole_between(
+            reader_, field(reader_, labelled_line(reader_, label::half_bisque), 1, 2, half_bisque),
+            0, 2, half_bisque);
         turn.continuation_bisque =
             digit_line(label::continuation_bisque, 2, "the continuation bisque");
         controls_.lift_block_allowed = flag_line(label::lift_block_allowed);
@@ -452,12 +478,14 @@ class position_block_reader {
     int digit_line(std::string_view label_text, int high, const std::string& what) {
         const std::string_view line = reader_.next_line(role_of(label_text));
         value_after(reader_, line, label_text);
+        field(reader_, line, 25, 1, what);
         return digit_between(reader_, line, 25, high, what);
     }
 
     bool flag_line(std::string_view label_text) {
-        return whole_int(reader_, columns(labelled_line(reader_, label_text), 1, 2), "the flag") !=
-               0;
+        return whole_int(reader_,
+                         field(reader_, labelled_line(reader_, label_text), 1, 2, "the flag"),
+                         "the flag") != 0;
     }
 
     // The values of the replay lines are read between their blanks rather than by column, so
@@ -531,8 +559,10 @@ class position_block_reader {
         value_after(reader_, counts, label::number_of_events);
         for (int b = 1; b <= 4; ++b) {
             store.last_motion_record[b] =
-                whole_between(reader_, columns(counts, 22 + 3 * static_cast<std::size_t>(b), 2), 0,
-                              max_waypoint, "the last waypoint of " + ball_name(b));
+                whole_between(reader_,
+                              field(reader_, counts, 22 + 3 * static_cast<std::size_t>(b), 2,
+                                    "the last waypoint of " + ball_name(b)),
+                              0, max_waypoint, "the last waypoint of " + ball_name(b));
         }
         const double width = state_.lawn_geometry.lawn_width;
         const double length = state_.lawn_geometry.lawn_length;
@@ -597,6 +627,7 @@ class position_block_reader {
     block_reader& reader_;
     shared_state& state_;
     position_controls& controls_;
+    std::optional<int> number_;
 };
 
 // The handicap as the striker's label shows it.
@@ -609,11 +640,11 @@ std::string striker_player_text(const shared_state& state) {
 }  // namespace
 
 std::optional<position_fault> read_position_block(const text_lines& lines, std::size_t& next,
-                                                  shared_state& state,
-                                                  position_controls& controls) {
+                                                  shared_state& state, position_controls& controls,
+                                                  std::optional<int> number) {
     block_reader reader(lines, next);
     try {
-        position_block_reader(reader, state, controls).read();
+        position_block_reader(reader, state, controls, number).read();
     } catch (const refusal& refused) {
         return refused.fault;
     }

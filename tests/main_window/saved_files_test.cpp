@@ -156,6 +156,13 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
     std::string cut_header = header;
     cut_header.resize(cut_header.find("==========\r\n"));
     const std::string long_line = header + std::string(70000, 'x') + "\r\n" + block_1;
+    const auto replaced = [&good](std::size_t at, std::size_t count, const std::string& by) {
+        return std::string(good).replace(at, count, by);
+    };
+    const std::size_t second_number = second + std::string("Position ").size();
+    // Numbers wider than their columns, which would read as their first digits.
+    const std::size_t bisques = good.find("Bisques:                ", second) + 24;
+    const std::size_t base = good.find("Full bisque base:   ") + 20;
 
     struct refused_file {
         const char* name;
@@ -172,6 +179,16 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
         {"no header end marker", cut_header, "The header ends before its report or end marker"},
         {"a line over 64 KiB", long_line, "longer than 64 KiB"},
         {"empty", "", "File not opened."},
+        {"a position out of its place", replaced(second_number, 1, "5"),
+         "Line 1 of the position (Position): the position number 5 is not 2, its place in the "
+         "file."},
+        {"a position without its number", replaced(second_number, 1, "two"),
+         "\"two\" is not a whole number (the position number)"},
+        {"a 400-digit bisque count", replaced(bisques, 1, "1" + std::string(399, '0')),
+         "Line 19 of the position (Bisques): the value of bisque count 1 runs on past column 28."},
+        {"a 400-digit bisque base", replaced(base, 1, "1" + std::string(399, '0')),
+         "The header's full bisque base line: the value of the full game's base runs on past "
+         "column 24."},
     };
     gs.game_record.unsaved_changes = 0;
     const auto before = game_as_shown();
