@@ -144,6 +144,11 @@ file_error make_file_error(int number) {
     }
 }
 
+file_error not_a_regular_file_error() {
+    return {error_path_file_access,
+            make_file_error(error_path_file_access).description + "\r\nIt is not a regular file."};
+}
+
 std::string unexpected_error_text(const file_error& error) {
     return "Unexpected error #" + number_text(error.number) + " occurred: " + error.description;
 }
@@ -179,9 +184,7 @@ std::optional<std::string> read_file_bytes(const std::string& path, file_error& 
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = {error_path_file_access,
-                 "Path/File access error\r\n"
-                 "It is not a regular file."};
+        error = not_a_regular_file_error();
         return std::nullopt;
     }
     const auto too_large = [&error] {

@@ -33,6 +33,9 @@ inline constexpr int error_printer = 482;
 
 file_error make_file_error(int number);
 
+// The refusal of a directory, a FIFO or a device where a file is wanted.
+file_error not_a_regular_file_error();
+
 // "Unexpected error # n occurred: description", as the program reports a failure it did not
 // foresee.
 std::string unexpected_error_text(const file_error& error);

@@ -105,7 +105,8 @@ std::optional<refusal> examine_file(const std::string& path) {
     if (type == std::filesystem::file_type::not_found) {
         return refusal{'D', {}, make_file_error(error_file_not_found)};
     }
-    if (type != std::filesystem::file_type::regular) return refusal{'A', {}, {}};
+    if (type != std::filesystem::file_type::regular)
+        return refusal{'D', {}, not_a_regular_file_error()};
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -274,6 +274,7 @@ TEST_F(saved_files, what_is_not_a_regular_file_is_refused_unread) {
     ASSERT_EQ(::mkfifo((folder / "pipe.gam").c_str(), 0600), 0);
     write_file("huge.gam", std::string(max_file_bytes + 1, ' '));
     const auto before = game_as_shown();
+    std::vector<std::string> menu_messages;
     for (const char* name : {"folder.gam", "pipe.gam", "huge.gam", "missing.gam"}) {
         SCOPED_TRACE(name);
         fake.messages.clear();
@@ -282,6 +283,16 @@ TEST_F(saved_files, what_is_not_a_regular_file_is_refused_unread) {
         EXPECT_EQ(fake.messages[0].text.rfind("Error whilst opening file: " + path_of(name), 0), 0u)
             << fake.messages[0].text;
         EXPECT_EQ(game_as_shown(), before);
+        menu_messages.push_back(fake.messages[0].text);
+    }
+    EXPECT_NE(menu_messages[0].find("It is not a regular file."), std::string::npos);
+    // The command line says what is wrong as the File menu does.
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(menu_messages[i]);
+        fake.messages.clear();
+        reset_program_state();
+        start_program({path_of(i == 0 ? "folder.gam" : "pipe.gam")});
+        EXPECT_EQ(fake.message_texts(), std::vector<std::string>{menu_messages[i]});
     }
 }
 

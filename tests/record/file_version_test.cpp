@@ -99,9 +99,9 @@ TEST_F(file_version, an_empty_file_cannot_be_read) {
               std::string::npos);
 }
 
-// Only the first line is read: a device or a FIFO is refused at once (reading /dev/zero never
-// ended, opening a FIFO never returned), and a file of one endless line is read no further than
-// a header could reach.
+// Only the first line is read: a device or a FIFO is refused at once, saying so (reading /dev/zero
+// never ended, opening a FIFO never returned), and a file of one endless line is read no further
+// than a header could reach.
 TEST_F(file_version, what_is_not_a_saved_file_is_refused_without_reading_it) {
     const std::string fifo = (folder / "game.gam").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -111,9 +111,10 @@ TEST_F(file_version, what_is_not_a_saved_file_is_refused_without_reading_it) {
         fake.messages.clear();
         EXPECT_FALSE(check_file_version(path)) << path;
         ASSERT_EQ(fake.messages.size(), 1u) << path;
-        EXPECT_EQ(fake.messages[0].text, "File: " + path +
-                                             "\r\nnot recognised as a TAVELIN file.\r\n\r\nFile "
-                                             "not opened.");
+        EXPECT_EQ(fake.messages[0].text, "Error whilst opening file: " + path +
+                                             "\r\n\r\nUnexpected error # 75 occurred: Path/File "
+                                             "access error\r\nIt is not a regular file.\r\n\r\n"
+                                             "File not opened.");
     }
     fake.messages.clear();
     EXPECT_FALSE(check_file_version(endless));
