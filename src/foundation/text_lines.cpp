@@ -1,6 +1,7 @@
 #include "foundation/text_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -41,6 +42,27 @@ class line_break_finder {
     std::size_t next_lf_;
 };
 
+// The number of CRs and LFs of a text, counted eight bytes at a time: a search of our own byte by
+// byte costs much in the sanitized fuzzing builds.
+std::size_t line_break_count(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7FULL;
+    // The high bit of each byte of the word that is zero, and of no other.
+    const auto zero_bytes = [](std::uint64_t word) {
+        return ~(((word & low_bits) + low_bits) | word | low_bits);
+    };
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        count += static_cast<std::size_t>(std::popcount(zero_bytes(word ^ ('\r' * ones))) +
+                                          std::popcount(zero_bytes(word ^ ('\n' * ones))));
+    }
+    for (; i < text.size(); ++i) count += is_line_break(text[i]) ? 1 : 0;
+    return count;
+}
+
 // Where the line that ends at `end` resumes: past its CR, LF or CR LF.
 std::size_t after_line_end(std::string_view text, std::size_t end) {
     return text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
@@ -50,10 +72,8 @@ std::size_t after_line_end(std::string_view text, std::size_t end) {
 
 text_lines::text_lines(std::string_view text) : text_(text) {
     if (text.size() > UINT32_MAX) throw std::length_error("a text of more than 4 GiB");
-    // Room for a line at every CR and LF, found by a pass far quicker than the growing of the
-    // offsets would be.
-    starts_.reserve(1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
-                                                 std::count(text.begin(), text.end(), '\r')));
+    // Room for a line at every CR and LF, counted far quicker than the offsets would grow.
+    starts_.reserve(1 + line_break_count(text));
     line_break_finder breaks(text);
     std::size_t start = 0;
     do {

@@ -1,15 +1,19 @@
 #include "record/file_version.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
+#include "foundation/file_descriptor.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
+#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 
 namespace tavelin {
@@ -105,21 +109,27 @@ std::optional<refusal> examine_file(const std::string& path) {
     if (type == std::filesystem::file_type::not_found) {
         return refusal{'D', {}, make_file_error(error_file_not_found)};
     }
-    if (type != std::filesystem::file_type::regular)
+    if (type != std::filesystem::file_type::regular) {
         return refusal{'D', {}, not_a_regular_file_error()};
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    }
+    const file_descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
         const bool denied = errno == EACCES || errno == EPERM;
         return refusal{
             'D', {}, make_file_error(denied ? error_permission_denied : error_path_file_access)};
     }
-    std::string line;
-    for (char c; line.size() < longest_header_line && in.get(c) && c != '\r' && c != '\n';) {
-        line += c;
+    char start[longest_header_line];
+    std::size_t size = 0;
+    while (size < sizeof start) {
+        const ssize_t count = ::read(file.get(), start + size, sizeof start - size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        const std::string_view read(start + size, static_cast<std::size_t>(count));
+        size += static_cast<std::size_t>(count);
+        if (read.find_first_of("\r\n") != std::string_view::npos) break;
     }
-    if (line.empty() && in.eof()) return refusal{'D', {}, make_file_error(error_input_past_end)};
-    return examine_first_line(decode_text(std::move(line)));
+    if (size == 0) return refusal{'D', {}, make_file_error(error_input_past_end)};
+    return examine_first_line(decode_text(std::string(first_line(std::string_view(start, size)))));
 }
 
 // A refusal is told with the beep and its warning.

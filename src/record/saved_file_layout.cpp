@@ -26,6 +26,13 @@ bool is_end_marker(std::string_view line) {
            line.substr(0, position_labels::end_marker.size()) == position_labels::end_marker;
 }
 
+// The characters of a block's lines joined by CR LF, counted without joining them.
+std::size_t joined_character_count(const text_lines& lines, const block_span& span) {
+    std::size_t count = 2 * (span.end - span.first - 1);
+    for (std::size_t i = span.first; i < span.end; ++i) count += character_count(lines[i]);
+    return count;
+}
+
 }  // namespace
 
 std::optional<saved_file_kind> saved_file_kind_of(std::string_view path) {
@@ -67,7 +74,7 @@ std::optional<position_fault> find_blocks(const text_lines& lines, std::size_t f
                          start + 1);
         }
         const block_span span{start, i + 1};
-        if (character_count(joined_lines(lines, span.first, span.end)) > max_char) {
+        if (joined_character_count(lines, span) > max_char) {
             return fault(error_invalid_file_format,
                          "Position " + std::to_string(blocks.size() + 1) + " is longer than " +
                              std::to_string(max_char) + " characters.",
