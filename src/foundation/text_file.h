@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ std::size_t character_count(std::string_view text);
 // later run reads.
 bool write_text_file(const std::string& path, std::string_view text, file_error& error,
                      bool durable = true);
+// The same with the text given in pieces, written one after another.
+bool write_text_file(const std::string& path, std::initializer_list<std::string_view> pieces,
+                     file_error& error, bool durable = true);
 
 // The system calls of the writer, which tests replace to make each step fail.
 struct file_writer_calls {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -80,7 +81,7 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
-bool write_all(int file, std::string_view text) {
+bool write_piece(int file, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = writer_calls().write(file, text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
@@ -89,6 +90,13 @@ bool write_all(int file, std::string_view text) {
             return false;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool write_all(int file, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view text : pieces) {
+        if (!write_piece(file, text)) return false;
     }
     return true;
 }
@@ -110,8 +118,8 @@ enum class outcome { written, failed, unsupported };
 // One save of a text to its target.
 class saving {
   public:
-    saving(const std::string& path, std::string_view text, bool durable, mode_t mode,
-           file_error& error)
+    saving(const std::string& path, std::initializer_list<std::string_view> text, bool durable,
+           mode_t mode, file_error& error)
         : path_(path), text_(text), durable_(durable), mode_(mode), error_(error) {
         const std::filesystem::path target(path);
         folder_ = target.parent_path().empty() ? "." : target.parent_path().string();
@@ -203,7 +211,7 @@ class saving {
     }
 
     const std::string& path_;
-    std::string_view text_;
+    std::initializer_list<std::string_view> text_;
     bool durable_;
     mode_t mode_;
     file_error& error_;
@@ -222,6 +230,11 @@ file_writer_calls& writer_calls() {
 
 bool write_text_file(const std::string& path, std::string_view text, file_error& error,
                      bool durable) {
+    return write_text_file(path, {text}, error, durable);
+}
+
+bool write_text_file(const std::string& path, std::initializer_list<std::string_view> pieces,
+                     file_error& error, bool durable) {
     struct stat existing {};
     const bool replacing = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     if (replacing && !user_may_write(path, existing)) {
@@ -229,7 +242,7 @@ bool write_text_file(const std::string& path, std::string_view text, file_error&
         return false;
     }
     const mode_t mode = replacing ? existing.st_mode & 07777 : new_file_mode();
-    saving save(path, text, durable, mode, error);
+    saving save(path, pieces, durable, mode, error);
     remove_leftovers(save.folder());
     outcome done = save.through_unnamed_file(replacing);
     if (done == outcome::unsupported) done = save.through_named_file();

@@ -264,7 +264,9 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
 
     kept().keep();
     apply_file_header(std::move(header));
-    // Read in the context of the header just applied.
+    // Read in the context of the header just applied.  The report, which no block reads and
+    // which may be long, is kept out of the copies of the state.
+    game_report report = std::exchange(gs.game_report, {});
     scratch_state() = gs;
     position_controls controls;
     if (const auto fault = read_blocks(lines, blocks, kind, scratch_state(), controls)) {
@@ -288,6 +290,7 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
     gs.run_control.replay_mode = 0;
     fill_record(lines, blocks);
     show_loaded_position(scratch_state(), controls);
+    gs.game_report = std::move(report);
     // Framing the view empties the log, which holds the line of the position loaded.
     const std::string log = tvln_f1.Text2.text;
     centre_view_on_striker();

@@ -53,11 +53,11 @@ bool write_temp_record_file(std::string_view header, std::string_view slot, file
                  make_file_error(error_path_file_access).description + crlf + why};
         return false;
     }
-    std::string content;
-    if (!header.empty()) content.append(header).append(crlf);
-    content.append(slot).append(crlf);
-    // The record is only read back within this run.
-    return write_text_file(claim_temp_record_file(), content, error, false);
+    // The record is only read back within this run.  A game's header may be long: it is written
+    // as it is rather than copied.
+    const std::string_view header_end = header.empty() ? std::string_view() : crlf;
+    return write_text_file(claim_temp_record_file(), {header, header_end, slot, crlf}, error,
+                           false);
 }
 
 bool read_saved_file(const std::string& path) {
