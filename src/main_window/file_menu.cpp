@@ -33,7 +33,8 @@ bool write_saved_file(const std::string& text) {
         }
         switch (error.number) {
             case error_disk_not_ready:
-                if (services.message_box("Put a floppy disk in the drive and close the drive door.",
+                if (services.message_box("Put the removable disk or USB drive in and close the "
+                                         "drive door, if it has one.",
                                          program_title, platform::icon::exclamation,
                                          platform::buttons::ok_cancel) == platform::answer::ok)
                     continue;

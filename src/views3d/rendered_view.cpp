@@ -187,7 +187,7 @@ bool DXInitializeDirect3D(int width, int height) {
     ready = false;
     auto& services = platform::platform();
     if (device == nullptr || !device->available()) {
-        services.message_box("Error creating Direct3D object", program_title, platform::icon::none,
+        services.message_box("Error creating OpenGL context", program_title, platform::icon::none,
                              platform::buttons::ok);
         return false;
     }
@@ -195,10 +195,11 @@ bool DXInitializeDirect3D(int width, int height) {
     if (!device->create(picture_width, picture_height, false) &&
         !device->create(picture_width, picture_height, true)) {
         services.message_box(
-            "Error creating Direct3D device. Try this:" + crlf +
-                "    1. From the Control Panel, run the DirectX applet." + crlf +
-                "    2. Click the Direct3D tab and check the Enumerate Reference Rasterizer box. "
-                "Click Ok." +
+            "Error creating OpenGL device. Try this:" + crlf +
+                "    1. Install the Mesa OpenGL drivers (on Debian the package libgl1-mesa-dri)." +
+                crlf +
+                "    2. Set LIBGL_ALWAYS_SOFTWARE=1 in the desktop's environment (for instance in "
+                "~/.profile), so that Mesa draws in software." +
                 crlf + "    3. Restart the computer and try running the program again." + crlf +
                 "If it still doesn't work, try changing to 16-bit color.",
             program_title, platform::icon::none, platform::buttons::ok);

@@ -64,7 +64,7 @@ TEST_F(rendered_view_window, a_device_failure_is_reported_and_staying_returns_to
     fake.answers = {platform::answer::ok, platform::answer::no};
     choose();
     ASSERT_EQ(fake.messages.size(), 2u);
-    EXPECT_EQ(fake.messages[0].text, "Error creating Direct3D object");
+    EXPECT_EQ(fake.messages[0].text, "Error creating OpenGL context");
     EXPECT_EQ(fake.messages[1].text, "Exit TAVELIN?");
     EXPECT_FALSE(fake.program_ended);
     EXPECT_EQ(current_view(), view_mode::plan);

@@ -85,14 +85,18 @@ TEST_F(rendered_view, a_device_that_cannot_be_made_is_reported_and_a_plainer_one
     device.creations_refused = 2;
     EXPECT_FALSE(DXInitializeDirect3D(640, 480));
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text.substr(0, 43), "Error creating Direct3D device. Try this:\r\n");
-    EXPECT_NE(fake.messages[0].text.find("    3. Restart the computer and try running the"),
-              std::string::npos);
+    const std::string& advice = fake.messages[0].text;
+    EXPECT_EQ(advice.substr(0, 41), "Error creating OpenGL device. Try this:\r\n");
+    EXPECT_NE(advice.find("    1. Install the Mesa OpenGL drivers"), std::string::npos);
+    EXPECT_NE(advice.find("    2. Set LIBGL_ALWAYS_SOFTWARE=1"), std::string::npos);
+    EXPECT_NE(advice.find("    3. Restart the computer and try running the"), std::string::npos);
+    for (const char* elsewhere : {"Direct3D", "DirectX", "Control Panel"})
+        EXPECT_EQ(advice.find(elsewhere), std::string::npos) << elsewhere;
     EXPECT_FALSE(rendered_view_ready());
 
     device.can_be_made = false;
     EXPECT_FALSE(DXInitializeDirect3D(640, 480));
-    EXPECT_EQ(fake.messages.back().text, "Error creating Direct3D object");
+    EXPECT_EQ(fake.messages.back().text, "Error creating OpenGL context");
     EXPECT_EQ(fake.messages.back().shown_icon, platform::icon::none);
 }
 
