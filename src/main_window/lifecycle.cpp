@@ -181,6 +181,11 @@ void Form_Unload(int& cancel) {
     // stroke or position under way), whatever the answer.
     if (gs.run_control.sequence_running != 0 || tvln_f1.computer_at_play != 0)
         gs.run_control.stop_requested = -1;
+    // A game not saved is asked about as New and Open ask, before the question of leaving.
+    if (!may_drop_game()) {
+        cancel = -1;
+        return;
+    }
     confirm_exit(cancel);
     // The rendered view keeps its device unless the program is really ending.
     if (cancel == 0) release_rendered_view();

@@ -15,7 +15,8 @@ void Form_Load();
 // recorded or the lawn redrawn.
 void Form_Activate();
 
-// Closing the window asks whether to leave the program; cancel is set to keep the window open.
+// Closing the window (its close box, File > Exit) asks first whether to drop a game not saved,
+// then whether to leave the program; cancel is set to keep the window open.
 void Form_Unload(int& cancel);
 
 // The screen shows the client area at this size (twips) on a new, empty surface: the frames and

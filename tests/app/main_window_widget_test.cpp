@@ -20,6 +20,7 @@
 #include "main_window/startup.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
+#include "record/record_position.h"
 #include "support/game_fixture.h"
 #include "support/qt/shown_main_window.h"
 #include "views3d/perspective_scene.h"
@@ -297,6 +298,27 @@ TEST_F(main_window_widget, closing_asks_first_and_no_keeps_the_window_open) {
     EXPECT_FALSE(fake.program_ended);
 
     fake.answers.push_back(platform::answer::yes);
+    EXPECT_TRUE(widget.close());
+    EXPECT_TRUE(fake.program_ended);
+}
+
+TEST_F(main_window_widget, closing_an_unsaved_game_asks_about_it_before_leaving) {
+    record_position(1);
+    ASSERT_NE(gs.game_record.unsaved_changes, 0);
+    fake.answers = {platform::answer::no};
+    EXPECT_FALSE(widget.close());
+    EXPECT_TRUE(widget.isVisible());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text.rfind("The game has not been saved", 0), 0u);
+
+    fake.answers = {platform::answer::yes, platform::answer::no};
+    EXPECT_FALSE(widget.close());
+    EXPECT_TRUE(widget.isVisible());
+    ASSERT_EQ(fake.messages.size(), 3u);
+    EXPECT_EQ(fake.messages[2].text, "Exit TAVELIN?");
+    EXPECT_FALSE(fake.program_ended);
+
+    fake.answers = {platform::answer::yes, platform::answer::yes};
     EXPECT_TRUE(widget.close());
     EXPECT_TRUE(fake.program_ended);
 }

@@ -6,6 +6,7 @@
 
 #include "main_window/main_window_fixture.h"
 #include "main_window/views.h"
+#include "record/record_position.h"
 
 namespace tavelin {
 namespace {
@@ -161,6 +162,56 @@ TEST_F(lifecycle, closing_asks_to_exit_and_no_keeps_everything) {
     tvln_f1.on_query_unload(cancel);
     EXPECT_EQ(cancel, 0);
     EXPECT_TRUE(fake.program_ended);
+}
+
+TEST_F(lifecycle, closing_and_exit_ask_about_an_unsaved_game_before_leaving) {
+    const std::string unsaved =
+        "The game has not been saved since its last position was recorded.\r\n\r\n"
+        "Leave it without saving?";
+    using platform::answer;
+    struct way_out {
+        const char* name;
+        void (*close)();
+    };
+    const way_out ways[] = {{"close box",
+                             [] {
+                                 int cancel = 0;
+                                 tvln_f1.on_query_unload(cancel);
+                             }},
+                            {"File > Exit", [] { tvln_f1.menu_file_exit.click(); }}};
+    struct case_ {
+        std::vector<answer> answers;
+        std::vector<std::string> asked;
+        bool ends;
+    };
+    const case_ cases[] = {
+        {{answer::no}, {unsaved}, false},
+        {{answer::yes, answer::no}, {unsaved, "Exit TAVELIN?"}, false},
+        {{answer::yes, answer::yes}, {unsaved, "Exit TAVELIN?"}, true},
+    };
+    for (const auto& way : ways) {
+        for (const auto& c : cases) {
+            show_main_window();
+            record_position(1);
+            ASSERT_NE(gs.game_record.unsaved_changes, 0);
+            fake.messages.clear();
+            fake.program_ended = false;
+            fake.answers.assign(c.answers.begin(), c.answers.end());
+            way.close();
+            std::vector<std::string> asked;
+            for (const auto& message : fake.messages) asked.push_back(message.text);
+            EXPECT_EQ(asked, c.asked) << way.name;
+            EXPECT_EQ(fake.program_ended, c.ends) << way.name;
+            EXPECT_EQ(fake.messages.front().shown_buttons, platform::buttons::yes_no);
+        }
+    }
+    // A game saved since its last position leaves with the one question.
+    gs.game_record.unsaved_changes = 0;
+    fake.messages.clear();
+    fake.answers = {answer::no};
+    tvln_f1.menu_file_exit.click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Exit TAVELIN?");
 }
 
 }  // namespace
