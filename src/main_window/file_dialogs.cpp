@@ -5,6 +5,7 @@
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "main_window/main_window.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -32,10 +33,14 @@ std::optional<std::string> choose_file(ui::common_dialog& dialog, const char* ti
         case platform::dialog_outcome::accepted:
             break;
     }
-    const std::string folder = std::filesystem::path(dialog.file_name).parent_path().string();
-    tvln_f1.CMDialog1.initial_folder = folder;
-    tvln_f1.CMDialog2.initial_folder = folder;
     return dialog.file_name;
+}
+
+void remember_file_folder(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!platform::is_plain_folder(folder)) return;
+    tvln_f1.CMDialog1.initial_folder = folder.string();
+    tvln_f1.CMDialog2.initial_folder = folder.string();
 }
 
 }  // namespace tavelin

@@ -10,7 +10,11 @@ namespace tavelin {
 
 // Shows the dialog with the title, to open an existing file or to name one to save.  The chosen
 // path as given; nothing when the user cancelled (silently) or the dialog failed (with its
-// message).  Both dialogs start next time in the folder of the file chosen.
+// message).
 std::optional<std::string> choose_file(ui::common_dialog& dialog, const char* title, bool save);
+
+// A file was saved or opened: both dialogs start next time in its folder, when that is a plain
+// folder on a disk.  A folder where a save or an open was refused is not remembered.
+void remember_file_folder(const std::string& path);
 
 }  // namespace tavelin

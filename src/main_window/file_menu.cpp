@@ -75,6 +75,7 @@ void save_as(const save_as_kind& how, bool (*save)()) {
         record.file_name = previous;
         return;
     }
+    remember_file_folder(record.file_name);
     auto& w = tvln_f1;
     show_file_caption(record.file_name);
     w.menu_file_save_position.enabled = how.kind == saved_file_kind::position;

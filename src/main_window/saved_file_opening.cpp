@@ -361,7 +361,10 @@ bool open_with_dialog(ui::common_dialog& dialog, const char* title) {
     const std::string previous = record.file_name;
     record.file_name = *path;
     const bool opened = open_saved_file();
-    if (!opened) record.file_name = previous;
+    if (opened)
+        remember_file_folder(*path);
+    else
+        record.file_name = previous;
     record.file_loaded = -1;
     return opened;
 }

@@ -31,4 +31,9 @@ std::string data_file(const std::string& name);
 // is a symbolic link, not a folder, another user's or open to others; why then says which.
 std::optional<std::string> private_file(const std::string& name, std::string& why);
 
+// Whether the folder is a plain folder on a disk, where a file dialog may start: an existing
+// folder outside the kernel's process, system and device file systems, whose entries are no
+// files to save or open, and some of which block whoever reads them.
+bool is_plain_folder(const std::filesystem::path& folder);
+
 }  // namespace tavelin::platform

@@ -419,6 +419,35 @@ TEST_F(saved_files, save_as_refuses_another_extension_and_survives_a_failed_dial
               std::string::npos);
 }
 
+TEST_F(saved_files, the_dialogs_start_where_a_file_was_saved_or_opened_never_where_refused) {
+    play_a_few_positions();
+    const auto& w = tvln_f1;
+    const auto starts_in = [&w](const std::string& wanted) {
+        EXPECT_EQ(w.CMDialog1.initial_folder, wanted);
+        EXPECT_EQ(w.CMDialog2.initial_folder, wanted);
+    };
+    std::filesystem::create_directory(folder / "kept");
+    std::filesystem::create_directory(folder / "other");
+    std::ofstream(folder / "other" / "junk.gam") << "not a saved game\r\n";
+    // Refused saves: a missing folder, the process file system, another extension.
+    save_game_as((folder / "missing" / "x.gam").string());
+    save_game_as("/proc/x.gam");
+    save_game_as((folder / "other" / "x.txt").string());
+    EXPECT_EQ(fake.messages.size(), 3u);
+    starts_in("");
+
+    save_game_as((folder / "kept" / "game.gam").string());
+    starts_in((folder / "kept").string());
+    gs.game_record.unsaved_changes = 0;
+    save_game_as("/proc/x.gam");
+    open_game((folder / "other" / "junk.gam").string());
+    starts_in((folder / "kept").string());
+
+    std::filesystem::copy_file(folder / "kept" / "game.gam", folder / "other" / "game.gam");
+    open_game((folder / "other" / "game.gam").string());
+    starts_in((folder / "other").string());
+}
+
 TEST_F(saved_files, new_and_open_ask_before_dropping_an_unsaved_game) {
     play_a_few_positions();
     ASSERT_NE(gs.game_record.unsaved_changes, 0);

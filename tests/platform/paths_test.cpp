@@ -65,5 +65,22 @@ TEST_F(paths, a_replaced_file_is_whole_or_untouched) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(paths, only_plain_folders_on_a_disk_are_plain_folders) {
+    std::ofstream(folder / "file") << "x";
+    const std::pair<fs::path, bool> cases[] = {
+        {folder, true},
+        {"/", true},
+        {folder / "missing", false},
+        {folder / "file", false},
+        {"/proc", false},
+        {"/proc/self/fd", false},
+        {"/sys", false},
+        {"/sys/kernel", false},
+        {"/dev", false},
+        {"/dev/pts", false},
+    };
+    for (const auto& [path, plain] : cases) EXPECT_EQ(is_plain_folder(path), plain) << path;
+}
+
 }  // namespace
 }  // namespace tavelin::platform

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/paths.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/model_window.h"
 
@@ -221,10 +222,12 @@ platform::dialog_outcome qt_platform::show_file_dialog(ui::common_dialog& dialog
     const std::string& filter = dialog.filter;
     const QString name_filter = QString::fromStdString(filter.substr(0, filter.find('|')));
     QString folder = QString::fromStdString(dialog.initial_folder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    // The kernel's folders are not opened: the dialog would read their entries to tell their
+    // kinds, and some reads there never return.
+    if (folder.isEmpty() || !platform::is_plain_folder(folder.toStdString()))
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // A folder that does not exist would be taken for the name of the file to choose.
-    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    if (!platform::is_plain_folder(folder.toStdString())) folder = QDir::homePath();
     QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.dialog_title),
                         folder, name_filter);
     chooser.setObjectName(QString::fromStdString(dialog.name));

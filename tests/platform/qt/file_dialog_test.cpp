@@ -83,5 +83,22 @@ TEST_F(file_dialog, starts_at_home_with_no_name_where_there_is_no_documents_fold
     qputenv("HOME", home);
 }
 
+TEST_F(file_dialog, never_starts_in_a_folder_of_the_kernel) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.string()));
+    for (const char* kernel : {"/proc", "/proc/self", "/sys/kernel", "/dev", "/dev/pts"}) {
+        dialog.initial_folder = kernel;
+        when_shown([this, kernel](QFileDialog& chooser) {
+            EXPECT_EQ(std::filesystem::path(chooser.directory().absolutePath().toStdString()),
+                      folder)
+                << kernel;
+            chooser.reject();
+        });
+        EXPECT_EQ(services.show_file_dialog(dialog, true, failure),
+                  platform::dialog_outcome::cancelled);
+    }
+    qputenv("HOME", home);
+}
+
 }  // namespace
 }  // namespace tavelin
