@@ -1,9 +1,12 @@
 #include "platform/qt/qt_printing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "foundation/text_file.h"
@@ -142,6 +145,26 @@ class printer_job final : public platform::print_job {
     printer_page sheet;
 };
 
+// The output file a new print proposes: not the file printed last, which the dialog would offer
+// again, but the first free name beside it ("print.pdf", then "print (2).pdf" and so on).  The
+// dialog asks before it overwrites a file the user names.
+void propose_free_output_file(QPrinter& printer) {
+    const QString last = printer.outputFileName();
+    if (last.isEmpty() || !QFileInfo::exists(last)) return;
+    static const QRegularExpression numbered(QStringLiteral(" \\(\\d+\\)$"));
+    const QFileInfo file(last);
+    const QString stem = file.completeBaseName().remove(numbered);
+    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    for (int n = 2;; ++n) {
+        const QString free =
+            file.dir().filePath(stem + QStringLiteral(" (") + QString::number(n) + ")" + suffix);
+        if (!QFileInfo::exists(free)) {
+            printer.setOutputFileName(free);
+            return;
+        }
+    }
+}
+
 bool show_print_dialog(QPrinter& printer, const QString& title) {
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(title);
@@ -181,6 +204,7 @@ QPrinter& qt_printing::kept_printer() {
 platform::print_start qt_printing::start_printing(const std::string& dialog_title) {
     platform::print_start start;
     QPrinter& target = kept_printer();
+    propose_free_output_file(target);
     if (!print_dialog(target, QString::fromStdString(dialog_title))) return start;
     start.job = start_print_job(target);
     start.outcome = platform::dialog_outcome::accepted;

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
@@ -216,6 +225,80 @@ TEST_F(printing_to_pdf, an_aborted_job_leaves_no_file) {
     job->page().surface().line(0, 0, 100, 100, 0);
     job->abort();
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(printing_to_pdf, each_print_proposes_a_file_not_yet_printed_to) {
+    std::vector<std::string> proposed;
+    qt::qt_printing proposing{[&](QPrinter& printer, const QString&) {
+                                  proposed.push_back(printer.outputFileName().toStdString());
+                                  // The first time the user names the file, later ones keep
+                                  // the name proposed.
+                                  if (printer.outputFileName().isEmpty())
+                                      to_file(printer, pdf, orientation);
+                                  return true;
+                              },
+                              [](QPrinter&, const QString&) { return true; }};
+    platform::install_printer(proposing);
+    menu_file_print_lawn_diagram_Click();
+    menu_file_print_Click();
+    menu_file_print_lawn_diagram_Click();
+    ASSERT_TRUE(fake.messages.empty());
+    const std::string second = (folder / "printed (2).pdf").string();
+    const std::string third = (folder / "printed (3).pdf").string();
+    EXPECT_EQ(proposed, (std::vector<std::string>{"", second, third}));
+    EXPECT_NE(text_of_pdf().find("Clip"), std::string::npos) << "the first print is kept";
+    pdf = second;
+    EXPECT_NE(text_of_pdf().find("Position"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(third));
+}
+
+// Acts on the first visible top-level widget of the kind once it shows, as the user would.
+template <class Shown>
+void when_shown(std::function<void(Shown&)> act, int tries = 200) {
+    QTimer::singleShot(20, [act, tries] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* shown = qobject_cast<Shown*>(widget);
+                shown != nullptr && shown->isVisible()) {
+                act(*shown);
+                return;
+            }
+        }
+        if (tries > 0) {
+            when_shown<Shown>(act, tries - 1);
+        } else {
+            ADD_FAILURE() << "not shown: " << Shown::staticMetaObject.className();
+        }
+    });
+}
+
+TEST_F(printing_to_pdf, the_print_dialog_asks_before_it_overwrites_a_file) {
+    qt::qt_printing real_dialogs;
+    QPrinter& printer = real_dialogs.kept_printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string kept = (folder / "kept.pdf").string();
+    std::ofstream(kept) << "the first print";
+    printer.setOutputFileName(QString::fromStdString(kept));
+    QString question;
+    when_shown<QPrintDialog>([&](QPrintDialog& dialog) {
+        // The user names the file printed before.
+        for (auto* name : dialog.findChildren<QLineEdit*>()) {
+            if (name->text().endsWith(".pdf")) name->setText(QString::fromStdString(kept));
+        }
+        when_shown<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            box.button(QMessageBox::No)->click();
+            when_shown<QPrintDialog>([](QPrintDialog& still_shown) { still_shown.reject(); });
+        });
+        for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+            for (auto* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+        }
+    });
+    const auto start = real_dialogs.start_printing("Print Lawn Diagram");
+    EXPECT_EQ(start.outcome, platform::dialog_outcome::cancelled);
+    EXPECT_EQ(question.toStdString(), kept + " already exists.\nDo you want to overwrite it?");
+    file_error error;
+    EXPECT_EQ(read_text_file(kept, error).value_or(""), "the first print");
 }
 
 }  // namespace
