@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +25,7 @@
 #include "main_window/rendered_view_window.h"
 #include "platform/qt/drawn_controls.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/log_box.h"
 
 namespace tavelin::qt {
 
@@ -304,7 +304,7 @@ void main_window_widget::build_frames() {
     add<QLabel>(*this, frame1, w.Label7);
     add<QLabel>(*this, frame1, w.Label3);
     add<QLabel>(*this, frame1, w.Label4);
-    add<QPlainTextEdit>(*this, frame1, w.Text2);
+    add<log_box>(*this, frame1, w.Text2);
 
     QGroupBox* frame2 = add_frame(w.Frame2);
     add<QLabel>(*this, frame2, w.Panel3D3);

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/startup.h"
+#include "platform/qt/log_box.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
@@ -88,42 +93,56 @@ class text_fit : public testing::game_test {
         return cut;
     }
 
+    // The lines of the log as it lays them out: the line of the log each stands in, where in that
+    // line it starts, its text and its width.
+    struct shown_line {
+        int line;
+        int start;
+        QString text;
+        qreal width;
+    };
+    std::vector<shown_line> shown_log_lines() {
+        services.sync_all_windows();
+        auto* log = widget.findChild<qt::log_box*>();
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(log->document()->documentLayout());
+        std::vector<shown_line> lines;
+        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+            layout->ensureBlockLayout(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                lines.push_back({block.blockNumber(), line.textStart(),
+                                 block.text().mid(line.textStart(), line.textLength()),
+                                 line.naturalTextWidth()});
+            }
+        }
+        return lines;
+    }
+
     // Every line of the log that the log wraps.
     std::vector<std::string> wrapped_log_lines() {
-        services.sync_all_windows();
-        auto* log = widget.findChild<QPlainTextEdit*>();
         std::vector<std::string> wrapped;
-        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
-            const int room =
-                log->viewport()->width() - 2 * static_cast<int>(log->document()->documentMargin());
-            const int wanted = log->fontMetrics().horizontalAdvance(block.text());
-            if (wanted > room)
-                wrapped.push_back(block.text().toStdString() + " by " +
-                                  std::to_string(wanted - room));
-        }
+        for (const auto& line : shown_log_lines())
+            if (line.start > 0) wrapped.push_back(line.text.toStdString());
         return wrapped;
     }
 
-    // The lines of the log that start with an event's time, which then stands apart from the
-    // event, as the log breaks them.
-    std::vector<std::string> lines_starting_with_a_time() {
-        services.sync_all_windows();
-        auto* log = widget.findChild<QPlainTextEdit*>();
+    // The shown lines of the log that run past its edge, or that part an event's time, or the
+    // time and the word before it.
+    std::vector<std::string> badly_wrapped_log_lines() {
+        auto* log = widget.findChild<qt::log_box*>();
         const qreal room = log->viewport()->width() - 2 * log->document()->documentMargin();
-        std::vector<std::string> parted;
-        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
-            QTextLayout layout(block.text(), log->font());
-            layout.setTextOption(log->document()->defaultTextOption());
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room);
-                const QString part = block.text().mid(line.textStart(), line.textLength());
-                if (line.lineNumber() > 0 && (part.startsWith('(') || part.startsWith("secs)")))
-                    parted.push_back(part.toStdString());
+        const QStringList game_lines = log->text().split('\n');
+        static const QRegularExpression bound(QStringLiteral("\\S+ +\\([^ ()]* secs\\)"));
+        std::vector<std::string> bad;
+        for (const auto& line : shown_log_lines()) {
+            if (line.width > room) bad.push_back("past the edge: " + line.text.toStdString());
+            for (auto times = bound.globalMatch(game_lines[line.line]); times.hasNext();) {
+                const auto time = times.next();
+                if (line.start > time.capturedStart() && line.start < time.capturedEnd())
+                    bad.push_back("parts " + time.captured().toStdString());
             }
-            layout.endLayout();
         }
-        return parted;
+        return bad;
     }
 
     static void magnify(std::size_t item) { tvln_f1.menu_options_magnification[item].click(); }
@@ -184,7 +203,43 @@ TEST_F(text_fit, the_log_keeps_each_event_on_one_line) {
     log.click();
     ASSERT_EQ(log.font_name, "Courier");
     EXPECT_FALSE(wrapped_log_lines().empty());
-    EXPECT_EQ(lines_starting_with_a_time(), std::vector<std::string>{});
+    EXPECT_EQ(badly_wrapped_log_lines(), std::vector<std::string>{});
+}
+
+TEST_F(text_fit, the_log_wraps_its_other_face_only_at_blanks_and_copies_its_own_text) {
+    // Events of every length, so that the log's edge falls on every place of their times.
+    std::string text;
+    for (int length = 20; length <= 70; ++length) {
+        std::string words = length % 2 == 0 ? "Blue" : "Black";
+        while (static_cast<int>(words.size()) < length) words += " hits";
+        text += words + " (.7474 secs)\r\n" + words + "  (12.3456 secs)\r\n";
+    }
+    auto& log = tvln_f1.Text2;
+    log.set_text(text);
+    log.click();
+    ASSERT_EQ(log.font_name, "Courier");
+    for (std::size_t item = 1; item <= 5; ++item) {
+        magnify(item);
+        EXPECT_GT(wrapped_log_lines().size(), 20u) << " x" << item;
+        EXPECT_EQ(badly_wrapped_log_lines(), std::vector<std::string>{}) << " x" << item;
+    }
+    auto* shown = widget.findChild<qt::log_box*>();
+    shown->selectAll();
+    shown->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), qt::display_text(log.text));
+}
+
+TEST_F(text_fit, the_log_keeps_the_place_it_is_scrolled_to) {
+    std::string text;
+    for (int k = 0; k < 80; ++k) text += "Black hits Hoop 1 (East upright)  (12.3456 secs)\r\n";
+    tvln_f1.Text2.set_text(text);
+    services.sync_all_windows();
+    QScrollBar* bar = widget.findChild<qt::log_box*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(0);
+    services.sync_all_windows();
+    EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace

@@ -13,14 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/key_filter.h"
+#include "platform/qt/log_box.h"
 #include "platform/qt/qt_platform.h"
 
 namespace tavelin::qt {
@@ -71,15 +70,6 @@ void keep_selection_while(QLineEdit& widget, const std::function<void()>& change
     } else {
         widget.setSelection(start, length);
     }
-}
-
-// The log as shown: an event's time, " (#.#### secs)", is bound to the word before it, so that a
-// line too long for the log breaks earlier rather than leave "secs)" on a line of its own.
-QString log_text(const std::string& text) {
-    static const QRegularExpression time_of_event(QStringLiteral(" \\(([^ ()]*) secs\\)"));
-    QString shown = display_text(text);
-    shown.replace(time_of_event, QStringLiteral("\u00a0(\\1\u00a0secs)"));
-    return shown;
 }
 
 }  // namespace
@@ -240,16 +230,11 @@ void model_window::bind(ui::text_box& control, QLineEdit* widget) {
     });
 }
 
-void model_window::bind(ui::text_box& control, QPlainTextEdit* widget) {
-    widget->setReadOnly(true);
+void model_window::bind(ui::text_box& control, log_box* widget) {
     route_presses(control, widget->viewport());
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
-        const QString text = log_text(control.text);
-        if (widget->toPlainText() != text) {
-            widget->setPlainText(text);
-            widget->verticalScrollBar()->setValue(widget->verticalScrollBar()->maximum());
-        }
+        widget->show_text(display_text(control.text));
     });
 }
 

@@ -28,6 +28,7 @@ class QTimer;
 
 namespace tavelin::qt {
 
+class log_box;
 class shape_widget;
 class spin_arrows;
 
@@ -62,7 +63,7 @@ class model_window : public QWidget {
     void bind(std::span<ui::option_button> group, std::size_t index, QRadioButton* widget);
     void bind(ui::text_box& control, QLineEdit* widget);
     // A log: shown, not typed in.
-    void bind(ui::text_box& control, QPlainTextEdit* widget);
+    void bind(ui::text_box& control, log_box* widget);
     // A multi-line box the user types in, up to the control's length limit.
     void bind_editable(ui::text_box& control, QPlainTextEdit* widget);
     void bind(ui::list_box& control, QComboBox* widget);
