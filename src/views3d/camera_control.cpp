@@ -117,7 +117,7 @@ std::string camera_read_out() {
            "Height of viewer = " + plain_number_text(-c.observer[2]) + " yards (use SHIFT)" +
            crlf2 + "Direction of view = " + plain_number_text(c.direction_deg) +
            " degrees (use CTRL)" + crlf2 + "Field of view     = " + plain_number_text(c.fov_deg) +
-           " degrees (use ALT)";
+           " degrees (use ALT or the wheel)";
 }
 
 }  // namespace tavelin

@@ -32,6 +32,8 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
+#include "views3d/camera_control.h"
+#include "views3d/rendered_camera.h"
 
 namespace tavelin {
 namespace {
@@ -240,6 +242,19 @@ TEST_F(text_fit, the_log_keeps_the_place_it_is_scrolled_to) {
     bar->setValue(0);
     services.sync_all_windows();
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(text_fit, the_camera_read_out_keeps_each_value_on_one_line) {
+    auto& camera = dx_camera;
+    camera.observer = {-100.123, -100.123, -99.999};
+    camera.centre = {-100.123, -100.123, 0};
+    camera.direction_deg = 359.999;
+    camera.fov_deg = 159.999;
+    tvln_f1.Text2.set_text(camera_read_out());
+    for (std::size_t item = 1; item <= 5; ++item) {
+        magnify(item);
+        EXPECT_EQ(wrapped_log_lines(), std::vector<std::string>{}) << " x" << item;
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(camera_control, starts_behind_the_south_boundary_looking_north_at_the_mid
               "Centre of view   x = 14.000    y = 17.500\r\n\r\n"
               "Height of viewer = 35 yards (use SHIFT)\r\n\r\n"
               "Direction of view = 0 degrees (use CTRL)\r\n\r\n"
-              "Field of view     = 45 degrees (use ALT)");
+              "Field of view     = 45 degrees (use ALT or the wheel)");
 }
 
 TEST_F(camera_control, shift_lowers_and_raises_the_viewer_within_its_limits) {
