@@ -1,5 +1,5 @@
-// The texts of the clip panels, the Set Up Position frame and the log fit their controls, at the
-// default font and at every magnification.
+// The texts of the clip panels, the Set Up Position frame, the log, the movement editor and the
+// window of ball movements fit their controls, at the default font and at every magnification.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "app/main_window_widget.h"
+#include "app/movement_window_widget.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
@@ -32,6 +35,9 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 #include "support/game_fixture.h"
+#include "tools/movement_editor_frame.h"
+#include "tools/movement_grids.h"
+#include "tools/movement_window.h"
 #include "views3d/camera_control.h"
 #include "views3d/rendered_camera.h"
 
@@ -147,6 +153,28 @@ class text_fit : public testing::game_test {
         return bad;
     }
 
+    // Every cell of the table whose text shows cut short: its item wants more than the column
+    // gives it beside the grid line.
+    static std::vector<std::string> cut_cells(const QTableWidget& table) {
+        std::vector<std::string> cut;
+        QStyleOptionViewItem option;
+        option.initFrom(&table);
+        option.font = table.font();
+        option.fontMetrics = QFontMetrics(table.font());
+        option.widget = &table;
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const int room = table.columnWidth(c) - (table.showGrid() ? 1 : 0);
+            for (int r = 0; r < table.rowCount(); ++r) {
+                const QModelIndex index = table.model()->index(r, c);
+                const int wanted = table.itemDelegate()->sizeHint(option, index).width();
+                if (wanted > room)
+                    cut.push_back(table.item(r, c)->text().toStdString() + " by " +
+                                  std::to_string(wanted - room));
+            }
+        }
+        return cut;
+    }
+
     static void magnify(std::size_t item) { tvln_f1.menu_options_magnification[item].click(); }
 
     qt::qt_platform services{false};
@@ -255,6 +283,99 @@ TEST_F(text_fit, the_camera_read_out_keeps_each_value_on_one_line) {
         magnify(item);
         EXPECT_EQ(wrapped_log_lines(), std::vector<std::string>{}) << " x" << item;
     }
+}
+
+TEST_F(text_fit, the_movement_editor_shows_its_waypoints_and_events_whole) {
+    auto& w = movement_editor_window();
+    auto& movements = gs.user_movements;
+    auto& store = gs.motion_record_store;
+    // Every kind of event for every ball, with the widest names.
+    movements.event_count = max_movement_events;
+    for (int r = 1; r <= max_movement_events; ++r) {
+        auto& event = movements.event_list[static_cast<std::size_t>(r)];
+        event[event_ball] = 1 + r % 4;
+        event[event_ball_waypoint] = max_waypoint;
+        event[event_kind] = 1 + r % 8;
+        event[event_object] = event[event_kind] == movement_event_kinds::goes_off_lawn ? 2 : 4;
+        event[event_object_waypoint] = max_waypoint;
+        if (event[event_kind] == movement_event_kinds::runs_hoop) event[event_object] = 10;
+    }
+    movements.user_movements_exist = -1;
+    w.Combo4.list_index = 0;
+    store.last_motion_record[1] = max_waypoint;
+    const char* texts[] = {"Collided into by Yellow", "Goes off lawn (North)", "Roq'd by Yellow",
+                           "Hits Wicket 6 (E)", "Runs 4-back"};
+    for (int i = 0; i <= max_waypoint; ++i) {
+        auto& waypoint = store.motion_records[1][static_cast<std::size_t>(i)];
+        waypoint.time = 12.345;
+        waypoint.x = 27.95;
+        waypoint.y = 34.95;
+        waypoint.speed = 12.34;
+        store.motion_texts[1][static_cast<std::size_t>(i)] = texts[i % 5];
+        store.motion_event_numbers[1][static_cast<std::size_t>(i)] = 20;
+    }
+    w.Frame7.visible = true;
+    for (std::size_t item = 1; item <= 5; ++item) {
+        magnify(item);
+        w.Frame7.visible = true;
+        update_grid1();
+        update_grid2();
+        services.sync_all_windows();
+        const auto grids = widget.findChildren<QTableWidget*>();
+        ASSERT_EQ(grids.size(), 2);
+        for (const QTableWidget* grid : grids) {
+            ASSERT_TRUE(grid->isVisible());
+            EXPECT_EQ(cut_cells(*grid), std::vector<std::string>{}) << " x" << item;
+        }
+        // The event list shows all of it within its width.  The widest waypoint events need
+        // more than the waypoints' width even in the smallest face: that grid scrolls to them.
+        EXPECT_EQ(grids[1]->horizontalScrollBar()->maximum(), 0) << " x" << item;
+    }
+}
+
+TEST_F(text_fit, the_ball_movements_show_every_figure_whole_without_scrolling_across) {
+    fake.modal_scripts["tvln_f2"] = [](ui::window_model& window) { window.visible = false; };
+    qt::movement_window_widget movements;
+    for (int b = 1; b <= 4; ++b) gs.motion_record_store.last_motion_record[b] = 3;
+    ui::show_form_modal(tvln_f2);
+    tvln_f2.visible = true;
+    // The widest figure each column shows, in every row of every grid.
+    const std::vector<std::string> widest{"12.34567",
+                                          "27.95123",
+                                          "34.95123",
+                                          "0.12345",
+                                          "19.98765",
+                                          "-19.98765",
+                                          "-19.98765",
+                                          "-1.23456",
+                                          "-15.15411",
+                                          "-15.15411",
+                                          "-10.72917",
+                                          "-99.12345",
+                                          "-99.12345",
+                                          "-99.12345",
+                                          "User movement",
+                                          "359.99999",
+                                          "359.99999",
+                                          "99",
+                                          "  Finishes going through 4-back wrong way",
+                                          "12.34567"};
+    for (auto& grid : tvln_f2.Grid1) {
+        for (std::size_t r = 1; r < grid.cells.size(); ++r) grid.cells[r] = widest;
+    }
+    services.sync_all_windows();
+    movements.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&movements));
+    const auto grids = movements.findChildren<QTableWidget*>();
+    ASSERT_EQ(grids.size(), 4);
+    for (const QTableWidget* grid : grids) {
+        EXPECT_EQ(cut_cells(*grid), std::vector<std::string>{});
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        // Every grid in the window's one face.
+        EXPECT_EQ(grid->font(), grids[0]->font());
+    }
+    if (qEnvironmentVariableIsSet("TAVELIN_SCREENSHOTS"))
+        movements.grab().save(qEnvironmentVariable("TAVELIN_SCREENSHOTS") + "/tvln_f2_fit.png");
 }
 
 }  // namespace

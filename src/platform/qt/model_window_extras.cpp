@@ -13,10 +13,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <numeric>
 
 #include "platform/qt/drawn_controls.h"
 #include "platform/qt/fonts.h"
@@ -26,6 +29,9 @@
 namespace tavelin::qt {
 
 namespace {
+
+// The smallest size to which a face is made smaller to fit its control.
+constexpr double smallest_points = 5;
 
 int pixels_of(double twips) {
     return static_cast<int>(std::lround(twips / ui::twips_per_pixel));
@@ -87,6 +93,111 @@ std::pair<QString, int> shown_text_and_room(const QWidget& widget) {
     return {};
 }
 
+// The font the control is designed with: its own, in the nearest face of this desktop, or its
+// container's.
+QFont design_font(const ui::control& control, const QWidget& widget) {
+    const QFont inherited =
+        widget.parentWidget() != nullptr ? widget.parentWidget()->font() : widget.font();
+    if (control.font_name.empty() && control.font_size <= 0) return inherited;
+    return nearest_font(control.font_name,
+                        control.font_size > 0 ? control.font_size : inherited.pointSizeF(),
+                        inherited.bold());
+}
+
+// The width a column needs to show each of its texts and its heading whole in the font, as the
+// table's delegate and its header size their contents.
+int column_need(const QTableWidget& table, int column, const QFont& font) {
+    int need = 0;
+    const QHeaderView& headings = *table.horizontalHeader();
+    if (const QTableWidgetItem* heading = table.horizontalHeaderItem(column);
+        heading != nullptr && headings.isVisibleTo(&table)) {
+        QStyleOptionHeader option;
+        option.initFrom(&headings);
+        option.fontMetrics = QFontMetrics(font);
+        option.text = heading->text();
+        need = headings.style()
+                   ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &headings)
+                   .width();
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    option.widget = &table;
+    const int grid_line = table.showGrid() ? 1 : 0;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const QModelIndex cell = table.model()->index(r, column);
+        need = std::max(need, table.itemDelegate()->sizeHint(option, cell).width() + grid_line);
+    }
+    return need;
+}
+
+// The room the grid shows its columns in, at the size the model gives it: its width less its
+// frame, and less the scroll bar beside its rows when they are more than it shows.
+int column_room(const QTableWidget& table, const ui::grid& control) {
+    const int frame = 2 * table.frameWidth();
+    const int heading = control.fixed_rows > 0 ? table.horizontalHeader()->sizeHint().height() : 0;
+    const int rows_height = table.rowCount() * table.verticalHeader()->defaultSectionSize();
+    const bool scrolls = heading + rows_height > pixels_of(control.height) - frame;
+    const int bar =
+        scrolls ? table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table) : 0;
+    return pixels_of(control.width) - frame - bar;
+}
+
+// The widths a grid whose headings are its first row shows its columns at, given what each
+// needs to show its texts whole: a column narrower than that is widened, from the room the grid
+// has beside its columns, then from the columns that are wider than they need; and those give up
+// what the columns take beyond the room, as far as they can.
+std::vector<int> fitted_widths(std::vector<int> widths, const std::vector<int>& needs, int room) {
+    int over = -room, surplus = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        over += std::max(widths[c], needs[c]);
+        surplus += std::max(widths[c] - needs[c], 0);
+    }
+    const int to_take = std::clamp(over, 0, surplus);
+    // Taken from the columns with room to spare, in proportion to it.
+    int taken = 0;
+    for (std::size_t c = 0; c < widths.size() && taken < to_take; ++c) {
+        const int own = std::max(widths[c] - needs[c], 0);
+        const int share =
+            std::min(own * to_take / std::max(surplus, 1) + 1, std::min(own, to_take - taken));
+        widths[c] -= share;
+        taken += share;
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], needs[c]);
+    return widths;
+}
+
+// The columns of a grid whose headings are its first row, fitted to its texts, and the face it
+// shows them in; and what they were fitted for.
+struct fitted_columns {
+    std::vector<int> model;
+    QFont design;
+    int room = -1;
+    QFont font;
+    std::vector<int> shown;
+};
+
+// Such a grid shows every text whole, and within its width: its columns fitted to the texts in
+// its design font or, where they need more room than the grid has, in the largest smaller size
+// of it in which they fit.  Past the smallest size the grid scrolls across to what it cannot hold.
+fitted_columns fit_columns(const QTableWidget& table, const std::vector<int>& model,
+                           const QFont& design, int room) {
+    const auto needs_in = [&table](const QFont& face) {
+        std::vector<int> needs;
+        for (int c = 0; c < table.columnCount(); ++c) needs.push_back(column_need(table, c, face));
+        return needs;
+    };
+    QFont font = design;
+    std::vector<int> needs = needs_in(font);
+    while (std::accumulate(needs.begin(), needs.end(), 0) > room &&
+           font.pointSizeF() - 0.25 >= smallest_points) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        needs = needs_in(font);
+    }
+    return {model, design, room, font, fitted_widths(model, needs, room)};
+}
+
 // The design font, made smaller where the widget's text would otherwise be cut off: the faces
 // on this desktop, and its font settings, may be wider than those the windows were laid out for.
 QFont font_to_fit(const QWidget& widget, QFont font) {
@@ -94,7 +205,6 @@ QFont font_to_fit(const QWidget& widget, QFont font) {
     const auto [text, room] =
         table != nullptr ? tightest_cell(*table, font) : shown_text_and_room(widget);
     if (text.isEmpty()) return font;
-    constexpr double smallest_points = 5;
     while (QFontMetrics(font).horizontalAdvance(text) > room &&
            font.pointSizeF() - 0.25 >= smallest_points)
         font.setPointSizeF(font.pointSizeF() - 0.25);
@@ -172,7 +282,8 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
         int rows = -1, row = -1, col = -1, row_sel = -1, col_sel = -1, top_row = -1;
         bool operator==(const shown_place&) const = default;
     };
-    syncers.push_back([this, &control, widget, shown = shown_place{}]() mutable {
+    syncers.push_back([this, &control, widget, shown = shown_place{},
+                       fitted = fitted_columns{}]() mutable {
         sync_common(control, widget);
         const int fixed = control.fixed_rows;
         const int rows = std::max(control.rows - fixed, 0);
@@ -186,17 +297,20 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
                 lines->setDefaultSectionSize(height);
             }
         }
+        bool texts_changed = widget->columnCount() != control.cols || widget->rowCount() != rows;
         if (widget->columnCount() != control.cols) widget->setColumnCount(control.cols);
         if (widget->rowCount() != rows) widget->setRowCount(rows);
+        std::vector<int> widths;
         for (int c = 0; c < control.cols && !control.cells.empty(); ++c) {
             const auto column = static_cast<std::size_t>(c);
-            const int width = pixels_of(control.col_widths[column]);
-            if (widget->columnWidth(c) != width) widget->setColumnWidth(c, width);
+            widths.push_back(pixels_of(control.col_widths[column]));
             if (fixed > 0) {
                 const QString heading = QString::fromStdString(control.cells[0][column]);
                 auto* header = widget->horizontalHeaderItem(c);
-                if (header == nullptr || header->text() != heading)
+                if (header == nullptr || header->text() != heading) {
                     widget->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+                    texts_changed = true;
+                }
             }
             const Qt::Alignment alignment =
                 (control.col_right_aligned[column] ? Qt::AlignRight : Qt::AlignLeft) |
@@ -209,10 +323,28 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
                     item = new QTableWidgetItem;
                     widget->setItem(r, c, item);
                 }
-                if (item->text() != text) item->setText(text);
+                if (item->text() != text) {
+                    item->setText(text);
+                    texts_changed = true;
+                }
                 if (item->textAlignment() != static_cast<int>(alignment))
                     item->setTextAlignment(alignment);
             }
+        }
+        if (fixed > 0 && !widths.empty()) {
+            const QFont design = design_font(control, *widget);
+            const int room = column_room(*widget, control);
+            if (texts_changed || widths != fitted.model || design != fitted.design ||
+                room != fitted.room)
+                fitted = fit_columns(*widget, widths, design, room);
+            if (widget->font() != fitted.font) widget->setFont(fitted.font);
+            if (widget->horizontalHeader()->font() != fitted.font)
+                widget->horizontalHeader()->setFont(fitted.font);
+            widths = fitted.shown;
+        }
+        for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+            if (widget->columnWidth(c) != widths[static_cast<std::size_t>(c)])
+                widget->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
         }
         const shown_place wanted{
             rows, control.row, control.col, control.row_sel, control.col_sel, control.top_row};
@@ -260,15 +392,14 @@ void model_window::place(const ui::control& control, QWidget* widget) {
         const QRect where(pixels_of(control.left), pixels_of(control.top), pixels_of(control.width),
                           pixels_of(control.height));
         if (widget->geometry() != where) widget->setGeometry(where);
+        // A grid showing its headings fits its face and its columns to its texts in its binding.
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget);
+            table != nullptr && table->horizontalHeader()->isVisibleTo(table))
+            return;
         const QFont inherited =
             widget->parentWidget() != nullptr ? widget->parentWidget()->font() : widget->font();
         const bool own_font = !control.font_name.empty() || control.font_size > 0;
-        const QFont design = own_font ? nearest_font(control.font_name,
-                                                     control.font_size > 0 ? control.font_size
-                                                                           : inherited.pointSizeF(),
-                                                     inherited.bold())
-                                      : inherited;
-        const QFont font = font_to_fit(*widget, design);
+        const QFont font = font_to_fit(*widget, design_font(control, *widget));
         if (!own_font && font == inherited) {
             // Back to the container's font, which it then follows again.
             if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
