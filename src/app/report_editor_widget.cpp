@@ -6,19 +6,43 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "main_window/report_editor.h"
 
 namespace tavelin::qt {
 
-report_editor_widget::report_editor_widget(QWidget* parent) : model_window(tvln_f15, parent) {
+namespace {
+
+// The width at which a line box shows its whole text: the text, the box's own margin beside it
+// on either side, its margins and the cursor, within the frame the style draws; and the fraction
+// of a pixel by which the text's whole width in pixels may fall short of its laid-out width.
+int width_showing_text(const QLineEdit& box) {
+    constexpr int own_margin = 2, cursor = 1, fraction = 1;
+    const QMargins text = box.textMargins();
+    const QMargins contents = box.contentsMargins();
+    const int inside = box.fontMetrics().horizontalAdvance(box.text()) + 2 * own_margin +
+                       text.left() + text.right() + contents.left() + contents.right() + cursor +
+                       fraction;
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    return box.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inside, box.height()), &box)
+        .width();
+}
+
+}  // namespace
+
+report_editor_widget::report_editor_widget(QWidget* parent)
+    : model_window(tvln_f15, parent), date(new QLineEdit), venue(new QLineEdit) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto& w = tvln_f15;
     auto* frame = new QGroupBox;
     auto* date_label = new QLabel;
-    auto* date = new QLineEdit;
     auto* venue_label = new QLabel;
-    auto* venue = new QLineEdit;
     auto* report = new QPlainTextEdit;
     report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* cancel = new QPushButton;
@@ -49,6 +73,11 @@ report_editor_widget::report_editor_widget(QWidget* parent) : model_window(tvln_
     layout->addWidget(ok, 1, 2);
     resize(static_cast<int>(w.width / ui::twips_per_pixel),
            static_cast<int>(w.height / ui::twips_per_pixel));
+}
+
+void report_editor_widget::showEvent(QShowEvent* event) {
+    for (QLineEdit* box : {date, venue}) box->setMinimumWidth(width_showing_text(*box));
+    model_window::showEvent(event);
 }
 
 }  // namespace tavelin::qt

@@ -1,5 +1,6 @@
-// The texts of the clip panels, the Set Up Position frame, the log, the movement editor and the
-// window of ball movements fit their controls, at the default font and at every magnification.
+// The texts of the clip panels, the Set Up Position frame, the log, the movement editor, the
+// window of ball movements and the report editor fit their controls, at the default font and at
+// every magnification.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,13 @@
 
 #include "app/main_window_widget.h"
 #include "app/movement_window_widget.h"
+#include "app/report_editor_widget.h"
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/report_editor.h"
 #include "main_window/startup.h"
 #include "platform/qt/log_box.h"
 #include "platform/qt/qt_platform.h"
@@ -376,6 +379,21 @@ TEST_F(text_fit, the_ball_movements_show_every_figure_whole_without_scrolling_ac
     }
     if (qEnvironmentVariableIsSet("TAVELIN_SCREENSHOTS"))
         movements.grab().save(qEnvironmentVariable("TAVELIN_SCREENSHOTS") + "/tvln_f2_fit.png");
+}
+
+TEST_F(text_fit, the_report_editor_shows_the_date_and_time_whole) {
+    fake.modal_scripts["tvln_f15"] = [](ui::window_model& window) { window.visible = false; };
+    qt::report_editor_widget editor;
+    gs.game_report.report_date = "Wednesday, 30 September 2026  Starting at 23:59:59";
+    gs.game_report.report_venue = "Fernhollow Lawn Club";
+    ui::show_form_modal(tvln_f15);
+    tvln_f15.visible = true;
+    services.sync_all_windows();
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    for (auto* box : editor.findChildren<QLineEdit*>()) {
+        EXPECT_EQ(overflow(*box), 0) << box->text().toStdString();
+    }
 }
 
 }  // namespace
