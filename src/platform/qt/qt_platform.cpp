@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
 #include <QSoundEffect>
@@ -100,6 +102,24 @@ platform::answer from_qt(int button, platform::buttons shown_buttons) {
 QWidget* active_parent() {
     return QApplication::activeWindow();
 }
+
+// The icons and kinds of the files a file dialog lists, told by their names alone: the toolkit
+// tells a file's kind by reading it, and some files of the kernel never answer a read.
+class kinds_by_name final : public QFileIconProvider {
+  public:
+    QIcon icon(const QFileInfo& info) const override {
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType kind = kinds.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return kind.comment().isEmpty() ? kind.name() : kind.comment();
+    }
+
+  private:
+    QMimeDatabase kinds;
+};
 
 }  // namespace
 
@@ -228,8 +248,15 @@ platform::dialog_outcome qt_platform::show_file_dialog(ui::common_dialog& dialog
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // A folder that does not exist would be taken for the name of the file to choose.
     if (!platform::is_plain_folder(folder.toStdString())) folder = QDir::homePath();
+    kinds_by_name kinds;
     QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.dialog_title),
                         folder, name_filter);
+    chooser.setIconProvider(&kinds);
+    // Nor does it offer again the kernel's folders it remembers being in.
+    QStringList visited = chooser.history();
+    visited.removeIf(
+        [](const QString& path) { return !platform::is_plain_folder(path.toStdString()); });
+    chooser.setHistory(visited);
     chooser.setObjectName(QString::fromStdString(dialog.name));
     chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

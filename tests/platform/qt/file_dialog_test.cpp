@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,6 +102,30 @@ TEST_F(file_dialog, never_starts_in_a_folder_of_the_kernel) {
                   platform::dialog_outcome::cancelled);
     }
     qputenv("HOME", home);
+}
+
+TEST_F(file_dialog, offers_no_folder_of_the_kernel_and_lists_one_without_reading_its_files) {
+    // What the toolkit's dialogs remember goes to a settings file of the test's own.
+    const QString settings_folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.string()));
+    QSettings(QSettings::UserScope, "QtProject")
+        .setValue(
+            "FileDialog/history",
+            QStringList{"file:///proc",
+                        QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString()});
+    when_shown([this](QFileDialog& chooser) {
+        EXPECT_FALSE(chooser.history().contains("/proc"));
+        EXPECT_TRUE(chooser.history().contains(QString::fromStdString(folder.string())));
+        // Some files of the kernel never answer a read: the dialog lists them unread.
+        chooser.setDirectory("/proc");
+        QTest::qWait(1000);
+        chooser.reject();
+    });
+    EXPECT_EQ(services.show_file_dialog(dialog, false, failure),
+              platform::dialog_outcome::cancelled);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder);
 }
 
 }  // namespace
