@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "foundation/game_state.h"
 #include "foundation/ini_file.h"
@@ -230,6 +231,14 @@ void read_friction_and_display(const ini_section& keys) {
     set_on_off(display.save_settings, keys.value("Save settings"));
 }
 
+// The developer's own displays show when both names are set and the same.
+void read_developer_switch(const ini_section& keys) {
+    auto& display = gs.display_settings;
+    if (auto name = keys.value("Owner name"); !name.empty()) display.owner_name = std::move(name);
+    if (auto name = keys.value("Developer name"); !name.empty())
+        display.developer_name = std::move(name);
+}
+
 // The number form of the file: the sign-reserving text and one blank.
 std::string number_form(double x) {
     return number_text(x) + " ";
@@ -294,6 +303,7 @@ void read_settings_text(std::string_view text) {
     read_players(keys);
     read_game_options(keys);
     read_friction_and_display(keys);
+    read_developer_switch(keys);
 }
 
 std::string settings_text() {
@@ -351,6 +361,8 @@ std::string settings_text() {
     line("Pause for commentsFF", flag_text(display.pause_comments_forward));
     line("Print details", number_form(display.print_details));
     line("Save settings", number_form(display.save_settings));
+    line("Owner name", display.owner_name);
+    line("Developer name", display.developer_name);
     return text;
 }
 

@@ -64,7 +64,9 @@ const char* const default_settings =
     "Pause for commentsPP=False\r\n"
     "Pause for commentsFF=False\r\n"
     "Print details= 0 \r\n"
-    "Save settings= 1 \r\n";
+    "Save settings= 1 \r\n"
+    "Owner name=\r\n"
+    "Developer name=\r\n";
 
 class settings_file : public game_test {
   protected:
@@ -138,6 +140,8 @@ TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
     display.pause_comments_back = -1;
     display.pause_comments_play = -1;
     display.print_details = 1;
+    display.owner_name = "Ann Smith";
+    display.developer_name = "Ann Smith";
     const auto written_display = display;
     exit_program();
     const std::string written = file_text();
@@ -192,6 +196,8 @@ TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
     EXPECT_EQ(display.pause_comments_forward, 0);
     EXPECT_EQ(display.print_details, 1);
     EXPECT_EQ(display.save_settings, 1);
+    EXPECT_EQ(display.owner_name, "Ann Smith");
+    EXPECT_EQ(display.developer_name, "Ann Smith");
     // Written again, the file is the same.
     std::filesystem::remove(ini_path());
     exit_program();

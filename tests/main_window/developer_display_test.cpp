@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "computer_player/course_points.h"
+#include "computer_player/target_spots.h"
 #include "main_window/lifecycle.h"
+#include "main_window/program_state.h"
 #include "main_window/whole_game_fixture.h"
+#include "tools/split_shot_window.h"
 
 namespace tavelin {
 namespace {
@@ -73,6 +77,42 @@ TEST_F(developer_display, the_lists_move_up_and_down_within_the_lawn) {
     EXPECT_DOUBLE_EQ(tvln_f1.List1[2].top, top_at(37));
     for (int i = 0; i < 40; ++i) tvln_f1.List1[0].on_key_press(down);
     EXPECT_DOUBLE_EQ(tvln_f1.List1[3].top, top_at(1));
+}
+
+// The developer writes both names into the settings file: the clip panels step through the plan,
+// the split-shot calculator offers its models, and the planner says so when it finds the
+// striker's ball overlapping an upright's clearance.
+TEST_F(developer_display, the_settings_file_switches_it_on) {
+    reset_program_state();
+    write_file("tavelin.ini", "[TAVELIN]\r\nOwner name=Ann\r\nDeveloper name=Ann\r\n");
+    start_program({});
+    ui::hide_form(tvln_f4);
+    new_game(association_laws, 1);
+
+    tvln_f1.Panel3D6[3].click();
+    EXPECT_TRUE(tvln_f1.List1[1].visible);
+
+    bool models_offered = false;
+    fake.modal_scripts["tvln_f6"] = [&](ui::window_model&) {
+        models_offered = tvln_f6.Combo1.visible;
+        tvln_f6.Command3D1.click();
+    };
+    tvln_f1.menu_details_split_shots.click();
+    EXPECT_TRUE(models_offered);
+
+    const spot U = upright_centre(1);
+    planner_state plan;
+    plan.plan_striker = 1;
+    plan.work_x[1] = U.x - 0.01;
+    plan.work_y[1] = U.y - gs.equipment_dimensions.ball_radius;
+    double x = 0;
+    double y = 0;
+    int status = 0;
+    fake.messages.clear();
+    a_find_target_spot(plan, 'h', 0, x, y, status);
+    ASSERT_EQ(fake.message_texts(),
+              std::vector<std::string>{"This should not happen - but it does sometimes"});
+    EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::none);
 }
 
 }  // namespace
