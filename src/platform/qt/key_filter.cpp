@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 
 #include "platform/controls.h"
@@ -94,7 +95,32 @@ class key_filter : public QObject {
     ui::text_box& box;
 };
 
+// A list's characters go to its handler first; one it swallows does not reach the list.
+class list_key_filter : public QObject {
+  public:
+    list_key_filter(QListWidget& widget, ui::list_box& filtered)
+        : QObject(&widget), list(filtered) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !list.on_key_press)
+            return QObject::eventFilter(watched, event);
+        const int typed = character_code(*static_cast<QKeyEvent*>(event));
+        if (typed == 0) return false;
+        int key = typed;
+        run_handler([this, &key] { list.on_key_press(key); });
+        return key == 0;
+    }
+
+  private:
+    ui::list_box& list;
+};
+
 }  // namespace
+
+void install_key_filter(QListWidget& widget, ui::list_box& list) {
+    widget.installEventFilter(new list_key_filter(widget, list));
+}
 
 void install_key_filter(QLineEdit& widget, ui::text_box& box) {
     widget.setAcceptDrops(false);

@@ -4,13 +4,18 @@
 // dragging and dropping, the middle-button selection and input methods.
 
 class QLineEdit;
+class QListWidget;
 
 namespace tavelin::ui {
+struct list_box;
 struct text_box;
-}
+}  // namespace tavelin::ui
 
 namespace tavelin::qt {
 
 void install_key_filter(QLineEdit& widget, ui::text_box& box);
+// A list's characters pass through its key-press handler, when it has one, before the list's own
+// keyboard search.
+void install_key_filter(QListWidget& widget, ui::list_box& list);
 
 }  // namespace tavelin::qt

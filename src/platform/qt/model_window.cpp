@@ -135,6 +135,7 @@ void model_window::sync_common(const ui::control& control, QWidget* widget) {
 }
 
 void model_window::bind(ui::label& control, QLabel* widget) {
+    route_presses(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         sync_colours(control, widget);
@@ -145,6 +146,7 @@ void model_window::bind(ui::label& control, QLabel* widget) {
 
 void model_window::bind(ui::panel& control, QLabel* widget) {
     widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    route_presses(control, widget);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         sync_colours(control, widget);
@@ -288,6 +290,11 @@ void model_window::bind(ui::list_box& control, QListWidget* widget) {
         const int index = widget->row(item);
         run_handler([&control, index] { control.set_list_index(index); });
     });
+    connect(widget, &QListWidget::itemDoubleClicked, this,
+            [&control] { run_handler(control.on_double_click); });
+    // A list clicked keeps the focus, so that the keys typed next reach it.
+    track_focus(control, widget);
+    install_key_filter(*widget, control);
     syncers.push_back([this, &control, widget] {
         sync_common(control, widget);
         const QSignalBlocker blocker(widget);

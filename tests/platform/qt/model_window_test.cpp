@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/qt/qt_platform.h"
@@ -56,6 +61,76 @@ TEST_F(model_window_widget, a_grid_shows_the_selection_the_model_makes) {
     grid.select_row(9);
     window.sync_from_model();
     EXPECT_TRUE(table->selectedRanges().isEmpty());
+}
+
+// A press on a label or a panel is its click; a list passes on its double clicks and, keeping the
+// focus it is clicked into, the characters typed in it, and a character its handler swallows
+// does not reach the list.
+TEST_F(model_window_widget, labels_panels_and_lists_hand_on_presses_and_keys) {
+    ui::window_model model;
+    ui::label label;
+    ui::panel panel;
+    ui::list_box list;
+    ui::text_box box;
+    label.name = "Label7";
+    box.name = "Text1(0)";
+    panel.name = "Panel3D6(3)";
+    list.name = "List1(0)";
+    list.add_item("first");
+    list.add_item("second");
+    qt::model_window window(model);
+    auto* label_widget = new QLabel(&window);
+    auto* panel_widget = new QLabel(&window);
+    auto* list_widget = new QListWidget(&window);
+    auto* box_widget = new QLineEdit(&window);
+    window.bind(label, label_widget);
+    window.bind(box, box_widget);
+    window.bind(panel, panel_widget);
+    window.bind(list, list_widget);
+    int label_clicks = 0;
+    int panel_clicks = 0;
+    int double_clicks = 0;
+    std::vector<int> keys;
+    label.on_click = [&] { ++label_clicks; };
+    panel.on_click = [&] { ++panel_clicks; };
+    list.on_double_click = [&] { ++double_clicks; };
+    list.on_key_press = [&](int& key) {
+        keys.push_back(key);
+        if (key == 's') key = 0;
+    };
+    window.resize(400, 300);
+    label_widget->setGeometry(0, 0, 100, 20);
+    panel_widget->setGeometry(0, 30, 100, 20);
+    list_widget->setGeometry(0, 60, 200, 100);
+    box_widget->setGeometry(0, 170, 100, 20);
+    model.set_focus(box);
+    window.sync_from_model();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::mouseClick(label_widget, Qt::LeftButton);
+    QTest::mouseClick(panel_widget, Qt::LeftButton);
+    EXPECT_EQ(label_clicks, 1);
+    EXPECT_EQ(panel_clicks, 1);
+
+    list_widget->doItemsLayout();
+    const QRect second = list_widget->visualItemRect(list_widget->item(1));
+    ASSERT_TRUE(second.isValid());
+    // A double click is a click, then a press that is the double click.
+    QTest::mouseClick(list_widget->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list_widget->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(double_clicks, 1);
+    EXPECT_EQ(list.list_index, 1);
+
+    list.list_index = 0;
+    window.sync_from_model();
+    ASSERT_EQ(QApplication::focusWidget(), list_widget);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S);
+    EXPECT_EQ(keys, (std::vector<int>{'u', 's'}));
+    // Reaching the list, "s" would have gone to the line "second".
+    EXPECT_EQ(list_widget->currentRow(), 0);
 }
 
 }  // namespace
