@@ -7,6 +7,7 @@
 #include "foundation/texts.h"
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
+#include "main_window/views.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 const char* const wcf_rules_address = "https://www.worldcroquet.org/";
 
+// A box shown over the lawn leaves it to be drawn again once dismissed, as the Details menu's
+// boxes do.
+void tell_over_the_lawn(const std::string& text) {
+    show_information(text);
+    redraw_lawn();
+}
+
 // Opens a help file of the program's folder, or tells why it cannot.
 void open_help_file(const std::string& file, const std::string& missing_text) {
     const std::string path = platform::program_file(file);
@@ -24,7 +32,7 @@ void open_help_file(const std::string& file, const std::string& missing_text) {
         platform::platform().show_help(path);
         return;
     }
-    show_information(missing_text);
+    tell_over_the_lawn(missing_text);
 }
 
 }  // namespace
@@ -59,11 +67,11 @@ void menu_help_laws_wcf_Click() {
 }
 
 void menu_help_copyright_Click() {
-    show_information("Copyright Notice" + crlf2 + program_title + crlf +
-                     "Copyright (C) 2026 the TAVELIN developers" + crlf + "All rights reserved." +
-                     crlf2 +
-                     "This program is protected by copyright law and by international treaties." +
-                     crlf2 + passing_on_notice);
+    tell_over_the_lawn("Copyright Notice" + crlf2 + program_title + crlf +
+                       "Copyright (C) 2026 the TAVELIN developers" + crlf + "All rights reserved." +
+                       crlf2 +
+                       "This program is protected by copyright law and by international treaties." +
+                       crlf2 + passing_on_notice);
 }
 
 void menu_help_about_tavelin_Click() {

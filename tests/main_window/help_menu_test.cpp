@@ -4,17 +4,15 @@
 
 #include "main_window/about_window.h"
 #include "main_window/main_window.h"
-#include "main_window/startup.h"
+#include "main_window/main_window_fixture.h"
+#include "main_window/recording_canvas.h"
 #include "platform/paths.h"
-#include "support/game_fixture.h"
 
 namespace tavelin {
 namespace {
 
-class help_menu : public testing::game_test {
-  protected:
-    help_menu() { start_program({}); }
-};
+// The menu is the main window's, shown with a new game.
+using help_menu = testing::shown_main_window;
 
 TEST_F(help_menu, missing_help_files_give_their_messages) {
     const std::string folder_path = folder.string();
@@ -44,6 +42,23 @@ TEST_F(help_menu, missing_help_files_give_their_messages) {
         EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
     }
     EXPECT_TRUE(fake.help_shown.empty());
+}
+
+// Each box the menu shows over the lawn is followed by a redraw of the lawn.
+TEST_F(help_menu, the_lawn_is_redrawn_after_each_box) {
+    testing::recording_canvas canvas;
+    tvln_f1.attach_canvas(&canvas);
+    for (ui::menu_item* item :
+         {&tvln_f1.menu_help_contents, &tvln_f1.menu_help_laws_ca, &tvln_f1.menu_help_laws_usca,
+          &tvln_f1.menu_help_laws_wcf, &tvln_f1.menu_help_copyright}) {
+        canvas.shapes.clear();
+        fake.messages.clear();
+        item->click();
+        EXPECT_EQ(fake.messages.size(), 1u) << item->name;
+        EXPECT_FALSE(canvas.of(testing::drawn_shape::clear, tvln_f1.back_colour).empty())
+            << item->name;
+    }
+    tvln_f1.attach_canvas(nullptr);
 }
 
 TEST_F(help_menu, present_help_files_open_in_the_viewer) {
