@@ -291,10 +291,8 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
     fill_record(lines, blocks);
     show_loaded_position(scratch_state(), controls);
     gs.game_report = std::move(report);
-    // Framing the view empties the log, which holds the line of the position loaded.
-    const std::string log = tvln_f1.Text2.text;
+    // Framing the view empties the log: nothing of the game before stays in it.
     centre_view_on_striker();
-    tvln_f1.Text2.set_text(log);
     if (kind == saved_file_kind::game) {
         record.header_text = std::move(header_text);
         record.last_position = static_cast<int>(blocks.size());

@@ -55,7 +55,7 @@ TEST_F(saved_files, a_game_saves_and_opens_back_byte_identical) {
         std::vector<std::string>(record_slots().begin() + 1, record_slots().begin() + last + 1);
     const std::string header = gs.game_record.header_text;
     gs.game_record.unsaved_changes = 0;
-    tvln_f1.Text2.set_text("");
+    tvln_f1.Text2.set_text("Red to play\r\nPosition  9 recorded");
     open_game(path);
     ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
     EXPECT_EQ(gs.game_record.last_position, last);
@@ -64,7 +64,8 @@ TEST_F(saved_files, a_game_saves_and_opens_back_byte_identical) {
         std::vector<std::string>(record_slots().begin() + 1, record_slots().begin() + last + 1),
         recorded);
     EXPECT_EQ(gs.game_record.header_text, header);
-    EXPECT_EQ(tvln_f1.Text2.text, "Position " + std::to_string(last) + " loaded successfully");
+    // Framing the position shown empties the log: nothing of the game before stays.
+    EXPECT_EQ(tvln_f1.Text2.text, "");
     EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path + "}");
     // The position shown writes the block it was read from.
     EXPECT_EQ(position_block_text(), std::string(trimmed_blanks(recorded.back())));
@@ -103,14 +104,12 @@ TEST_F(saved_files, a_position_opens_as_position_one_of_a_new_record) {
     EXPECT_EQ(saved, gs.game_record.header_text + "\r\n" + gs.game_record.position_text + "\r\n");
     EXPECT_TRUE(tvln_f1.menu_file_save_position.enabled);
     EXPECT_FALSE(tvln_f1.menu_file_save_game.enabled);
-    const int shown = gs.game_record.position_number;
-    tvln_f1.Text2.set_text("");
+    tvln_f1.Text2.set_text("Red to play\r\nPosition  9 recorded");
     open_position(path_of("Corner.pos"));
     ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
     EXPECT_EQ(gs.game_record.position_number, 1);
     EXPECT_EQ(gs.game_record.last_position, 1);
-    EXPECT_EQ(tvln_f1.Text2.text,
-              "Position " + std::to_string(shown) + " loaded successfully\r\nPosition  1 recorded");
+    EXPECT_EQ(tvln_f1.Text2.text, "Position  1 recorded");
     EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path_of("Corner.pos") + "}");
     for (const auto& button : tvln_f1.Command3D3) EXPECT_FALSE(button.visible);
     tvln_f1.menu_file_save_position.click();
@@ -488,10 +487,12 @@ TEST_F(saved_files, the_options_window_and_the_command_line_open_files) {
     EXPECT_TRUE(tvln_f4.visible);
     EXPECT_FALSE(tvln_f1.visible);
     fake.dialog_replies.push_back({dialog_outcome::accepted, path_of("three.gam"), {}});
+    tvln_f1.Text2.set_text("Position  4 recorded");
     tvln_f4.SSCommand1[1].click();
     EXPECT_TRUE(tvln_f1.visible);
     EXPECT_EQ(gs.game_record.position_number, 4);
     EXPECT_EQ(gs.game_record.file_loaded, -1);
+    EXPECT_EQ(tvln_f1.Text2.text, "");
 
     // The command line, with a path relative to the folder the program started in.
     reset_program_state();
@@ -503,6 +504,7 @@ TEST_F(saved_files, the_options_window_and_the_command_line_open_files) {
     EXPECT_TRUE(tvln_f1.visible);
     EXPECT_EQ(gs.game_record.position_number, 4);
     EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path_of("three.gam") + "}");
+    EXPECT_EQ(tvln_f1.Text2.text, "");
 }
 
 TEST_F(saved_files, a_temporary_record_folder_that_is_not_private_is_not_used) {
