@@ -1,7 +1,7 @@
 #pragma once
 // The developer's own displays (the planner's reasoning, the split-shot calculator's choice of
-// model) show only when the developer name is set and is the user's name, so nobody else meets
-// them.  Both names are the settings file's "Owner name" and
+// model, the rendered view's frame timings) show only when the developer name is set and is the
+// user's name, so nobody else meets them.  Both names are the settings file's "Owner name" and
 // "Developer name", empty unless the developer writes them there.
 
 namespace tavelin {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/developer_switch.h"
 #include "foundation/game_state.h"
 #include "foundation/game_view.h"
 #include "foundation/interaction.h"
@@ -35,10 +36,11 @@ int picture_pixels(double twips) {
     return static_cast<int>(std::lround(twips / ui::twips_per_pixel));
 }
 
-void show_timing(const std::string& text, const std::string& tooltip) {
-    auto& label = tvln_f1.Label7;
-    label.caption = text;
-    if (!tooltip.empty()) label.tooltip = tooltip;
+// The frame timings are the developer's, read in the instruction line's tooltip: the line itself
+// goes on saying what the player does next.
+void show_timing(const std::string& text, const std::string& description) {
+    if (!developer_display_on()) return;
+    tvln_f1.Label7.tooltip = description.empty() ? text : description + ": " + text;
 }
 
 void redraw_camera() {

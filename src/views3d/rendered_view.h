@@ -36,7 +36,8 @@ void renew_rendered_sizes();
 // The picture's size in pixels, which the projection's aspect follows.
 void set_rendered_picture_size(int width, int height);
 
-// Where each frame's timings are shown: the text and its tooltip (empty: the tooltip stays).
+// Where each frame's timings are shown: the numbers and what they are (empty for a frame whose
+// numbers are named in their text).
 void set_rendered_timing_display(std::function<void(const std::string&, const std::string&)> show);
 
 }  // namespace tavelin

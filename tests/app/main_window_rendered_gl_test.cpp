@@ -44,6 +44,7 @@ class main_window_rendered : public testing::game_test {
 
 TEST_F(main_window_rendered, the_view_item_shows_the_lawn_drawn_in_the_picture) {
     ASSERT_NE(view_item(), nullptr);
+    const std::string instruction = tvln_f1.Label7.caption;
     view_item()->trigger();
     QTest::qWait(50);
     auto* picture = widget.rendered_view();
@@ -59,8 +60,9 @@ TEST_F(main_window_rendered, the_view_item_shows_the_lawn_drawn_in_the_picture) 
     }
     EXPECT_GT(lawn, 10);
     EXPECT_GT(stripes, 10);
-    EXPECT_EQ(tvln_f1.Label7.tooltip,
-              "Time to initialise objects, initialise scene, render objects (copy render surface)");
+    // The frame timings are the developer's: the instruction line keeps its instruction.
+    EXPECT_EQ(tvln_f1.Label7.caption, instruction);
+    EXPECT_EQ(tvln_f1.Label7.tooltip, "");
     widget.grab().save(QString::fromStdString((folder / "main_window.png").string()));
 }
 

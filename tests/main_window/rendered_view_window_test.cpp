@@ -47,9 +47,6 @@ TEST_F(rendered_view_window, choosing_the_view_draws_its_first_frame) {
     EXPECT_TRUE(w.picDisplayArea.visible);
     EXPECT_EQ(w.Text2.text, "");
     EXPECT_EQ(dx_camera.fov_deg, 45);
-    EXPECT_EQ(w.Label7.tooltip,
-              "Time to initialise objects, initialise scene, render objects (copy render surface)");
-    EXPECT_EQ(w.Label7.caption.back(), ')');
 
     // A redraw builds the scene from the game as it now is.
     gs.ball_state.ball_x[1] = 20;
@@ -57,6 +54,32 @@ TEST_F(rendered_view_window, choosing_the_view_draws_its_first_frame) {
     EXPECT_EQ(device.presents, 2);
     EXPECT_FLOAT_EQ(dx_scene.vertices[static_cast<std::size_t>(dx_scene.part_start.ball_caps[1])].x,
                     20.f);
+}
+
+// The instruction line goes on saying what the player does next, in the view and after it; the
+// frame timings show in its tooltip on the developer display alone.
+TEST_F(rendered_view_window, the_frame_timings_are_the_developers_alone) {
+    auto& w = tvln_f1;
+    const std::string instruction = "Place Red next to Blue";
+    w.Label7.caption = instruction;
+    choose();
+    gs.ball_state.moved_this_stroke[2] = 1;
+    draw_rendered_animation_frame(0, true);
+    EXPECT_EQ(w.Label7.caption, instruction);
+    EXPECT_EQ(w.Label7.tooltip, "");
+    w.menu_view_plan.click();
+    EXPECT_EQ(w.Label7.caption, instruction);
+
+    gs.display_settings.owner_name = gs.display_settings.developer_name = "Ann";
+    choose();
+    EXPECT_EQ(w.Label7.caption, instruction);
+    const std::string full_frame =
+        "Time to initialise objects, initialise scene, render objects (copy render surface): ";
+    ASSERT_EQ(w.Label7.tooltip.substr(0, full_frame.size()), full_frame);
+    EXPECT_EQ(w.Label7.tooltip.back(), ')');
+    draw_rendered_animation_frame(0, true);
+    EXPECT_EQ(w.Label7.tooltip.substr(0, 6), "Total=");
+    EXPECT_EQ(w.Label7.caption, instruction);
 }
 
 TEST_F(rendered_view_window, a_device_failure_is_reported_and_staying_returns_to_the_plan_view) {
@@ -188,7 +211,6 @@ TEST_F(rendered_view_window, an_animation_frame_shows_the_balls_at_their_samples
     draw_rendered_animation_frame(3, true);
     EXPECT_EQ(dx_scene.ball_position[2], (std::array<double, 4>{0, 9, 11, 0.25}));
     EXPECT_EQ(device.frames_cleared.back(), false);
-    EXPECT_EQ(tvln_f1.Label7.caption.substr(0, 6), "Total=");
     draw_rendered_animation_frame(3, false);
     EXPECT_EQ(device.frames_cleared.back(), true);
 }
