@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "foundation/course_table.h"
 #include "foundation/options_window.h"
 #include "foundation/toss_window.h"
@@ -153,6 +158,30 @@ TEST_F(automatic_play, a_stop_in_the_game_before_does_not_hold_back_a_new_game) 
     new_game_with(association_laws, four_point, 2, {0, 1, 1, 1, 1});
     Timer1_Timer();
     EXPECT_EQ(state(), game_over);
+}
+
+// The game clock runs in real time through the computer's turns: the one-second timer's ticks
+// that its yields let through show the time as it passes, and time is called during its go.
+TEST_F(automatic_play, the_clock_runs_through_the_computers_turns) {
+    new_game_with(wcf_golf_laws, golf_13, 2, {0, 1, 1, 1, 1});
+    gs.game_options.time_limit_seconds = 60;
+    fake.tick_step = 0;
+    std::vector<std::string> shown;
+    fake.on_pump = [&] {
+        fake.clock_ms += 1000;
+        Timer1_Timer();
+        if (gs.turn_state.number_of_turns > 1) shown.push_back(tvln_f1.Label2.caption);
+        if (gs.turn_state.number_of_turns > 4 && stop_button_shown()) tvln_f1.Command3D6.click();
+    };
+    Timer1_Timer();
+    fake.on_pump = nullptr;
+    ASSERT_GT(shown.size(), 60u);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size())
+        << "a new second at every tick";
+    const auto texts = fake.message_texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].find("Time is called during "), 0u) << texts[0];
 }
 
 // F8 plays one action for the side to play, whoever controls it: the first turn's ball is

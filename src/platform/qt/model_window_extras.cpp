@@ -373,12 +373,16 @@ void model_window::bind(ui::picture_box& control, QWidget* widget) {
 }
 
 void model_window::bind(ui::timer& control, QTimer* timer) {
-    connect(timer, &QTimer::timeout, this, [&control] {
+    // The tick runs after the timer's own event has ended: a timer does not fire again while its
+    // event is being handled, and a tick may run for minutes (automatic play starts in one), so
+    // the ticks that its yields let through must still come.
+    const auto tick = [&control] {
         // A dialog or message box runs its own event loop inside a handler of the game, which
         // the timer must not interrupt: the tick is left out.
         if (QApplication::activeModalWidget() != nullptr) return;
         if (control.on_timer) run_handler(control.on_timer);
-    });
+    };
+    connect(timer, &QTimer::timeout, this, tick, Qt::QueuedConnection);
     syncers.push_back([&control, timer] {
         const bool running = control.enabled && control.interval_ms > 0;
         if (running && timer->interval() != control.interval_ms)

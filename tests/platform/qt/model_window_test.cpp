@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,35 @@ TEST_F(model_window_widget, labels_panels_and_lists_hand_on_presses_and_keys) {
     EXPECT_EQ(keys, (std::vector<int>{'u', 's'}));
     // Reaching the list, "s" would have gone to the line "second".
     EXPECT_EQ(list_widget->currentRow(), 0);
+}
+
+// A tick that runs long and yields, as automatic play started by the one-second timer does, lets
+// the timer's next ticks through its yields.
+TEST_F(model_window_widget, a_long_tick_lets_the_next_ticks_through_its_yields) {
+    ui::window_model model;
+    ui::timer timer;
+    timer.name = "Timer1";
+    timer.interval_ms = 10;
+    qt::model_window window(model);
+    window.bind(timer, new QTimer(&window));
+    int nested = 0;
+    bool inside = false;
+    timer.on_timer = [&] {
+        if (inside) {
+            ++nested;
+            return;
+        }
+        inside = true;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000 && nested < 3) services.pump_events();
+        inside = false;
+    };
+    window.sync_from_model();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && nested < 3) QCoreApplication::processEvents();
+    EXPECT_GE(nested, 3);
 }
 
 }  // namespace
