@@ -27,6 +27,7 @@
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
 #include "main_window/planner_display.h"
+#include "main_window/stroke_controls.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -224,8 +225,8 @@ bool play_planned_croquet_stroke() {
         presses.push_back(croquet_placement_press(C, b));
     if (!place_at_first_taken(presses)) return true;
     if (state() != croquet_stroke) return true;
-    write_stroke_boxes(plain_number_text(best.strength));
-    tvln_f1.Text3.set_text(plain_number_text(best.ratio));
+    write_stroke_boxes(best.strength);
+    write_exact_ratio(best.ratio);
     // A take-off is aimed almost square to the line of centres, and an error of aim may carry
     // it past, where the window refuses the stroke: it is aimed again a little nearer the line, as
     // it is when the ball had to be placed elsewhere than planned.
@@ -300,14 +301,14 @@ bool play_golf_stroke() {
     const spot at = lawn_position(s);
     const hoop_shot shot = plan_hoop_shot(s, at.x, at.y);
     if (shot.result == 0) {
-        write_stroke_boxes(plain_number_text(shot.strength));
+        write_stroke_boxes(shot.strength);
         view().log() = "Going for hoop";
         press_on_lawn(ui::left_button, {shot.aim_x, shot.aim_y});
         return true;
     }
     const auto found = search_single_ball_stroke(s, play_lawn_checks());
     if (!found || gs.run_control.stop_requested != 0) return false;
-    write_stroke_boxes(found->strength);
+    write_stroke_boxes(numeric_value(found->strength));
     press_on_lawn(ui::left_button, {found->aim_x, found->aim_y});
     return true;
 }

@@ -10,11 +10,11 @@
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/message_log.h"
-#include "foundation/number_text.h"
 #include "laws/turn_start.h"
 #include "main_window/american_deadness.h"
 #include "main_window/computer_presses.h"
 #include "main_window/main_window.h"
+#include "main_window/stroke_controls.h"
 #include "physics/split_shot.h"
 
 namespace tavelin {
@@ -130,8 +130,8 @@ bool play_unplanned_croquet_stroke() {
         croqueted_distance *= 0.8;
     } while (feasible && strength > gs.lawn_friction.max_hit_distance);
     if (!feasible) return true;
-    write_stroke_boxes(plain_number_text(strength));
-    tvln_f1.Text3.set_text(plain_number_text(ratio));
+    write_stroke_boxes(strength);
+    write_exact_ratio(ratio);
     press_on_lawn(ui::left_button, at_bearing(S, swing, 1));
     log_on_new_line("Computer drives towards its next hoop.");
     return true;

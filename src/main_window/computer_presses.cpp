@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "foundation/game_state.h"
-#include "foundation/number_text.h"
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
+#include "main_window/stroke_controls.h"
 
 namespace tavelin {
 
@@ -17,13 +17,13 @@ void press_to_confirm() {
     press_on_lawn(ui::right_button, {0, 0});
 }
 
-void write_stroke_boxes(const std::string& strength) {
-    tvln_f1.Text1[0].set_text(strength);
+void write_stroke_boxes(double strength) {
+    write_exact_strength(strength);
     tvln_f1.Text1[1].set_text("0");
 }
 
 void strike_towards(spot aim, double strength) {
-    write_stroke_boxes(plain_number_text(strength));
+    write_stroke_boxes(strength);
     press_on_lawn(ui::left_button, aim);
 }
 

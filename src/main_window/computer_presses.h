@@ -2,7 +2,6 @@
 // The computer's hand on the main window: the presses on the lawn and the stroke boxes it fills,
 // exactly as a person's mouse and keys would give them.
 
-#include <string>
 #include <vector>
 
 #include "computer_player/spot.h"
@@ -15,8 +14,9 @@ void press_on_lawn(int button, spot at);
 // The right press at (0, 0) that confirms a placement.
 void press_to_confirm();
 
-// The strength box, and a jump angle of 0.
-void write_stroke_boxes(const std::string& strength);
+// The strength box, shown in its own format with the exact strength kept for the stroke, and a
+// jump angle of 0.
+void write_stroke_boxes(double strength);
 
 // A single-ball stroke of the strength towards the point.
 void strike_towards(spot aim, double strength);

@@ -170,6 +170,12 @@ struct setup_backup {
     per_ball<int> saved_hoop_at_turn_start{};
 };
 
+// A number the program wrote into a box rounded to the box's width, and the number itself.
+struct written_number {
+    std::string shown;
+    double exact = 0;
+};
+
 // The main window's own working state, shared by the play logic that lives in it.
 struct main_window_state {
     long back_colour = rgb(0, 128, 0);  // the lawn's green, which clearing the picture leaves
@@ -187,6 +193,10 @@ struct main_window_state {
     // What the instruction line said when the stroke's replacement began: once the balls are
     // back, the player goes on with it.
     std::string instruction_after_stroke;
+    // The computer's strength and ratio, which their boxes show rounded: a stroke played while a
+    // box still shows what the computer wrote is played at the computer's exact value.
+    written_number strength_written;
+    written_number ratio_written;
     int setup_ball = 0;  // the ball chosen in the Set Up Position frame, 1..4
     ::tavelin::setup_backup setup_backup;
     // -1/0: the Set Up Position frame is filling its clip lists, which are then not choices.

@@ -49,7 +49,7 @@ bool jump_angle_accepted() {
 bool strength_accepted() {
     auto& w = tvln_f1;
     auto& box = w.Text1[0];
-    const double strength = numeric_value(box.text);
+    const double strength = strength_in_box();
     if (box.text.empty() || strength == 0) {
         w.set_focus(box);
         beep_if_sound();
@@ -74,7 +74,7 @@ bool ratio_accepted() {
         w.set_focus(w.Text3);
         return false;
     }
-    const double ratio = numeric_value(w.Text3.text);
+    const double ratio = ratio_in_box();
     if (ratio > 10 || ratio < 1) {
         beep_if_sound();
         w.set_focus(w.Text3);

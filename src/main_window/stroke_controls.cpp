@@ -28,7 +28,40 @@ int gauge_max(int index) {
     return tvln_f1.Gauge1[static_cast<std::size_t>(index)].max;
 }
 
+// The text's change forgets the value written before; this one is kept once it is shown.
+void write_exact(ui::text_box& box, written_number& written, double value) {
+    const std::string shown = stroke_box_text(value);
+    box.set_text(shown);
+    written = {shown, value};
+}
+
+double value_in(const ui::text_box& box, const written_number& written) {
+    return box.text == written.shown ? written.exact : numeric_value(box.text);
+}
+
 }  // namespace
+
+std::string stroke_box_text(double value) {
+    const double magnitude = std::fabs(value);
+    const int decimals = magnitude >= 99.95 ? 0 : magnitude >= 9.995 ? 1 : 2;
+    return plain_number_text(numeric_value(fixed_text(value, decimals)));
+}
+
+void write_exact_strength(double strength) {
+    write_exact(tvln_f1.Text1[0], tvln_f1.strength_written, strength);
+}
+
+void write_exact_ratio(double ratio) {
+    write_exact(tvln_f1.Text3, tvln_f1.ratio_written, ratio);
+}
+
+double strength_in_box() {
+    return value_in(tvln_f1.Text1[0], tvln_f1.strength_written);
+}
+
+double ratio_in_box() {
+    return value_in(tvln_f1.Text3, tvln_f1.ratio_written);
+}
 
 void gauges() {
     const auto& options = gs.game_options;
@@ -72,6 +105,7 @@ void Gauge1_MouseDown(int index, double x) {
 }
 
 void Text1_Change(int index) {
+    if (index == 0) tvln_f1.strength_written = {};
     auto& gauge = tvln_f1.Gauge1[static_cast<std::size_t>(index)];
     const double x = box_value(index);
     if (x > gauge.max)
@@ -169,6 +203,7 @@ void connect_stroke_controls(main_window& window) {
     for (int k = 1; k <= 4; ++k)
         window.Option2[static_cast<std::size_t>(k)].on_click = [k] { Option2_Click(k); };
     window.Text3.on_key_press = Text3_KeyPress;
+    window.Text3.on_change = [] { tvln_f1.ratio_written = {}; };
     window.Text2.on_click = Text2_Click;
     window.Text2.on_key_press = Text2_KeyPress;
 }

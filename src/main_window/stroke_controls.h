@@ -3,7 +3,20 @@
 // buttons beside them, and the message log.  The values are checked when a stroke is played,
 // not here.
 
+#include <string>
+
 namespace tavelin {
+
+// A strength or ratio as its box shows it: in the four characters a person may type there.
+std::string stroke_box_text(double value);
+// The computer's strength and ratio: shown in their boxes' own format, the exact value kept
+// behind the text.
+void write_exact_strength(double strength);
+void write_exact_ratio(double ratio);
+// What the strength and ratio boxes stand for: the exact value written there until the text
+// changes, else the number the text holds.
+double strength_in_box();
+double ratio_in_box();
 
 // Shows the jump-angle controls exactly when the next stroke is a single-ball stroke; a hidden
 // jump angle is 0.
@@ -16,7 +29,8 @@ void button_set();
 // A click at x twips from the left of gauge `index` (0 strength, 1 jump angle) writes the value
 // under it, 1 to the gauge's maximum, into its box.
 void Gauge1_MouseDown(int index, double x);
-// The gauge follows its box's number; the text itself is never corrected.
+// The gauge follows its box's number; the text itself is never corrected.  A change of the
+// strength's text forgets the exact value written there.
 void Text1_Change(int index);
 void Text1_KeyPress(int index, int& key);
 // One yard or degree up or down; strengths below a yard go by tenths.

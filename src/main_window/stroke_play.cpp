@@ -148,7 +148,7 @@ bool play_single_ball_stroke(double x, double y) {
     double jump = operation.jump_angle;
     if (!replaying()) {
         direction = bearing_from_striker(x, y);
-        strength = numeric_value(w.Text1[0].text);
+        strength = strength_in_box();
         jump = numeric_value(w.Text1[1].text);
         apply_shooting_errors(strength, direction, striker_handicap());
         operation.stroke_direction = direction;
@@ -170,7 +170,6 @@ bool play_single_ball_stroke(double x, double y) {
 }
 
 bool play_croquet_stroke(double x, double y) {
-    auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     auto& operation = gs.recorded_operation;
     const double pi = gs.physics_constants.pi;
@@ -183,7 +182,7 @@ bool play_croquet_stroke(double x, double y) {
         aim = bearing_from_striker(x, y);
         line =
             bearing_from_striker(gs.ball_state.ball_x[croqueted], gs.ball_state.ball_y[croqueted]);
-        strength = numeric_value(w.Text1[0].text);
+        strength = strength_in_box();
         // The error falls on the line of the two balls and on the strength, never on the aim.
         apply_shooting_errors(strength, line, striker_handicap());
         operation.stroke_direction = aim;

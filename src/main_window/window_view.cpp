@@ -38,6 +38,10 @@ class main_window_game_view final : public game_view {
     ui::gauge& strength_gauge() override { return tvln_f1.Gauge1[0]; }
     ui::text_box& jump_angle_box() override { return tvln_f1.Text1[1]; }
     ui::text_box& ratio_box() override { return tvln_f1.Text3; }
+    void show_stroke_values(double strength, double ratio) override {
+        write_exact_strength(strength);
+        write_exact_ratio(ratio);
+    }
     ui::command_button& bisque_button() override { return tvln_f1.Command3D1; }
     ui::command_button& claim_button() override { return tvln_f1.Command3D2; }
     ui::command_button& removal_button() override { return tvln_f1.Command3D5; }

@@ -677,9 +677,8 @@ void show_read_position(const shared_state& state, const position_controls& cont
     view().striker_player().caption = striker > 0 ? striker_player_text(gs) : "";
     view().turn_count().caption = std::to_string(gs.turn_state.number_of_turns);
     const auto& operation = gs.recorded_operation;
-    view().strength_box().set_text(plain_number_text(operation.strength));
+    view().show_stroke_values(operation.strength, operation.croquet_ratio);
     view().jump_angle_box().set_text(plain_number_text(operation.jump_angle));
-    view().ratio_box().set_text(plain_number_text(operation.croquet_ratio));
     if (gs.user_movements.user_movements_exist != 0) {
         if (striker == 0) {
             platform::platform().message_box(" this should not happen in open file", program_title,

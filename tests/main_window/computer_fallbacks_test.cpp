@@ -1,12 +1,29 @@
 #include "main_window/computer_fallbacks.h"
 
 #include "foundation/course_table.h"
+#include "foundation/number_text.h"
 #include "main_window/computer_position_fixture.h"
+#include "main_window/stroke_controls.h"
 
 namespace tavelin {
 namespace {
 
-class computer_fallbacks : public testing::computer_position_test {};
+class computer_fallbacks : public testing::computer_position_test {
+  protected:
+    // Black has roqueted blue into a cluster with red and yellow, and is to take croquet.
+    void lay_out_cluster() {
+        lay_out(usca_laws, standard_26,
+                {{7.908, 6.663, 8}, {8.180, 7.282, 5}, {-1, 19.388, 4, in_hand}, {8.339, 6.364, 1}},
+                {0, 10, 4}, 1, 55);
+        auto& turn = gs.turn_state;
+        turn.striker = 3;
+        turn.croqueted_ball = 1;
+        turn.roqueted_ball = 1;
+        turn.next_shot_state = place_for_croquet;
+        gs.ball_state.roqueted_this_turn[1] = 1;
+        gs.ball_state.deadness[3][1] = 1;
+    }
+};
 
 // Blue lies in the jaws of the hoop that red and black both need, red in front of it: each side
 // can only leave, and leaves.  Once nobody has scored for ten turns, red is played through its
@@ -52,22 +69,31 @@ TEST_F(computer_fallbacks, with_no_plan_the_ball_goes_the_open_way_towards_its_h
 // Black has roqueted blue into a cluster with red and yellow, and every take-off the planner
 // knows is blocked: the computer still takes croquet, driving blue towards black's wicket.
 TEST_F(computer_fallbacks, a_croquet_stroke_with_no_plan_is_driven_towards_the_hoop) {
-    lay_out(usca_laws, standard_26,
-            {{7.908, 6.663, 8}, {8.180, 7.282, 5}, {-1, 19.388, 4, in_hand}, {8.339, 6.364, 1}},
-            {0, 10, 4}, 1, 55);
-    auto& turn = gs.turn_state;
-    turn.striker = 3;
-    turn.croqueted_ball = 1;
-    turn.roqueted_ball = 1;
-    turn.next_shot_state = place_for_croquet;
-    gs.ball_state.roqueted_this_turn[1] = 1;
-    gs.ball_state.deadness[3][1] = 1;
+    lay_out_cluster();
     const long strokes = tvln_f1.strokes_played;
     play();
     EXPECT_TRUE(logged("Computer drives towards its next hoop.")) << log();
     EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
     EXPECT_NE(gs.turn_state.next_shot_state, croquet_stroke);
     EXPECT_NE(gs.turn_state.next_shot_state, place_for_croquet);
+}
+
+// The strength and ratio of the computer's stroke show in their boxes as a person would type
+// them, while the stroke, and the record a replay plays it from, take them exactly.
+TEST_F(computer_fallbacks, the_boxes_show_the_computers_values_in_their_format) {
+    lay_out_cluster();
+    play();
+    const auto& w = tvln_f1;
+    const double strength = w.strength_written.exact;
+    const double ratio = w.ratio_written.exact;
+    EXPECT_EQ(w.Text1[0].text, stroke_box_text(strength));
+    EXPECT_EQ(w.Text3.text, stroke_box_text(ratio));
+    EXPECT_LE(w.Text1[0].text.size(), 4u);
+    EXPECT_LE(w.Text3.text.size(), 4u);
+    ASSERT_NE(numeric_value(w.Text1[0].text), strength) << "a value the box rounds";
+    const recorded_operation& played = gs.recorded_operation;
+    EXPECT_EQ(played.strength, strength);
+    EXPECT_EQ(played.croquet_ratio, ratio);
 }
 
 }  // namespace

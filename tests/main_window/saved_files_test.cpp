@@ -11,6 +11,7 @@
 #include "main_window/program_state.h"
 #include "main_window/saved_game_fixture.h"
 #include "main_window/startup.h"
+#include "main_window/stroke_controls.h"
 #include "platform/paths.h"
 
 namespace tavelin {
@@ -505,6 +506,22 @@ TEST_F(saved_files, the_options_window_and_the_command_line_open_files) {
     EXPECT_EQ(gs.game_record.position_number, 4);
     EXPECT_EQ(tvln_f1.caption, program_title + "  -  {" + path_of("three.gam") + "}");
     EXPECT_EQ(tvln_f1.Text2.text, "");
+}
+
+// A position read shows its stroke's strength and ratio in their boxes' own format, and a stroke
+// played from it with the boxes as they stand takes them as recorded.
+TEST_F(saved_files, a_position_read_shows_its_strokes_values_in_the_boxes_format) {
+    play_a_few_positions();
+    gs.recorded_operation.strength = 12.3456789;
+    gs.recorded_operation.croquet_ratio = 3.14159;
+    const std::string block = position_block_text();
+    tvln_f1.Text1[0].set_text("15");
+    tvln_f1.Text3.set_text("4");
+    ASSERT_TRUE(read_position_text(block));
+    EXPECT_EQ(tvln_f1.Text1[0].text, "12.3");
+    EXPECT_EQ(tvln_f1.Text3.text, "3.14");
+    EXPECT_DOUBLE_EQ(strength_in_box(), 12.3456789);
+    EXPECT_DOUBLE_EQ(ratio_in_box(), 3.14159);
 }
 
 TEST_F(saved_files, a_temporary_record_folder_that_is_not_private_is_not_used) {

@@ -16,6 +16,32 @@ class stroke_controls : public testing::game_test {
     static std::string& jump() { return tvln_f1.Text1[1].text; }
 };
 
+// The computer's strength and ratio show as a person would type them, in at most four
+// characters, while a stroke takes them exactly; a text typed over them counts as it reads.
+TEST_F(stroke_controls, the_computers_values_show_in_the_boxes_format_and_stay_exact) {
+    struct shown_case {
+        double value;
+        const char* text;
+    } const cases[] = {
+        {23.950291, "24"}, {41.47, "41.5"}, {9.996, "10"},     {9.949, "9.95"},
+        {0.5, "0.5"},      {123.4, "123"},  {3.14159, "3.14"}, {0, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stroke_box_text(c.value), c.text) << c.value;
+
+    write_exact_strength(23.950291);
+    write_exact_ratio(3.14159);
+    EXPECT_EQ(strength(), "24");
+    EXPECT_EQ(tvln_f1.Text3.text, "3.14");
+    EXPECT_EQ(tvln_f1.Gauge1[0].value, 24);
+    EXPECT_EQ(strength_in_box(), 23.950291);
+    EXPECT_EQ(ratio_in_box(), 3.14159);
+    // Typed again as it was shown, the text is what counts.
+    for (const char* typed : {"2", "24"}) tvln_f1.Text1[0].set_text(typed);
+    for (const char* typed : {"3.", "3.14"}) tvln_f1.Text3.set_text(typed);
+    EXPECT_EQ(strength_in_box(), 24);
+    EXPECT_EQ(ratio_in_box(), 3.14);
+}
+
 TEST_F(stroke_controls, the_jump_angle_is_offered_only_for_a_single_ball_stroke) {
     struct jump_case {
         int laws, is_golf, state;
