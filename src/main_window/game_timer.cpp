@@ -94,6 +94,11 @@ void choose_computer_ball() {
 
 }  // namespace
 
+void show_game_clock() {
+    if (gs.turn_state.next_shot_state == game_over) return;
+    tvln_f1.Label2.caption = clock_text(elapsed_game_seconds());
+}
+
 double pause_before_computer_choice() {
     const int m = gs.display_settings.speedup_factor;
     return m == as_fast_as_possible ? 0 : 3 / std::pow(2.0, m - 1);
@@ -123,12 +128,9 @@ void tick_once() {
     pan_while_arrow_keys_held();
     const auto& turn = gs.turn_state;
     if (turn.next_shot_state == game_over) return;
-    if (gs.run_control.game_start_ticks == -1) {
-        tvln_f1.Label2.caption = clock_text(0);
-        return;
-    }
+    show_game_clock();
+    if (gs.run_control.game_start_ticks == -1) return;
     const double elapsed = elapsed_game_seconds();
-    tvln_f1.Label2.caption = clock_text(elapsed);
     const long limit = gs.game_options.time_limit_seconds;
     if (limit > 0 && elapsed > static_cast<double>(limit) && turn.time_called == not_called)
         call_time();

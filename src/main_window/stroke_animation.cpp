@@ -8,6 +8,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "main_window/game_timer.h"
 #include "main_window/main_window.h"
 #include "main_window/rendered_view_window.h"
 #include "main_window/three_quarter_view.h"
@@ -82,7 +83,7 @@ class animated_view {
 
 // Holds sample s back until s frame intervals after the start on the platform's clock, so the
 // stroke plays in its own time; drawing that has fallen behind makes the wait negative, and it is
-// skipped.
+// skipped.  The game clock goes on with the frames, as no tick of the timer comes meanwhile.
 class frame_pacing {
   public:
     explicit frame_pacing(int factor) : speedup(factor) {
@@ -95,6 +96,7 @@ class frame_pacing {
         if (speedup <= 0) return;
         const auto elapsed_ms = static_cast<std::uint32_t>(platform::platform().ticks() - start);
         wait_seconds(s * interval - elapsed_ms / 1000.0);
+        show_game_clock();
     }
     void final_pause() const {
         if (speedup > 0) wait_seconds(0.5 / speed);

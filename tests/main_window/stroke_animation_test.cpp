@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "main_window/main_window_fixture.h"
@@ -18,14 +19,16 @@ namespace {
 
 using testing::drawn_shape;
 
-// Keeps the window's pointer at every disc or circle drawn.
+// Keeps the window's pointer and game clock at every disc or circle drawn.
 class pointer_watching_canvas : public testing::recording_canvas {
   public:
     std::vector<int> pointers;
+    std::vector<std::string> clocks;
 
   protected:
     void draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) override {
         pointers.push_back(tvln_f1.mouse_pointer);
+        clocks.push_back(tvln_f1.Label2.caption);
         recording_canvas::draw_circle(centre, radius, outline, fill);
     }
 };
@@ -57,6 +60,7 @@ class stroke_animation : public testing::shown_main_window {
     void animate() {
         canvas.shapes.clear();
         canvas.pointers.clear();
+        canvas.clocks.clear();
         fake.refresh_ticks.clear();
         fake.sounds.clear();
         animate_stroke();
@@ -105,6 +109,20 @@ TEST_F(stroke_animation, paces_the_frames_and_the_final_pause_by_the_speedup_fac
         EXPECT_GE(pause, c.pause_ms);
         EXPECT_LE(pause, c.pause_ms + 4);
     }
+}
+
+// No tick of the timer comes while a stroke is shown: the game clock goes on with the frames.
+TEST_F(stroke_animation, the_game_clock_goes_on_through_the_frames) {
+    sample_straight_run(50);
+    gs.display_settings.speedup_factor = 1;
+    gs.display_settings.show_trails = 0;
+    fake.clock_ms = 10'000;
+    gs.run_control.game_start_ticks = 9'500;
+    animate();
+    ASSERT_FALSE(canvas.clocks.empty());
+    EXPECT_EQ(canvas.clocks.front(), "00:00:00");
+    EXPECT_EQ(canvas.clocks.back(), "00:00:03");
+    EXPECT_TRUE(std::is_sorted(canvas.clocks.begin(), canvas.clocks.end()));
 }
 
 TEST_F(stroke_animation, a_stroke_of_one_sample_is_one_frame_without_trails_and_none_with) {
