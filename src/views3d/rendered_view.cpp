@@ -24,7 +24,12 @@ namespace {
 render_device* device = nullptr;
 bool ready = false;
 int picture_width = 1, picture_height = 1;
-std::function<void(const std::string&, const std::string&)> show_timing;
+// Made on first use: the main window sets it while the program's globals are being made, which
+// may come before those of this file.
+std::function<void(const std::string&, const std::string&)>& timing_display() {
+    static std::function<void(const std::string&, const std::string&)> shown;
+    return shown;
+}
 
 // The clear colour is the lawn's wherever no stripe is drawn.
 constexpr long lawn_clear_colour = 0x008000;
@@ -47,7 +52,7 @@ void load_every_texture() {
 }
 
 void show(const std::string& text, const std::string& tooltip) {
-    if (show_timing) show_timing(text, tooltip);
+    if (const auto& shown = timing_display()) shown(text, tooltip);
 }
 
 // The crown takes the colour its uprights have in every other view.
@@ -177,7 +182,7 @@ void set_rendered_picture_size(int width, int height) {
 
 void set_rendered_timing_display(
     std::function<void(const std::string&, const std::string&)> shown) {
-    show_timing = std::move(shown);
+    timing_display() = std::move(shown);
 }
 
 bool DXInitializeDirect3D(int width, int height) {

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "foundation/equipment_sizes.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
+#include "main_window/startup.h"
 #include "main_window/views.h"
+#include "platform/paths.h"
 #include "views3d/recording_device.h"
 #include "views3d/rendered_camera.h"
 #include "views3d/rendered_options_window.h"
@@ -33,6 +39,28 @@ class rendered_view_window : public testing::shown_main_window {
 
     testing::recording_device device;
 };
+
+// The main window is made with the program's other globals, in an order of the linker's choosing,
+// and sets the rendered view's timing display as it is made: the display stays set whichever of
+// them was made first.  Nothing here makes the program's state afresh, as the fixtures do.
+TEST(rendered_view_window_at_start, the_timing_display_set_as_the_window_is_made_stays_set) {
+    static testing::fake_platform fake;
+    platform::install_platform(fake);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tavelin-start-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    platform::set_folders({folder, folder});
+    testing::recording_device device;
+    install_render_device(&device);
+    start_program({});
+    ui::hide_form(tvln_f4);
+    ui::show_form(tvln_f1);
+    gs.display_settings.owner_name = gs.display_settings.developer_name = "Ann";
+    tvln_f1.menu_view_directx.click();
+    EXPECT_FALSE(tvln_f1.Label7.tooltip.empty());
+    install_render_device(nullptr);
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(rendered_view_window, choosing_the_view_draws_its_first_frame) {
     auto& w = tvln_f1;
