@@ -50,19 +50,36 @@ int play_trial(const corpus_stroke& stroke) {
     return testing::stroke_events();
 }
 
+// The distinct events of each stroke, counted before the timing so that counting them costs it
+// nothing.
+std::vector<int> distinct_events_of(const std::vector<corpus_stroke>& strokes,
+                                    int (*played)(const corpus_stroke&)) {
+    std::vector<int> distinct;
+    for (const auto& stroke : strokes) {
+        played(stroke);
+        distinct.push_back(testing::stroke_distinct_events());
+    }
+    return distinct;
+}
+
+// Per stroke and per event: "event" counts the records written, "distinct" the events (a contact
+// of two balls is one event, though it writes two records for each ball).
 void time_strokes(benchmark::State& state, const std::vector<corpus_stroke>& strokes,
                   int (*played)(const corpus_stroke&)) {
     prepare_game();
+    const auto distinct = distinct_events_of(strokes, played);
     std::size_t next = 0;
-    double events = 0;
+    double events = 0, distinct_events = 0;
     for (auto _ : state) {
         events += played(strokes[next]);
+        distinct_events += distinct[next];
         if (++next == strokes.size()) next = 0;
     }
-    state.counters["events/stroke"] =
-        benchmark::Counter(events, benchmark::Counter::kAvgIterations);
-    state.counters["s/event"] =
-        benchmark::Counter(events, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    using counter = benchmark::Counter;
+    state.counters["events/stroke"] = counter(events, counter::kAvgIterations);
+    state.counters["s/event"] = counter(events, counter::kIsRate | counter::kInvert);
+    state.counters["distinct/stroke"] = counter(distinct_events, counter::kAvgIterations);
+    state.counters["s/distinct"] = counter(distinct_events, counter::kIsRate | counter::kInvert);
 }
 
 struct kind_of_stroke {
@@ -96,16 +113,17 @@ double stroke_microseconds(const corpus_stroke& stroke) {
 
 void report_corpus() {
     prepare_game();
-    std::printf("\n%-20s %8s %12s %12s %10s  %s\n", "kind", "strokes", "median us", "slowest us",
-                "events", "slowest stroke");
+    std::printf("\n%-20s %8s %12s %12s %10s %10s  %s\n", "kind", "strokes", "median us",
+                "slowest us", "events", "distinct", "slowest stroke");
     for (const auto& kind : kinds()) {
         std::vector<double> times;
         double slowest = 0;
         std::string slowest_name;
-        long events = 0;
+        long events = 0, distinct = 0;
         for (const auto& stroke : kind.strokes) {
             const double t = stroke_microseconds(stroke);
             events += testing::stroke_events();
+            distinct += testing::stroke_distinct_events();
             times.push_back(t);
             if (t > slowest) {
                 slowest = t;
@@ -113,13 +131,13 @@ void report_corpus() {
             }
         }
         std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-        std::printf("%-20s %8zu %12.3f %12.3f %10ld  %s\n", kind.benchmark_name, times.size(),
-                    times[times.size() / 2], slowest, events, slowest_name.c_str());
+        std::printf("%-20s %8zu %12.3f %12.3f %10ld %10ld  %s\n", kind.benchmark_name, times.size(),
+                    times[times.size() / 2], slowest, events, distinct, slowest_name.c_str());
     }
     services.messages = 0;
     const auto outcome = testing::play_whole_corpus();
-    std::printf("\ncorpus signature %016" PRIx64 " (%ld events, %ld messages)\n", outcome.signature,
-                outcome.events, services.messages);
+    std::printf("\ncorpus signature %016" PRIx64 " (%ld events, %ld distinct, %ld messages)\n",
+                outcome.signature, outcome.events, outcome.distinct_events, services.messages);
 }
 
 }  // namespace

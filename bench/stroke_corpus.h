@@ -254,6 +254,28 @@ inline int stroke_events() {
     return events;
 }
 
+// Distinct events in the stroke just simulated: every record beyond record 0 is an event's own
+// record, except the record of a ball's state just before an event that keeps one ("  Before
+// ..."), and a contact of two balls gives each of them its own record.
+inline int stroke_distinct_events() {
+    const auto& store = gs.motion_record_store;
+    int records = 0, before = 0, ball_contact_pairs = 0;
+    for (int b = 1; b <= 4; ++b) {
+        for (int k = 1; k <= store.last_motion_record[b]; ++k) {
+            ++records;
+            const auto& text = store.motion_texts[b][k];
+            if (!text.starts_with("  Before")) continue;
+            ++before;
+            for (int o = 1; o <= 4; ++o) {
+                if (o != b &&
+                    text == "  Before collision with " + gs.ball_state.ball_colour_names[o])
+                    ++ball_contact_pairs;
+            }
+        }
+    }
+    return records - before - ball_contact_pairs / 2;
+}
+
 // Folds the final positions and the record counts of the stroke just simulated into a hash.
 inline void add_to_signature(std::uint64_t& hash) {
     const auto mix = [&hash](std::uint64_t value) {
@@ -276,7 +298,8 @@ inline constexpr std::uint64_t signature_seed = 0xcbf29ce484222325ull;
 
 struct corpus_outcome {
     std::uint64_t signature = signature_seed;
-    long events = 0;
+    long events = 0;  // records beyond record 0
+    long distinct_events = 0;
 };
 
 // Plays every stroke of the corpus in turn and folds each outcome into the signature.
@@ -286,6 +309,7 @@ inline corpus_outcome play_whole_corpus() {
         set_up_stroke(stroke);
         simulate_stroke();
         outcome.events += stroke_events();
+        outcome.distinct_events += stroke_distinct_events();
         add_to_signature(outcome.signature);
     }
     return outcome;

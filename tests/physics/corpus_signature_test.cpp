@@ -14,7 +14,8 @@ namespace tavelin {
 namespace {
 
 constexpr std::uint64_t pinned_signature = 0x611b70acd091375bull;
-constexpr long pinned_events = 7841;
+constexpr long pinned_events = 7841;  // records
+constexpr long pinned_distinct_events = 5924;
 
 std::string hex(std::uint64_t value) {
     char text[32];
@@ -28,6 +29,7 @@ TEST_F(corpus_signature, is_pinned) {
     const auto outcome = testing::play_whole_corpus();
     EXPECT_EQ(hex(outcome.signature), hex(pinned_signature));
     EXPECT_EQ(outcome.events, pinned_events);
+    EXPECT_EQ(outcome.distinct_events, pinned_distinct_events);
     EXPECT_TRUE(fake.messages.empty());
 }
 
