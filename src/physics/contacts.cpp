@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "foundation/angles.h"
 #include "foundation/course_table.h"
@@ -17,6 +18,9 @@ constexpr double screening_speed = 15;      // yd/s: no gap closes faster
 constexpr double upright_margin = 1e-12;    // yd a path must pass inside an upright
 constexpr double reported_overlap = -1e-6;  // yd
 constexpr double rounding_overlap = 1e-13;  // yd
+// yd: far beyond the rounding of the heading's line (about 1e-14 yd when it runs north-south,
+// where its slope is huge), so that no object the heading would find is screened out.
+constexpr double line_screening_margin = 1e-9;
 constexpr double pi = std::numbers::pi;
 
 struct round_object {
@@ -56,6 +60,15 @@ void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candi
     }
 }
 
+// The line of a ball's travel by its heading: the slope and intercept from which the distance
+// to go is found.
+struct heading_line {
+    double theta, m, c;
+
+    explicit heading_line(const motion_record& r)
+        : theta(arctan(r.vx, r.vy)), m(std::tan(pi / 2 - theta)), c(r.y - r.x * m) {}
+};
+
 // A ball in the air or rolling keeps its line: the object is met where the line comes within the
 // contact distance of its centre.
 void straight_line_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best,
@@ -63,23 +76,35 @@ void straight_line_contacts(const motion_record& r, const lawn_physics& p, event
     const bool in_air = r.motion_status() == airborne;
     // A ball with no way across the lawn reaches nothing.
     if (r.vx == 0 && r.vy == 0) return;
-    const double theta = arctan(r.vx, r.vy);
-    const double m = std::tan(pi / 2 - theta);
-    const double c = r.y - r.x * m;
-    const double v = in_air ? std::sqrt(r.vx * r.vx + r.vy * r.vy) : r.speed;
+    const double v_across = std::sqrt(r.vx * r.vx + r.vy * r.vy);
+    const double ux = r.vx / v_across, uy = r.vy / v_across;
+    const double v = in_air ? v_across : r.speed;
     const double deceleration = p.mu_rolling * p.g;
     const double reach = in_air ? 1000 : v * v / (2 * deceleration);
+    std::optional<heading_line> line;
     for (int k = 0, n = object_count(); k < n; ++k) {
         const auto o = object(k);
-        double delta = bearing_angle(r.x, r.y, o.x, o.y) - theta;
+        const double contact = o.radius + p.R;
+        // Along the unit vector of travel the object's distance from the line is a cross
+        // product and its distance ahead a dot product: without trigonometry they rule out
+        // every object clearly off the path or behind the ball, nearly all of them.
+        const double dx = o.x - r.x, dy = o.y - r.y;
+        if (std::fabs(dx * uy - dy * ux) > contact + line_screening_margin ||
+            dx * ux + dy * uy < -line_screening_margin) {
+            continue;
+        }
+        // An object on or near the path is decided and timed by the heading, as it always has
+        // been, so that the screening changes no time found.
+        if (!line) line.emplace(r);
+        double delta = bearing_angle(r.x, r.y, o.x, o.y) - line->theta;
         if (delta > pi) {
             delta -= 2 * pi;
         } else if (delta <= -pi) {
             delta += 2 * pi;
         }
         if (!(std::fabs(delta) < pi / 2)) continue;
-        const double e = std::fabs(m * o.x - o.y + c) / std::sqrt(m * m + 1);
-        const double contact = o.radius + p.R;
+        const double e =
+            std::fabs(line->m * o.x - o.y + line->c) / std::sqrt(line->m * line->m + 1);
         if (!(e < (o.upright ? contact - upright_margin : contact))) continue;
         double s =
             std::cos(delta) * std::sqrt((r.x - o.x) * (r.x - o.x) + (r.y - o.y) * (r.y - o.y)) -

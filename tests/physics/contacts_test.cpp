@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/contacts.h"
+#include "physics/event_records.h"
+#include "stroke_fixture.h"
+
+namespace tavelin {
+namespace {
+
+using testing::place_ball;
+using testing::stroke_test;
+
+constexpr double degree = std::numbers::pi / 180;
+
+class contacts : public stroke_test {
+  protected:
+    // Ball 1 rolling (or, with a height, flying level) at speed v along the bearing, from the
+    // point `ahead` yards short of (x, y) along its path and `across` yards to the right of it.
+    static void start_towards(double x, double y, double bearing, double ahead, double across,
+                              double v, double height) {
+        const double sx = std::sin(bearing), sy = std::cos(bearing);
+        place_ball(1, x - ahead * sx + across * sy, y - ahead * sy - across * sx);
+        write_resting_records();
+        motion_record r;
+        r.vx = v * sx;
+        r.vy = v * sy;
+        r.speed = v;
+        if (height > 0) {
+            r.z = height;
+            r.az = -g();
+            r.status = airborne;
+        } else {
+            r.ax = -mu_r() * g() * sx;
+            r.ay = -mu_r() * g() * sy;
+            r.wx = -r.vy / R();
+            r.wy = r.vx / R();
+            r.status = rolling;
+        }
+        start_ball(1, r);
+    }
+};
+
+// A rolling or flying ball meets the peg or an upright where its straight path comes within the
+// contact distance: just inside it in every direction of travel, not just outside it, not behind
+// the ball, not beyond a rolling ball's stop; an upright only 1e-12 yd inside.
+TEST_F(contacts, a_straight_path_meets_what_it_passes_within_the_contact_distance) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double peg = sizes.peg_radius + R();
+    const double upright = sizes.upright_radius + R();
+    const double peg_x = gs.lawn_geometry.lawn_width / 2, peg_y = gs.lawn_geometry.lawn_length / 2;
+    const double west_x = gs.course.upright_x[1], west_y = gs.course.upright_y[1];
+    struct {
+        double x, y;
+        int event_type;
+        double bearing_degrees, ahead, across, contact, speed, height;
+        bool met;
+    } const cases[] = {
+        {peg_x, peg_y, peg_contact, 0, 3, peg - 1e-10, peg, 3, 0, true},
+        {peg_x, peg_y, peg_contact, 0, 3, peg + 1e-10, peg, 3, 0, false},
+        {peg_x, peg_y, peg_contact, 90, 2, -(peg - 1e-10), peg, 3, 0, true},
+        {peg_x, peg_y, peg_contact, 90, 2, -(peg + 1e-10), peg, 3, 0, false},
+        {peg_x, peg_y, peg_contact, 180, 4, 0, peg, 3, 0, true},
+        {peg_x, peg_y, peg_contact, 225, 2.5, 0.5 * peg, peg, 3, 0, true},
+        {peg_x, peg_y, peg_contact, 313, 1.5, -0.9 * peg, peg, 3, 0, true},
+        // Behind the ball, and beyond where it stops.
+        {peg_x, peg_y, peg_contact, 0, -1, 0, peg, 3, 0, false},
+        {peg_x, peg_y, peg_contact, 45, 3, 0, peg, 1.5, 0, false},
+        {west_x, west_y, first_upright_contact, 180, 2, -(upright - 2e-12), upright, 3, 0, true},
+        {west_x, west_y, first_upright_contact, 180, 2, -(upright - 0.5e-12), upright, 3, 0, false},
+        {west_x, west_y, first_upright_contact, 90, 2, 0.3 * upright, upright, 3, 0, true},
+        // In the air, whatever its height.
+        {west_x, west_y, first_upright_contact, 20, 3, 0.2 * upright, upright, 6, 0.5, true},
+        {peg_x, peg_y, peg_contact, 270, 3, 0, peg, 6, 0.5, true},
+        {peg_x, peg_y, peg_contact, 270, 3, peg + 1e-10, peg, 6, 0.5, false},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(c.bearing_degrees) + " deg, across " +
+                                  std::to_string(c.across) + ", ahead " + std::to_string(c.ahead);
+        start_towards(c.x, c.y, c.bearing_degrees * degree, c.ahead, c.across, c.speed, c.height);
+        event_candidate best;
+        object_contact_candidates(1, best);
+        if (!c.met) {
+            EXPECT_EQ(best.event_type, no_event) << label;
+            continue;
+        }
+        ASSERT_EQ(best.event_type, c.event_type) << label;
+        EXPECT_EQ(best.ball, 1);
+        const double s = c.ahead - std::sqrt(c.contact * c.contact - c.across * c.across);
+        const double deceleration = mu_r() * g();
+        const double t =
+            c.height > 0
+                ? s / c.speed
+                : (c.speed - std::sqrt(c.speed * c.speed - 2 * deceleration * s)) / deceleration;
+        EXPECT_NEAR(best.time, t, 1e-9) << label;
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+}  // namespace
+}  // namespace tavelin
