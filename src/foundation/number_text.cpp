@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace tavelin {
@@ -176,29 +177,34 @@ void append_exponent_form(std::string& out, decimal_digits number, const display
     out.append(power.data(), static_cast<std::size_t>(length));
 }
 
-// The digits of a number that is not negative rounded to `decimals` decimals, as if it had been
-// taken to 15 significant digits first.  Scaled to whole units of the last decimal, a number
-// whose fraction lies well away from a half rounds alike either way and needs no digits of its
-// own: that settles almost every number shown without writing it out in full.
-decimal_digits rounded_digits(double magnitude, int decimals) {
+// A number that is not negative rounded to whole units of its `decimals`-th decimal, as if it
+// had been taken to 15 significant digits first, when the number alone settles it: scaled to
+// those units, a number whose fraction lies well away from a half rounds alike either way.
+// That is almost every number shown; nothing for the rest.
+std::optional<std::uint64_t> plainly_rounded_units(double magnitude, int decimals) {
     constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (decimals >= 0 && decimals <= 9 && magnitude < 1e9) {
-        const double scaled = magnitude * powers[decimals];
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        // The 15 digits move a number below 1e9 by less than 5e-6 units.
-        if (scaled < 1e9 && std::abs(fraction - 0.5) > 1e-5) {
-            const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            decimal_digits number;
-            if (units > 0) {
-                const char* end = std::to_chars(number.digits.data(),
-                                                number.digits.data() + number.digits.size(), units)
-                                      .ptr;
-                number.count = static_cast<int>(end - number.digits.data());
-            }
-            number.point = number.count - decimals;
-            return number;
+    if (!(decimals >= 0 && decimals <= 9 && magnitude < 1e9)) return std::nullopt;
+    const double scaled = magnitude * powers[decimals];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // The 15 digits move a number below 1e9 by less than 5e-6 units.
+    if (!(scaled < 1e9 && std::abs(fraction - 0.5) > 1e-5)) return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+// The digits of a number that is not negative rounded to `decimals` decimals, as if it had been
+// taken to 15 significant digits first; written out in full only when its units do not settle it.
+decimal_digits rounded_digits(double magnitude, int decimals) {
+    if (const auto units = plainly_rounded_units(magnitude, decimals)) {
+        decimal_digits number;
+        if (*units > 0) {
+            const char* end = std::to_chars(number.digits.data(),
+                                            number.digits.data() + number.digits.size(), *units)
+                                  .ptr;
+            number.count = static_cast<int>(end - number.digits.data());
         }
+        number.point = number.count - decimals;
+        return number;
     }
     decimal_digits number = significant_digits(magnitude);
     round_digits(number, number.point + decimals);
@@ -285,6 +291,31 @@ std::string masked_text(double x, std::string_view mask) {
     std::string text;
     append_masked_text(text, x, mask);
     return text;
+}
+
+void append_seconds_text(std::string& out, double t) {
+    constexpr std::string_view mask = "#.#### ";
+    const auto units = t >= 0 ? plainly_rounded_units(t, 4) : std::nullopt;
+    if (!units) {
+        append_masked_text(out, t, mask);
+        return;
+    }
+    std::array<char, 32> text{};
+    char* end = text.data();
+    if (const std::uint64_t whole = *units / 10000; whole > 0)
+        end = std::to_chars(end, text.data() + text.size(), whole).ptr;
+    *end++ = '.';
+    // The four decimals without their trailing zeros.
+    std::uint64_t decimals = *units % 10000;
+    int shown = 4;
+    for (; shown > 0 && decimals % 10 == 0; --shown) decimals /= 10;
+    for (int place = shown - 1; place >= 0; --place) {
+        end[place] = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
+    }
+    end += shown;
+    *end++ = ' ';
+    out.append(text.data(), end);
 }
 
 void append_masked_text(std::string& out, double x, std::string_view mask) {

@@ -45,4 +45,8 @@ std::string masked_text(double x, std::string_view mask);
 // The same text appended to `out`, which keeps its room from one number to the next.
 void append_masked_text(std::string& out, double x, std::string_view mask);
 
+// The text of the mask "#.#### " appended to `out`, written without reading the mask: seconds as
+// the stroke log shows the time of every event, up to four decimals and a blank (".25 ", "2. ").
+void append_seconds_text(std::string& out, double t);
+
 }  // namespace tavelin

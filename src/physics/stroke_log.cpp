@@ -12,7 +12,7 @@ namespace tavelin {
 
 void format_event_time_text(double t, std::string& text) {
     text.assign(" (");
-    append_masked_text(text, t, "#.#### ");
+    append_seconds_text(text, t);
     text.append("secs)\r\n");
 }
 

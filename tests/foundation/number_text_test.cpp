@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace tavelin {
 namespace {
@@ -186,6 +188,25 @@ TEST(number_forms, masked_text_shows_each_mask_of_the_windows) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(masked_text(c.value, c.mask), c.text) << c.value << " " << c.mask;
+}
+
+// The stroke log's seconds, written without reading their mask, read as the mask writes them:
+// on and beside every half of the fourth decimal (where the 15 digits decide the rounding), up
+// to and beyond the range of the short way, and for numbers that are negative or not finite.
+TEST(number_forms, seconds_are_written_as_their_mask_writes_them) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    std::vector<double> values{0,    -0.0,      9.99995, 12.34565, 99999.99994, 99999.99995, 1e5,
+                               1e20, 123456.78, -1.5,    -0.00001, infinity,    std::nan("")};
+    for (int i = 0; i <= 40000; ++i) {
+        const double t = i * 0.00005;
+        values.insert(values.end(), {t, std::nextafter(t, 0.0), std::nextafter(t, 3.0)});
+    }
+    for (int i = 0; i < 3000; ++i) values.push_back(i * 33.3337);
+    for (const double t : values) {
+        std::string text = " (";
+        append_seconds_text(text, t);
+        ASSERT_EQ(text, " (" + masked_text(t, "#.#### ")) << t;
+    }
 }
 
 TEST(number_forms, a_negative_number_shown_as_zero_has_no_minus_sign) {
