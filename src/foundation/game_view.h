@@ -19,6 +19,9 @@ class game_view {
     // The log of strokes and messages, the one way into it.  The core appends to it, empties it
     // or cuts it back; it stays a plain text because thousands of trial strokes write it too.
     virtual std::string& log() = 0;
+    // Whether the log is shown to anyone.  A trial's is not: the stroke simulation writes no
+    // commentary of its events there, and it holds only the lines the laws write.
+    virtual bool log_is_shown() const = 0;
 
     // The frame of play: the one-line instruction, the striker's colour and its player.
     virtual ui::label& instruction_line() = 0;

@@ -14,7 +14,7 @@ struct stroke_context {
     int event_ball_partner = 0;
     int striker_partner = 0;
     int event_record = 0;         // the event ball's record just before the event's own record
-    std::string event_time_text;  // " (t secs)" and a line break, ending every log entry
+    std::string event_time_text;  // " (t secs)" and a line break, ending every entry of a shown log
     std::string hoop_text;        // working text of the handlers
     int rover_hoop = 0;           // hoop passed by an American rover in this event, else 0
     int roquet_made = 0;

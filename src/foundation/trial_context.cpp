@@ -8,6 +8,7 @@ namespace tavelin {
 class trial_context::silent_view final : public game_view {
   public:
     std::string& log() override { return log_; }
+    bool log_is_shown() const override { return false; }
 
     ui::label& instruction_line() override { return instruction_; }
     ui::label& striker_colour() override { return striker_colour_; }

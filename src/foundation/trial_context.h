@@ -18,7 +18,8 @@ class trial_context {
     trial_context(const trial_context&) = delete;
     trial_context& operator=(const trial_context&) = delete;
 
-    // The boxes the trial would have shown; the log it would have written.
+    // The boxes the trial would have shown; the lines its laws wrote into the log, which has no
+    // commentary of the events.
     long messages() const;
     const std::string& log() const;
 

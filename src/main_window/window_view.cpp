@@ -20,6 +20,7 @@ std::size_t at(int index) {
 class main_window_game_view final : public game_view {
   public:
     std::string& log() override { return tvln_f1.Text2.text; }
+    bool log_is_shown() const override { return true; }
 
     ui::label& instruction_line() override { return tvln_f1.Label7; }
     ui::label& striker_colour() override { return tvln_f1.Label3; }

@@ -290,7 +290,7 @@ step_outcome simulate_one_event() {
         }
     }
 
-    format_event_time_text(event.time, context.event_time_text);
+    if (view().log_is_shown()) format_event_time_text(event.time, context.event_time_text);
     context.event_ball_partner = partner_of(event.ball);
     context.striker_partner = partner_of(gs.turn_state.striker);
     context.event_record = store.last_motion_record[event.ball];

@@ -27,7 +27,9 @@ void show_stroke_message(const std::string& text, platform::icon shown_icon) {
 }
 
 void log_event_line(std::initializer_list<std::string_view> pieces) {
-    auto& log = view().log();
+    auto& shown = view();
+    if (!shown.log_is_shown()) return;
+    auto& log = shown.log();
     for (const auto piece : pieces) log.append(piece);
     log.append(gs.stroke_context.event_time_text);
 }

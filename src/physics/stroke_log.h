@@ -19,7 +19,8 @@ std::string shooting_error_text(double direction_error, double strength_error);
 // A diagnostic of the simulation in a message box with an OK button.
 void show_stroke_message(const std::string& text, platform::icon shown_icon);
 
-// Appends the pieces and the event's time text to the log as one line.
+// Appends the pieces and the event's time text to the log as one line, unless nobody is shown the
+// log.
 void log_event_line(std::initializer_list<std::string_view> pieces);
 
 }  // namespace tavelin

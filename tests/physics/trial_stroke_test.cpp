@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "bench/stroke_corpus.h"
 #include "foundation/course_table.h"
 #include "foundation/trial_context.h"
@@ -30,6 +33,20 @@ struct shown_window {
     }
     bool operator==(const shown_window&) const = default;
 };
+
+// The log without the simulation's commentary of the events, whose every line ends with the
+// event's time: what is left for a trial's log, which nobody is shown.
+std::string without_event_lines(const std::string& log) {
+    std::string kept;
+    for (std::size_t at = 0; at < log.size();) {
+        const std::size_t line_end = log.find("\r\n", at);
+        const std::size_t end = line_end == std::string::npos ? log.size() : line_end + 2;
+        const auto line = std::string_view(log).substr(at, end - at);
+        if (!line.ends_with(" secs)\r\n")) kept.append(line);
+        at = end;
+    }
+    return kept;
+}
 
 class trial_stroke : public testing::stroke_test {
   protected:
@@ -80,14 +97,15 @@ class trial_stroke : public testing::stroke_test {
 
     void expect_same(const outcome& trial, const outcome& real) {
         EXPECT_EQ(trial.signature, real.signature);
-        EXPECT_EQ(trial.log, real.log);
+        EXPECT_EQ(trial.log, without_event_lines(real.log));
         EXPECT_EQ(trial.next_points, real.next_points);
         EXPECT_EQ(trial.messages, real.messages);
     }
 };
 
 // Roquets, peg hits, hoop runs and peels of the corpus under the American laws, whose deadness
-// board slides a marker at every roquet: the trial ends exactly as the real stroke does.
+// board slides a marker at every roquet: the trial ends exactly as the real stroke does, and
+// writes the laws' lines of the log without the commentary of the events.
 TEST_F(trial_stroke, ends_as_the_real_stroke_and_leaves_the_window_as_it_was) {
     for (const auto& stroke : testing::stroke_corpus()) {
         if (stroke.kind == "single" || stroke.kind == "jump") continue;
@@ -99,6 +117,23 @@ TEST_F(trial_stroke, ends_as_the_real_stroke_and_leaves_the_window_as_it_was) {
         expect_same(trial, played_for_real(set_up));
         if (HasFailure()) FAIL() << stroke.name;
     }
+}
+
+// Under the American laws a roqueted ball sent off the lawn ends the turn with a line of the laws,
+// which the trial's log keeps.
+TEST_F(trial_stroke, keeps_the_lines_of_the_laws_in_its_log) {
+    const auto set_up = [this] {
+        play_game(usca_laws, standard_26);
+        gs.ball_state.next_point[1] = gs.ball_state.next_point[2] = 2;
+        place_ball(1, 10, 32);
+        place_ball(2, 10, 33);
+        write_resting_records();
+        strike_ball(1, 20, 0);
+    };
+    const auto trial = played_as_trial(set_up);
+    const auto real = played_for_real(set_up);
+    EXPECT_NE(trial.log.find("End of Blue's go (Law 35)"), std::string::npos) << trial.log;
+    expect_same(trial, real);
 }
 
 // The American last ball of the round stakes out: the real stroke shows a box, the trial only
