@@ -1,5 +1,6 @@
 #include "physics/contacts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -21,6 +22,9 @@ constexpr double rounding_overlap = 1e-13;  // yd
 // yd: far beyond the rounding of the heading's line (about 1e-14 yd when it runs north-south,
 // where its slope is huge), so that no object the heading would find is screened out.
 constexpr double line_screening_margin = 1e-9;
+// yd: a gap that the path's bound leaves open by more than this stays open in the solver too,
+// whose distances from the expanded polynomial round off at about 1e-12 yd.
+constexpr double path_margin = 1e-9;
 constexpr double pi = std::numbers::pi;
 
 struct round_object {
@@ -44,14 +48,35 @@ round_object object(int k) {
             true};
 }
 
-// A sliding ball follows a parabola: its distance from the object is found by the solver.
+double dot(const vector3& a, const vector3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Whether a body at p from another, moving with velocity w and a constant acceleration of size
+// a, can come within `contact` of it in the time h.  Its path keeps within a h^2 / 2 of the
+// straight path p + w t, whose nearest approach in that time is found directly; a body that
+// cannot come near it is left to no solver.
+bool may_come_within(const vector3& p, const vector3& w, double a, double h, double contact) {
+    const double ww = dot(w, w);
+    const double t = ww > 0 ? std::clamp(-dot(p, w) / ww, 0.0, h) : 0;
+    const vector3 nearest{p.x + w.x * t, p.y + w.y * t, p.z + w.z * t};
+    const double reach = contact + a * h * h / 2 + path_margin;
+    return !(dot(nearest, nearest) > reach * reach);
+}
+
+// A sliding ball follows a parabola: its distance from the object is found by the solver, for
+// an object that the ball's path can bring it to before the best time found so far.
 void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best, int b) {
+    const double a = std::sqrt(r.ax * r.ax + r.ay * r.ay);
     for (int k = 0, n = object_count(); k < n; ++k) {
         const auto o = object(k);
         const double dx = r.x - o.x;
         const double dy = r.y - o.y;
         const double d = std::sqrt(dx * dx + dy * dy);
         if (!(d - 2 * p.R < screening_speed * (best.time - r.time))) continue;
+        if (!may_come_within({dx, dy, 0}, {r.vx, r.vy, 0}, a, best.time - r.time, p.R + o.radius)) {
+            continue;
+        }
         const double t =
             quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
                     dx * r.ax + dy * r.ay + r.vx * r.vx + r.vy * r.vy, 2 * (dx * r.vx + dy * r.vy),
@@ -169,6 +194,7 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     const double wx = mi.vx - mj.vx, wy = mi.vy - mj.vy, wz = mi.vz - mj.vz;
     const double ax = mi.ax - mj.ax, ay = mi.ay - mj.ay, az = mi.az - mj.az;
     const double a2 = ax * ax + ay * ay + az * az;
+    if (!may_come_within({px, py, pz}, {wx, wy, wz}, std::sqrt(a2), best.time - te, 2 * R)) return;
     // The relative acceleration is known exactly, and its size bounds how fast the distance can
     // bend towards contact; a fixed bound of gravity fails when one ball flies and one slides.
     const double t =

@@ -99,5 +99,49 @@ TEST_F(contacts, a_straight_path_meets_what_it_passes_within_the_contact_distanc
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// A ball sliding north with side spin curves east, off the straight line of its start: its curve
+// meets the peg, or a ball at rest, that the straight line passes 0.05 yd clear of.
+TEST_F(contacts, a_sliding_ball_meets_what_its_curve_reaches_off_its_line) {
+    const double v = 4, ahead = 2;
+    const double curve = mu_s() * g();  // yd/s^2 across the line
+    const auto slide_north_curving_east = [&](double x, double y) {
+        place_ball(1, x, y);
+        write_resting_records();
+        motion_record r;
+        r.vy = v;
+        r.speed = v;
+        r.wx = -v / R();
+        r.wy = 14 / R();  // the contact point slips west at 14 yd/s
+        r.ax = curve;
+        r.status = sliding;
+        start_ball(1, r);
+    };
+
+    const double peg = gs.equipment_dimensions.peg_radius + R();
+    const double peg_x = gs.lawn_geometry.lawn_width / 2, peg_y = gs.lawn_geometry.lawn_length / 2;
+    const double x0 = peg_x - peg - 0.05, y0 = peg_y - ahead;
+    slide_north_curving_east(x0, y0);
+    // As if the end of the slide were the best event found so far.
+    const double slide_ends = 2 * 14 / (7 * curve);
+    event_candidate best;
+    best.time = slide_ends;
+    object_contact_candidates(1, best);
+    EXPECT_EQ(best.event_type, peg_contact);
+    const auto distance_at = [&](double t) {
+        return std::hypot(x0 + curve * t * t / 2 - peg_x, y0 + v * t - peg_y);
+    };
+    if (best.event_type == peg_contact) {
+        EXPECT_NEAR(distance_at(best.time), peg, 1e-9);
+        EXPECT_GT(distance_at(best.time - 1e-6), peg);
+    }
+
+    place_ball(2, 5 + 2 * R() + 0.05, 20 + ahead);
+    slide_north_curving_east(5, 20);
+    simulate_stroke();
+    EXPECT_EQ(text(1, 2), "Roquets Red");
+    EXPECT_LT(record(1, 2).time, slide_ends);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 }  // namespace
 }  // namespace tavelin
