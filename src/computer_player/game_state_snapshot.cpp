@@ -15,9 +15,7 @@ game_state_snapshot::game_state_snapshot()
       in_place_(*this) {
     auto& store = gs.motion_record_store;
     for (auto& history : store.motion_records) history.fill(motion_record{});
-    for (auto& texts : store.motion_texts) {
-        for (auto& text : texts) text.clear();
-    }
+    for (auto& texts : store.motion_texts) texts.clear();
     store.last_motion_record.fill(0);
 }
 

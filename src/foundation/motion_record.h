@@ -60,10 +60,32 @@ struct motion_record {
 inline constexpr int last_record_index = 100;  // records 0..100 per ball
 using ball_history = std::array<motion_record, last_record_index + 1>;
 
+// The texts of one ball's records, 0..100, empty where nothing is written.  It knows below which
+// record texts can have been written, so that emptying them all, as every stroke does first,
+// touches only those and not all 101.
+class record_texts {
+  public:
+    std::string& operator[](std::size_t k) {
+        if (k >= written_) written_ = k + 1;
+        return texts_[k];
+    }
+    const std::string& operator[](std::size_t k) const { return texts_[k]; }
+    void clear() {
+        for (std::size_t k = 0; k < written_; ++k) texts_[k].clear();
+        written_ = 0;
+    }
+
+    bool operator==(const record_texts& other) const { return texts_ == other.texts_; }
+
+  private:
+    std::array<std::string, last_record_index + 1> texts_{};
+    std::size_t written_ = 0;  // texts from here on are empty
+};
+
 struct motion_record_store {
     per_ball<ball_history> motion_records{};
     per_ball<int> last_motion_record{};
-    per_ball<std::array<std::string, last_record_index + 1>> motion_texts{};
+    per_ball<record_texts> motion_texts{};
     // Row of the user-defined event list a record belongs to; only the movement editor uses it.
     per_ball<std::array<int, last_record_index + 1>> motion_event_numbers{};
     int event_type = no_event;  // the event being handled

@@ -228,7 +228,7 @@ void Command3D3_Click(int index) {
     run_state.replay_mode = -1;
     for (auto& button : w.Command3D3) button.visible = false;
     clear_stroke_records();
-    for (auto& texts : gs.motion_record_store.motion_texts) texts.fill(std::string());
+    for (auto& texts : gs.motion_record_store.motion_texts) texts.clear();
     run_state.stop_requested = 0;
     run_state.sequence_running = 0;
     clear_log();

@@ -33,11 +33,7 @@ bool needs_two_records(int event_type) {
 }
 
 void clear_motion_texts() {
-    for (auto& texts : gs.motion_record_store.motion_texts) {
-        for (auto& text : texts) {
-            if (!text.empty()) text.clear();
-        }
-    }
+    for (auto& texts : gs.motion_record_store.motion_texts) texts.clear();
 }
 
 void mark_moved_balls() {

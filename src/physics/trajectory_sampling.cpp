@@ -86,7 +86,7 @@ int last_sampled_step() {
 void forget_last_stroke() {
     auto& store = gs.motion_record_store;
     for (auto& records : store.motion_records) records.fill(motion_record{});
-    for (auto& texts : store.motion_texts) texts.fill(std::string{});
+    for (auto& texts : store.motion_texts) texts.clear();
     for (auto& numbers : store.motion_event_numbers) numbers.fill(0);
     store.last_motion_record.fill(0);
     gs.trajectory_sample.trace_time_step = 0;

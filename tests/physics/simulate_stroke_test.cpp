@@ -175,6 +175,31 @@ TEST_F(stroke_simulation, starting_a_stroke_clears_the_displays_and_the_contacts
     }
 }
 
+// The texts of the stroke before, of a file read (whose store is copied in whole) and of the
+// movement editor, which writes any record, are all gone: the stroke writes its own only.
+TEST_F(stroke_simulation, starts_with_no_motion_text_left_from_before) {
+    auto& store = gs.motion_record_store;
+    motion_record_store read;
+    read.motion_texts[3][100] = "Goes off lawn (North)";
+    read.motion_texts[1][0] = "-";
+    store = read;
+    store.motion_texts[2][57] = "w5";
+    store.motion_texts[4][1] = "Hits peg";
+    place_ball(1, 3, 3);
+    write_resting_records();
+    strike_ball(1, 5, std::numbers::pi / 2);
+    simulate_stroke();
+    ASSERT_EQ(last(1), 2);
+    for (int b = 1; b <= 4; ++b) {
+        for (int k = 0; k <= last_record_index; ++k) {
+            if (b != 1 || k == 0 || k > 2) {
+                EXPECT_EQ(text(b, k), "") << b << " " << k;
+            }
+        }
+    }
+    EXPECT_EQ(text(1, 2), "Stops rolling and comes to rest");
+}
+
 TEST_F(stroke_simulation, notes_the_balls_that_lie_beyond_the_strikers_hoop) {
     // Hoop 1 at (7, 7) is run northward; its uprights stand 0.30 yd either side.
     place_ball(1, 7, 3);

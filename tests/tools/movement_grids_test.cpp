@@ -29,7 +29,9 @@ TEST_F(movement_grids, the_waypoint_grid_shows_the_ball_chosen_in_the_editor) {
     red[1].x = 12.344;
     red[1].y = 7;
     red[1].speed = 3.456;
-    store.motion_texts[2] = {"-", "Hit by Blue", "-"};
+    store.motion_texts[2][0] = "-";
+    store.motion_texts[2][1] = "Hit by Blue";
+    store.motion_texts[2][2] = "-";
     store.motion_event_numbers[2][1] = 3;
     w.Combo4.set_list_index(1);
     gs.movement_editor.waypoint_row = 2;
