@@ -57,6 +57,33 @@ struct motion_record {
     bool operator==(const motion_record&) const = default;
 };
 
+// Fields 1..15 by number, in the order of the record; inline, since the simulation checks and
+// clears records field by field at every event.
+inline constexpr double motion_record::*motion_record_fields[] = {nullptr,
+                                                                  &motion_record::time,
+                                                                  &motion_record::x,
+                                                                  &motion_record::y,
+                                                                  &motion_record::z,
+                                                                  &motion_record::speed,
+                                                                  &motion_record::vx,
+                                                                  &motion_record::vy,
+                                                                  &motion_record::vz,
+                                                                  &motion_record::ax,
+                                                                  &motion_record::ay,
+                                                                  &motion_record::az,
+                                                                  &motion_record::wx,
+                                                                  &motion_record::wy,
+                                                                  &motion_record::wz,
+                                                                  &motion_record::status};
+
+inline double& motion_record::field(int number) {
+    return this->*motion_record_fields[number];
+}
+
+inline double motion_record::field(int number) const {
+    return this->*motion_record_fields[number];
+}
+
 inline constexpr int last_record_index = 100;  // records 0..100 per ball
 using ball_history = std::array<motion_record, last_record_index + 1>;
 
