@@ -31,10 +31,17 @@ void move_by(int b, double dx, double dy) {
     balls.ball_y[b] = std::clamp(balls.ball_y[b] + dy, 0.0, lawn.lawn_length);
 }
 
+// Whether points dx, dy apart lie beyond `gap`, as nearly every ball lies from nearly every
+// object: the squares settle it without the root, whose test they never contradict.
+bool clearly_apart(double dx, double dy, double gap) {
+    return dx * dx + dy * dy > gap * gap;
+}
+
 // Pushes ball b out of the circle of radius `gap` about (x, y); true when it had to move.
 bool push_out(int b, double x, double y, double gap) {
     const auto& balls = gs.ball_state;
     double dx = balls.ball_x[b] - x, dy = balls.ball_y[b] - y;
+    if (clearly_apart(dx, dy, gap)) return false;
     const double d = std::hypot(dx, dy);
     if (d >= gap - overlap_tolerance) return false;
     if (d == 0) {
@@ -56,6 +63,7 @@ bool separate_pair(int b, int c, const per_ball<int>& fixed) {
     if (fixed[b] != 0 && fixed[c] != 0) return false;
     if (fixed[b] != 0) return push_out(c, bx, by, two_R);
     if (fixed[c] != 0) return push_out(b, cx, cy, two_R);
+    if (clearly_apart(cx - bx, cy - by, two_R)) return false;
     const double d = std::hypot(cx - bx, cy - by);
     if (d >= two_R - overlap_tolerance) return false;
     // Each moves half the overlap away from the other (balls on one spot part east and west).
