@@ -119,19 +119,21 @@ event_candidate search_next_event() {
     context.event_other_ball = 0;
     context.rover_hoop = 0;
     event_candidate best;
+    per_ball<bool> moving{};
+    for (int b = 1; b <= 4; ++b) moving[b] = is_moving(b);
     for (int b = 1; b <= 4; ++b) {
-        if (!is_moving(b)) continue;
+        if (!moving[b]) continue;
         phase_end_candidate(b, best);
         off_line_candidates(b, best);
         hoop_candidates(b, best);
     }
     for (int b = 1; b <= 4; ++b) {
-        if (is_moving(b)) object_contact_candidates(b, best);
+        if (moving[b]) object_contact_candidates(b, best);
     }
     const auto& status = gs.ball_state.ball_status;
     for (const auto& pair : pairs) {
         const int i = pair[0], j = pair[1];
-        if (status[i] == in_play && status[j] == in_play && (is_moving(i) || is_moving(j))) {
+        if (status[i] == in_play && status[j] == in_play && (moving[i] || moving[j])) {
             ball_contact_candidate(i, j, best);
         }
     }
