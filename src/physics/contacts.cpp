@@ -54,14 +54,20 @@ double dot(const vector3& a, const vector3& b) {
 
 // Whether a body at p from another, moving with velocity w and a constant acceleration of size
 // a, can come within `contact` of it in the time h.  Its path keeps within a h^2 / 2 of the
-// straight path p + w t, whose nearest approach in that time is found directly; a body that
-// cannot come near it is left to no solver.
+// straight path p + w t, whose nearest approach in that time is now, at h, or on the way, where
+// it is the distance of the line from the other body; a body that cannot come near it is left to
+// no solver.
 bool may_come_within(const vector3& p, const vector3& w, double a, double h, double contact) {
-    const double ww = dot(w, w);
-    const double t = ww > 0 ? std::clamp(-dot(p, w) / ww, 0.0, h) : 0;
-    const vector3 nearest{p.x + w.x * t, p.y + w.y * t, p.z + w.z * t};
     const double reach = contact + a * h * h / 2 + path_margin;
-    return !(dot(nearest, nearest) > reach * reach);
+    const double limit = reach * reach;
+    const double pw = dot(p, w), ww = dot(w, w), pp = dot(p, p);
+    if (pw >= 0) return !(pp > limit);
+    if (-pw >= h * ww) {
+        const vector3 then{p.x + w.x * h, p.y + w.y * h, p.z + w.z * h};
+        return !(dot(then, then) > limit);
+    }
+    // |p|^2 - (p.w)^2 / |w|^2 without the division.
+    return !(pp * ww - pw * pw > limit * ww);
 }
 
 // A sliding ball follows a parabola: its distance from the object is found by the solver, for
