@@ -136,6 +136,13 @@ TEST_F(details_windows_widget, the_time_step_panels_head_their_columns_and_a_cli
 
     click_cell(table, 1, 5);
     EXPECT_FALSE(tvln_f3.visible);
+
+    // So does a click on the grid below its last row.
+    tvln_f3.visible = true;
+    const QWidget* cells = table->viewport();
+    ASSERT_FALSE(table->indexAt(QPoint(5, cells->height() - 5)).isValid());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(5, cells->height() - 5));
+    EXPECT_FALSE(tvln_f3.visible);
 }
 
 }  // namespace
