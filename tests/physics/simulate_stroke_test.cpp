@@ -47,16 +47,6 @@ class stroke_simulation : public stroke_test {
         }
         simulate_stroke();
     }
-
-    // Ball b's position at time t, from its records.
-    static std::array<double, 3> position_at(int b, double t) {
-        int k = 0;
-        while (k < last(b) && record(b, k + 1).time <= t) ++k;
-        const auto& r = record(b, k);
-        const double d = r.moving() ? t - r.time : 0;
-        return {r.x + r.vx * d + r.ax * d * d / 2, r.y + r.vy * d + r.ay * d * d / 2,
-                r.z + r.vz * d + r.az * d * d / 2};
-    }
 };
 
 TEST_F(stroke_simulation, a_ball_that_fills_its_records_alone_ends_the_stroke_normally) {
@@ -284,48 +274,15 @@ TEST_F(stroke_simulation, a_long_roll_meets_a_ball_without_overlapping_it) {
 
 // Every stroke of the fixed corpus ends normally with sound records: no message, nothing that
 // is not a number, times in order, each record starting where the one before has brought the
-// ball, every ball at rest at the end, and no two balls overlapping at any event.
+// ball, every ball at rest at the end, and no ball overlapping another, the peg or an upright at
+// any event.
 TEST_F(stroke_simulation, every_corpus_stroke_ends_normally_and_stays_physical) {
     for (const auto& s : testing::stroke_corpus()) {
         testing::set_up_stroke(s);
         simulate_stroke();
         ASSERT_TRUE(fake.messages.empty()) << s.name << ": " << fake.messages[0].text;
-        for (int b = 1; b <= 4; ++b) {
-            ASSERT_LT(last(b), 99) << s.name;
-            for (int k = 0; k <= last(b); ++k) {
-                for (int field = 1; field <= 15; ++field) {
-                    ASSERT_TRUE(std::isfinite(record(b, k).field(field))) << s.name;
-                }
-            }
-            for (int k = 1; k <= last(b); ++k) {
-                const auto& before = record(b, k - 1);
-                const auto& r = record(b, k);
-                ASSERT_GE(r.time, before.time) << s.name;
-                // A ball that goes off the lawn is set down clear of it.
-                if (text(b, k).rfind("Goes off ", 0) == 0) continue;
-                const double d = before.moving() ? r.time - before.time : 0;
-                ASSERT_NEAR(r.x, before.x + before.vx * d + before.ax * d * d / 2, 1e-9) << s.name;
-                ASSERT_NEAR(r.y, before.y + before.vy * d + before.ay * d * d / 2, 1e-9) << s.name;
-            }
-            ASSERT_EQ(record(b, last(b)).status, at_rest) << s.name << " ball " << b;
-        }
-        for (int b = 1; b <= 4; ++b) {
-            for (int k = 0; k <= last(b); ++k) {
-                const double t = record(b, k).time;
-                for (int i = 1; i <= 4; ++i) {
-                    for (int j = i + 1; j <= 4; ++j) {
-                        if (gs.ball_state.ball_status[i] != in_play ||
-                            gs.ball_state.ball_status[j] != in_play) {
-                            continue;
-                        }
-                        const auto p = position_at(i, t);
-                        const auto q = position_at(j, t);
-                        ASSERT_GE(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]), 2 * R() - 1e-9)
-                            << s.name << " balls " << i << " " << j << " at " << t;
-                    }
-                }
-            }
-        }
+        for (int b = 1; b <= 4; ++b) ASSERT_LT(last(b), 99) << s.name;
+        ASSERT_EQ(first_unsound_record(), "") << s.name;
     }
 }
 
