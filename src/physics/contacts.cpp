@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "foundation/angles.h"
-#include "foundation/course_table.h"
 #include "foundation/number_text.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
@@ -26,27 +25,6 @@ constexpr double line_screening_margin = 1e-9;
 // whose distances from the expanded polynomial round off at about 1e-12 yd.
 constexpr double path_margin = 1e-9;
 constexpr double pi = std::numbers::pi;
-
-struct round_object {
-    double x, y, radius;
-    int event_type;
-    bool upright;
-};
-
-int object_count() {
-    return 2 * hoops_on_lawn(gs.game_options.game_type) + 1;
-}
-
-// Object 0 is the peg, object u the upright u.
-round_object object(int k) {
-    const auto& sizes = gs.equipment_dimensions;
-    if (k == 0) {
-        return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2, sizes.peg_radius,
-                peg_contact, false};
-    }
-    return {gs.course.upright_x[k], gs.course.upright_y[k], sizes.upright_radius, peg_contact + k,
-            true};
-}
 
 double dot(const vector3& a, const vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -74,8 +52,8 @@ bool may_come_within(const vector3& p, const vector3& w, double a, double h, dou
 // an object that the ball's path can bring it to before the best time found so far.
 void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best, int b) {
     const double a = std::sqrt(r.ax * r.ax + r.ay * r.ay);
-    for (int k = 0, n = object_count(); k < n; ++k) {
-        const auto o = object(k);
+    for (int k = 0, n = contact_object_count(); k < n; ++k) {
+        const auto o = contact_object(k);
         const double dx = r.x - o.x;
         const double dy = r.y - o.y;
         const double d = std::sqrt(dx * dx + dy * dy);
@@ -113,8 +91,8 @@ void straight_line_contacts(const motion_record& r, const lawn_physics& p, event
     const double deceleration = p.mu_rolling * p.g;
     const double reach = in_air ? 1000 : v * v / (2 * deceleration);
     std::optional<heading_line> line;
-    for (int k = 0, n = object_count(); k < n; ++k) {
-        const auto o = object(k);
+    for (int k = 0, n = contact_object_count(); k < n; ++k) {
+        const auto o = contact_object(k);
         const double contact = o.radius + p.R;
         // Along the unit vector of travel the object's distance from the line is a cross
         // product and its distance ahead a dot product: without trigonometry they rule out

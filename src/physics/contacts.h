@@ -1,9 +1,34 @@
 #pragma once
 // When a moving ball will next touch the peg, an upright or another ball.
 
+#include "foundation/course_table.h"
+#include "foundation/game_state.h"
 #include "physics/event_candidate.h"
 
 namespace tavelin {
+
+// The peg or an upright, as a moving ball meets it.
+struct round_object {
+    double x, y, radius;
+    int event_type;
+    bool upright;
+};
+
+// The objects on the lawn: the peg, then uprights 1 to 12 (1 to 8 where the centre hoops are
+// absent); object k is the peg for k = 0, else upright k.
+inline int contact_object_count() {
+    return 2 * hoops_on_lawn(gs.game_options.game_type) + 1;
+}
+
+inline round_object contact_object(int k) {
+    const auto& sizes = gs.equipment_dimensions;
+    if (k == 0) {
+        return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2, sizes.peg_radius,
+                peg_contact, false};
+    }
+    return {gs.course.upright_x[k], gs.course.upright_y[k], sizes.upright_radius, peg_contact + k,
+            true};
+}
 
 // Offers the peg, then uprights 1 to 12 (1 to 8 where the centre hoops are absent), for moving
 // ball b.

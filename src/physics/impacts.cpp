@@ -8,6 +8,7 @@
 #include "physics/contact_solvers.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
+#include "physics/pressing.h"
 #include "physics/stroke_log.h"
 
 namespace tavelin {
@@ -16,15 +17,6 @@ namespace {
 
 constexpr double least_impulse = 0.1;    // yd/s
 constexpr double leaves_the_lawn = 0.1;  // yd/s upward
-// Below this closing speed (yd/s) two balls meet as a push rather than a blow.  A ball that keeps
-// pressing on another (a straight cannon, a follow-through into a touching ball) would otherwise
-// strike it again and again in ever shorter intervals, each blow bouncing and kicking with the
-// least friction impulse.  A push parts the pair just fast enough that the pressing brings them
-// together again only after the parting time: in between they move apart by a few thousandths
-// of a yard, and on the whole they go on together as a push would carry them.
-constexpr double pressing_speed = 0.1;
-constexpr double parting_time = 0.05;         // s
-constexpr double least_parting_speed = 0.01;  // yd/s, for a pair that is not pressing
 // A ball found at an object moving away from it slower than this (yd/s) is leaving only by the
 // rounding of the contact time: it meets the object at rest along the line of centres.
 constexpr double rounding_speed = 1e-7;
@@ -68,7 +60,7 @@ void start_after_impact(motion_record& r, bool was_airborne, vector3 v, vector3 
 
 }  // namespace
 
-void object_impact(int b, int event_type) {
+double object_impact(int b, int event_type) {
     const bool peg = event_type == peg_contact;
     const auto& constants = gs.physics_constants;
     const double R = gs.equipment_dimensions.ball_radius;
@@ -119,9 +111,10 @@ void object_impact(int b, int event_type) {
     }
     start_after_impact(r, r.motion_status() == airborne, rotateback(sa, ca, 0, 1, {new_u1, u2, u3}),
                        rotateback(sa, ca, 0, 1, {w.x, w2, w3}));
+    return u.x;
 }
 
-void ball_impact(int e, int o) {
+double ball_impact(int e, int o) {
     const auto& constants = gs.physics_constants;
     const double R = gs.equipment_dimensions.ball_radius;
     auto& re = own_record(e);
@@ -208,6 +201,12 @@ void ball_impact(int e, int o) {
     const bool o_was_airborne = ro.motion_status() == airborne;
     start_after_impact(re, e_was_airborne, ve, we_after);
     start_after_impact(ro, o_was_airborne, vo_after, wo_after);
+    return u.x;
+}
+
+void start_after_push(int b) {
+    auto& r = own_record(b);
+    start_after_impact(r, r.motion_status() == airborne, velocity_of(r), spin_of(r));
 }
 
 }  // namespace tavelin

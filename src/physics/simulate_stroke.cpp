@@ -3,6 +3,7 @@
 #include "foundation/game_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "physics/free_motion.h"
 #include "physics/hoop_passage.h"
 #include "physics/off_lawn.h"
+#include "physics/records_at_event.h"
 #include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
@@ -144,47 +146,9 @@ event_candidate search_next_event() {
     return best;
 }
 
-// Ball b's state at the event, written as its next record.
-void advance_to_event(int b, double t) {
-    auto& store = gs.motion_record_store;
-    const int k = store.last_motion_record[b];
-    const auto& r = store.motion_records[b][k];
-    if (r.moving()) {
-        gs.ball_state.ball_corner[b] = 0;
-        gs.ball_state.responsible_side[b] = gs.ball_state.ball_side[gs.turn_state.striker];
-    }
-    store.motion_records[b][k + 1] = state_at(r, t);
-}
-
-// The text of the record that holds a ball's state just before its event.
-void write_before_text(int b, int event_type, int other) {
-    auto& text =
-        gs.motion_record_store.motion_texts[b][gs.motion_record_store.last_motion_record[b] + 1];
-    const int terminology = gs.game_options.terminology;
-    if (event_type == landing) {
-        text = "  Before landing";
-        return;
-    }
-    text = "  Before collision with ";
-    if (event_type == ball_contact) {
-        text.append(ball_name(other));
-    } else if (event_type == peg_contact) {
-        text.append(gs.word_tables.peg_word[terminology]);
-    } else {
-        text.append(gs.word_tables.hoop_word[terminology]);
-    }
-}
-
-// The state just before the event stays as a record of its own; the event changes a copy.
-void keep_state_before_event(int b, int event_type, int other) {
-    auto& store = gs.motion_record_store;
-    const int k = store.last_motion_record[b];
-    store.motion_records[b][k + 2] = store.motion_records[b][k + 1];
-    write_before_text(b, event_type, other);
-    store.last_motion_record[b] = k + 1;
-}
-
-void handle_event(const event_candidate& event) {
+// Handles the event; gives the balls besides its own that a contact was resolved with (bit b for
+// ball b), whose records of the event have been begun.
+int handle_event(const event_candidate& event) {
     switch (event.event_type) {
         case landing:
             handle_landing(event.ball);
@@ -196,11 +160,9 @@ void handle_event(const event_candidate& event) {
             handle_comes_to_rest(event.ball);
             break;
         case ball_contact:
-            handle_ball_contact(event.ball, event.other_ball);
-            break;
+            return handle_ball_contact(event.ball, event.other_ball);
         case peg_contact:
-            handle_peg_contact(event.ball);
-            break;
+            return handle_peg_contact(event.ball);
         case off_north:
         case off_east:
         case off_south:
@@ -216,19 +178,27 @@ void handle_event(const event_candidate& event) {
             break;
         default:
             if (event.event_type <= last_upright_contact) {
-                handle_upright_contact(event.ball, event.event_type);
+                return handle_upright_contact(event.ball, event.event_type);
             }
             break;
     }
+    return 0;
+}
+
+// Whether the event records of each ball of the set (bit b for ball b) hold numbers only.
+bool records_finite(int balls) {
+    for (int set = balls; set != 0; set &= set - 1) {
+        if (!event_records_finite(std::countr_zero(static_cast<unsigned>(set)))) return false;
+    }
+    return true;
 }
 
 // An event whose outcome cannot be computed is taken back whole: its records, their texts and
 // its log line.
-void withdraw_event(const event_candidate& event, const per_ball<int>& last_before,
-                    std::size_t log_length) {
+void withdraw_event(int concerned, const per_ball<int>& last_before, std::size_t log_length) {
     auto& store = gs.motion_record_store;
-    for (const int b : {event.ball, event.other_ball}) {
-        if (b == 0) continue;
+    for (int set = concerned; set != 0; set &= set - 1) {
+        const int b = std::countr_zero(static_cast<unsigned>(set));
         for (int k = last_before[b] + 1; k <= std::min(last_before[b] + 2, last_record_index);
              ++k) {
             store.motion_records[b][k] = motion_record{};
@@ -292,15 +262,21 @@ step_outcome simulate_one_event() {
     context.event_ball_partner = partner_of(event.ball);
     context.striker_partner = partner_of(gs.turn_state.striker);
     context.event_record = store.last_motion_record[event.ball];
-    handle_event(event);
-
+    // Besides its own balls, a contact may bring in others pressed with it (bit b for ball b).
+    const int brought_in = handle_event(event);
     if (!event_records_finite(event.ball) ||
-        (event.other_ball > 0 && !event_records_finite(event.other_ball))) {
-        withdraw_event(event, last_before, log_length);
+        (event.other_ball > 0 && !event_records_finite(event.other_ball)) ||
+        !records_finite(brought_in)) {
+        int concerned = brought_in | 1 << event.ball;
+        if (event.other_ball > 0) concerned |= 1 << event.other_ball;
+        withdraw_event(concerned, last_before, log_length);
         return step_outcome::stroke_ends;
     }
     ++store.last_motion_record[event.ball];
     if (event.other_ball > 0) ++store.last_motion_record[event.other_ball];
+    for (int set = brought_in; set != 0; set &= set - 1) {
+        ++store.last_motion_record[std::countr_zero(static_cast<unsigned>(set))];
+    }
     return stroke_goes_on() ? step_outcome::goes_on : step_outcome::stroke_ends;
 }
 

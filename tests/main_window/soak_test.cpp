@@ -88,5 +88,15 @@ TEST_F(soak, random_games_play_soundly) {
     for (const auto& [kind, count] : faults) std::cout << "  " << count << " x " << kind << "\n";
 }
 
+// A golf game in which a ball was wedged between a ball and an upright, pushed back and forth
+// until its records ran out ("Over 100 events"): it now plays through.
+TEST_F(soak, a_game_that_wedged_a_ball_plays_through) {
+    const random_game_result game = play_random_game(424364, actions_to_the_end);
+    std::string text;
+    for (const auto& fault : game.faults) text += fault + "\n";
+    EXPECT_TRUE(game.faults.empty()) << text;
+    EXPECT_TRUE(game.ended);
+}
+
 }  // namespace
 }  // namespace tavelin

@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0x611b70acd091375bull;
-constexpr long pinned_events = 7841;  // records
-constexpr long pinned_distinct_events = 5924;
+constexpr std::uint64_t pinned_signature = 0xcde72df53a69a24eull;
+constexpr long pinned_events = 7810;  // records
+constexpr long pinned_distinct_events = 5912;
 
 std::string hex(std::uint64_t value) {
     char text[32];

@@ -1,0 +1,569 @@
+#include "physics/contact_cluster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "physics/contacts.h"
+#include "physics/event_records.h"
+#include "physics/free_motion.h"
+#include "physics/impacts.h"
+#include "physics/pressing.h"
+#include "physics/records_at_event.h"
+
+namespace tavelin {
+
+// A push between two balls parts them just fast enough that their pressing brings them together
+// again only after the parting time.  A ball squeezed between two others, or between a ball and
+// the peg or an upright, undoes that: the push sends it into its other neighbour, whose push
+// sends it back, at shorter and shorter intervals until its records run out.  So a push that
+// leaves another contact about it to close slowly within the parting time is resolved together
+// with every such contact: the normal impulses that open each of them fast enough to stay open
+// for the parting time against its pressing (a contact a little apart may close by its gap in
+// that time) are found at once.  A ball in the air takes part as one on the lawn does, pressed
+// by its weight; the lawn takes the downward part of any push on a ball that lies on it.  The
+// impulses act along the lines of centres only, so they keep the momentum of the balls (less
+// what the lawn, the peg and the uprights take), and where the parting would leave the balls
+// more energy than they brought, their motion relative to one another is slowed until it does
+// not.
+
+namespace {
+
+// Bodies closer than this (yd) touch: the search meets them at once unless they are parting.
+constexpr double touching_gap = 1e-12;
+// The normal impulses are found by sweeps over the contacts, each giving its contact what it
+// lacks; a handful of bodies settles in a few sweeps.
+constexpr int most_sweeps = 200;
+constexpr double settled_impulse = 1e-15;  // yd/s
+
+struct space_vector {
+    double x = 0, y = 0, z = 0;
+};
+
+space_vector operator-(space_vector a, space_vector b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+double dot(space_vector a, space_vector b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+double length_of(double x, double y, double z = 0) {
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+struct cluster_ball {
+    bool in_play = false;  // in play, with room for the two records of a contact
+    bool in_air = false;   // else it lies on the lawn, which takes any downward push
+    space_vector p;        // where it is at the event
+    space_vector v;        // its velocity there: the one being resolved
+    bool joined = false;   // resolved with the event
+    // Its state at the event, just before it, once known: an event ball's record before the
+    // event, or worked out for a ball brought in.
+    const motion_record* state = nullptr;
+    std::optional<motion_record> worked_out;
+    // The accelerations the ball may have within the parting time, worked out when first asked:
+    // its weight in the air; on the lawn that of the phase it goes on in, then rolling
+    // resistance once it reaches natural roll, and none once it has stopped.
+    bool phases_known = false;
+    std::array<space_vector, 3> a;
+    int phases = 0;
+};
+
+struct cluster_contact {
+    int i, j;          // balls; j is 0 for the peg or an upright
+    int object_event;  // the object's event type
+    space_vector n;    // unit normal from ball i towards the other body
+    double gap;        // between the surfaces, yd
+    double bound;      // the separation speed the contact must reach, yd/s
+    double impulse;    // normal impulse given, as a change of speed, yd/s
+};
+
+bool touching(const cluster_contact& c) {
+    return c.gap <= touching_gap;
+}
+
+// Whether a contact with the gap g, opening at v and closing with the acceleration a, closes
+// within the parting time.  A touching contact that is not opening closes at once.
+bool closes_within_parting_time(double g, double v, double a) {
+    constexpr double T = parting_time;
+    if (g <= touching_gap) return v <= 0 || v < a * T / 2;
+    if (v >= 0 && a <= 0) return false;
+    // Before the parting time ends the gap is least at the end, or where a parting acceleration
+    // turns a closing contact round.
+    if (a < 0 && v / a < T) return g + v * v / (2 * a) < 0;
+    return g + v * T - a * T * T / 2 < 0;
+}
+
+// The separation speed that keeps a contact from closing within the parting time: a touching one
+// parts at least at the least parting speed, as two pressing balls do.
+double parting_target(const cluster_contact& c, double a) {
+    constexpr double T = parting_time;
+    if (touching(c)) return std::max(least_parting_speed, a * T / 2);
+    return a > 0 ? a * T / 2 - c.gap / T : -c.gap / T;
+}
+
+// The least that keeps it from closing at all within the parting time, whatever it presses.
+double closing_bound(const cluster_contact& c) {
+    return touching(c) ? 0 : -c.gap / parting_time;
+}
+
+space_vector level_towards(double size, double x, double y) {
+    const double length = length_of(x, y);
+    if (!(length > 0)) return {};
+    return {size * x / length, size * y / length, 0};
+}
+
+// The accelerations of ball `ball` within the parting time as it goes on with the velocity v and
+// the spin of record r: its weight in the air; on the lawn sliding friction against the slip of
+// its contact point until natural roll, unless it rolls already, then rolling resistance, and
+// none once it stops.
+void note_phases(cluster_ball& ball, const motion_record& r, space_vector v, bool rolls) {
+    const auto p = current_lawn_physics();
+    ball.phases = 0;
+    ball.phases_known = true;
+    const double slip_x = v.x - p.R * r.wy, slip_y = v.y + p.R * r.wx;
+    const double slip_speed = length_of(slip_x, slip_y);
+    if (ball.in_air) {
+        ball.a[ball.phases++] = {0, 0, -p.g};
+        // Landing within the parting time, it slides against the slip it has.
+        const double landing = (v.z + std::sqrt(v.z * v.z + 2 * p.g * ball.p.z)) / p.g;
+        if (landing < parting_time) {
+            ball.a[ball.phases++] = level_towards(p.mu_sliding * p.g, -slip_x, -slip_y);
+        }
+        return;
+    }
+    double t = 0;
+    if (!rolls && slip_speed > 0) {
+        const double friction = p.mu_sliding * p.g;
+        const auto a = level_towards(friction, -slip_x, -slip_y);
+        ball.a[ball.phases++] = a;
+        t = 2 * slip_speed / (7 * friction);
+        if (!(t < parting_time)) return;
+        v = {v.x + a.x * t, v.y + a.y * t, 0};
+    }
+    const double speed = length_of(v.x, v.y);
+    if (speed > 0) {
+        const double resistance = p.mu_rolling * p.g;
+        ball.a[ball.phases++] = level_towards(resistance, -v.x, -v.y);
+        if (!(t + speed / resistance < parting_time)) return;
+    }
+    ball.a[ball.phases++] = {};
+}
+
+class cluster {
+  public:
+    // The contact of ball b with ball `other` (or with the object of event_type when other is
+    // 0), from the states just before it.
+    cluster(int b, int other, int event_type) : time_(own_record(b).time) {
+        for (int k = 1; k <= 4; ++k) {
+            auto& ball = balls_[k];
+            const auto& r = last_record(k);
+            ball.in_air = r.motion_status() == airborne;
+            if (k == b || k == other) {
+                ball.in_play = true;
+                ball.state = &r;
+                ball.p = {r.x, r.y, r.z};
+                ball.v = {r.vx, r.vy, r.vz};
+                continue;
+            }
+            ball.in_play = gs.ball_state.ball_status[k] == in_play &&
+                           gs.motion_record_store.last_motion_record[k] < last_record_index - 1;
+            if (!ball.in_play) continue;
+            // As its state at the event will put it.
+            const double d = r.moving() ? time_ - r.time : 0;
+            ball.p = {r.x + r.vx * d + r.ax * d * d / 2, r.y + r.vy * d + r.ay * d * d / 2,
+                      r.z + r.vz * d + r.az * d * d / 2};
+            ball.v = {r.vx + r.ax * d, r.vy + r.ay * d, r.vz + r.az * d};
+        }
+        const auto p = current_lawn_physics();
+        reach_ = pressing_speed * parting_time +
+                 (p.g + p.mu_sliding * p.g) * parting_time * parting_time / 2;
+        // The event's own contact touches, whatever the rounding of the time at which the
+        // search found it.
+        auto own = other > 0 ? between_balls(b, other) : with_object(b, event_type - peg_contact);
+        own.gap = std::min(own.gap, 0.0);
+        add(own);
+    }
+
+    // Whether the event's balls, as the impact of the two alone has left them in their event
+    // records, still press on a contact about them: another that closes slowly within the
+    // parting time, or the event's own with the peg or an upright when the ball rebounds slower
+    // than the least parting speed and meets it again within the parting time (a ball driven
+    // back by its own spin would bounce ever more briefly, a push between balls never does).
+    bool leaves_a_contact_pressed() {
+        for (int k = 1; k <= 4; ++k) {
+            auto& ball = balls_[k];
+            if (!ball.joined) continue;
+            const auto& r = own_record(k);
+            // A ball the impact of the two alone has sent into the air goes its own way.
+            if (!ball.in_air && r.motion_status() == airborne) return false;
+            ball.v = {r.vx, r.vy, r.vz};
+            ball.phases_known = false;
+        }
+        after_impact_ = true;
+        const auto& own = contacts_[0];
+        const double parting = separation_speed(own);
+        const bool pressed_again =
+            own.j == 0 && parting < least_parting_speed &&
+            closes_within_parting_time(0, parting, closing_acceleration(own));
+        bool pressed = false;
+        if (!pressed_again) for_each_new_contact([&](const cluster_contact&) { pressed = true; });
+        after_impact_ = false;
+        return pressed_again || pressed;
+    }
+
+    // The impulses of the event's contact and of every contact that it presses, found together.
+    void resolve() {
+        bool grown = true;
+        while (grown) {
+            solve();
+            grown = false;
+            for_each_new_contact([&](const cluster_contact& c) {
+                if (count_ == pressed_contacts::capacity) return;
+                add(c);
+                grown = true;
+            });
+        }
+    }
+
+    // Writes the outcome into the event records, beginning records for each ball brought in,
+    // and gives the contacts resolved besides the event's own.
+    pressed_contacts commit() {
+        per_ball<bool> pushed{};
+        for (int k = 1; k <= 4; ++k) {
+            const auto& b = balls_[k];
+            pushed[k] =
+                b.joined && (b.v.x != b.state->vx || b.v.y != b.state->vy || b.v.z != b.state->vz);
+        }
+        per_ball<bool> begun{};
+        begun[contacts_[0].i] = true;
+        if (contacts_[0].j > 0) begun[contacts_[0].j] = true;
+        pressed_contacts resolved;
+        for (int c = 1; c < count_; ++c) {
+            for (const int k : {contacts_[c].i, contacts_[c].j}) {
+                if (k == 0 || !pushed[k] || begun[k]) continue;
+                begun[k] = true;
+                resolved.brought_in |= 1 << k;
+                advance_to_event(k, time_);
+                const int other = k == contacts_[c].i ? contacts_[c].j : contacts_[c].i;
+                keep_state_before_event(k, other > 0 ? ball_contact : contacts_[c].object_event,
+                                        other);
+            }
+        }
+        for (int k = 1; k <= 4; ++k) {
+            if (!pushed[k]) continue;
+            auto& r = own_record(k);
+            r.vx = balls_[k].v.x;
+            r.vy = balls_[k].v.y;
+            r.vz = balls_[k].v.z;
+            start_after_push(k);
+        }
+        for (int n = 1; n < count_; ++n) {
+            const auto& c = contacts_[n];
+            if (c.impulse > 0) resolved.contacts[resolved.count++] = {c.i, c.j, c.object_event};
+        }
+        return resolved;
+    }
+
+    // The event balls' records as they were before the impact of the two alone.
+    void restore_event_records() const {
+        for (int k = 1; k <= 4; ++k) {
+            if (balls_[k].joined) own_record(k) = *balls_[k].state;
+        }
+    }
+
+  private:
+    double time_;
+    per_ball<cluster_ball> balls_;
+    std::array<cluster_contact, pressed_contacts::capacity> contacts_;
+    int count_ = 0;
+    // The phases of the event's balls follow from their event records while the impact of the
+    // two alone is being judged.
+    bool after_impact_ = false;
+    // No two balls close faster than a ball's weight and sliding friction together, so no slow
+    // contact with a wider gap than the reach closes within the parting time.
+    double reach_;
+
+    void work_out_state(int k) {
+        auto& ball = balls_[k];
+        if (ball.state != nullptr) return;
+        ball.worked_out = state_at(last_record(k), time_);
+        ball.state = &*ball.worked_out;
+    }
+
+    void add(const cluster_contact& c) {
+        contacts_[count_++] = c;
+        for (const int k : {c.i, c.j}) {
+            if (k == 0 || balls_[k].joined) continue;
+            auto& ball = balls_[k];
+            ball.joined = true;
+            work_out_state(k);
+            ball.phases_known = false;
+        }
+    }
+
+    // Ball k, its phases worked out.
+    const cluster_ball& with_phases(int k) {
+        auto& ball = balls_[k];
+        if (ball.phases_known) return ball;
+        work_out_state(k);
+        if (after_impact_ && (k == contacts_[0].i || k == contacts_[0].j)) {
+            const auto& r = own_record(k);
+            note_phases(ball, r, ball.v, r.motion_status() != sliding);
+        } else {
+            // A ball resolved with the event slides on from the push.
+            note_phases(ball, *ball.state, ball.v,
+                        !ball.joined && ball.state->motion_status() != sliding);
+        }
+        return ball;
+    }
+
+    // The largest deceleration ball k can have within the parting time, from its phase alone:
+    // its weight in the air, sliding friction while it slides (as every ball resolved with the
+    // event does), rolling resistance while it rolls, none at rest.
+    double most_deceleration(int k) const {
+        const auto p = current_lawn_physics();
+        if (balls_[k].in_air) return p.g;
+        const bool event_ball = k == contacts_[0].i || k == contacts_[0].j;
+        if (balls_[k].joined && !(after_impact_ && event_ball)) return p.mu_sliding * p.g;
+        const auto& r = after_impact_ && event_ball ? own_record(k) : last_record(k);
+        switch (r.motion_status()) {
+            case sliding:
+                return p.mu_sliding * p.g;
+            case rolling:
+                return p.mu_rolling * p.g;
+            default:
+                return 0;
+        }
+    }
+
+    // A contact's rate of opening (negative while closing), and the largest acceleration with
+    // which it can close within the parting time: phases end at their own times, and any of them
+    // may meet.
+    double separation_speed(const cluster_contact& c) const {
+        if (c.j == 0) return -dot(balls_[c.i].v, c.n);
+        return dot(balls_[c.j].v - balls_[c.i].v, c.n);
+    }
+
+    double closing_acceleration(const cluster_contact& c) {
+        const auto& bi = with_phases(c.i);
+        double largest = -std::numeric_limits<double>::infinity();
+        if (c.j == 0) {
+            for (int p = 0; p < bi.phases; ++p) largest = std::max(largest, dot(bi.a[p], c.n));
+            return largest;
+        }
+        const auto& bj = with_phases(c.j);
+        for (int p = 0; p < bi.phases; ++p) {
+            for (int q = 0; q < bj.phases; ++q) {
+                largest = std::max(largest, dot(bi.a[p] - bj.a[q], c.n));
+            }
+        }
+        return largest;
+    }
+
+    cluster_contact between_balls(int i, int j) const {
+        const auto d = balls_[j].p - balls_[i].p;
+        const double length = length_of(d.x, d.y, d.z);
+        return {i,
+                j,
+                0,
+                {d.x / length, d.y / length, d.z / length},
+                length - 2 * gs.equipment_dimensions.ball_radius,
+                0,
+                0};
+    }
+
+    // The peg and the uprights stand upright: a ball meets one level, at any height.
+    cluster_contact with_object(int i, int k) const {
+        const auto o = contact_object(k);
+        const double dx = o.x - balls_[i].p.x, dy = o.y - balls_[i].p.y;
+        const double length = length_of(dx, dy);
+        return {i,
+                0,
+                o.event_type,
+                {dx / length, dy / length, 0},
+                length - (gs.equipment_dimensions.ball_radius + o.radius),
+                0,
+                0};
+    }
+
+    bool listed(int i, int j, int object_event) const {
+        for (int c = 0; c < count_; ++c) {
+            const auto& k = contacts_[c];
+            if (j > 0 && ((k.i == i && k.j == j) || (k.i == j && k.j == i))) return true;
+            if (j == 0 && k.j == 0 && k.i == i && k.object_event == object_event) return true;
+        }
+        return false;
+    }
+
+    // Each contact not yet resolved of a ball resolved with the event that closes slowly within
+    // the parting time.  Bodies too far apart, or parting too fast, to close in that time are
+    // passed over before the phases that decide it are worked out.
+    template <typename F>
+    void for_each_new_contact(F&& pressed) {
+        const auto& sizes = gs.equipment_dimensions;
+        const double R = sizes.ball_radius;
+        const auto presses = [&](const cluster_contact& c) {
+            const double v = separation_speed(c);
+            const double most = most_deceleration(c.i) + (c.j > 0 ? most_deceleration(c.j) : 0);
+            return -v < pressing_speed && closes_within_parting_time(c.gap, v, most) &&
+                   closes_within_parting_time(c.gap, v, closing_acceleration(c));
+        };
+        // Level distances first: most bodies lie far off.
+        const auto within = [&](space_vector a, double x, double y, double contact) {
+            const double d = contact + reach_;
+            const double dx = a.x - x;
+            if (!(std::fabs(dx) < d)) return false;
+            const double dy = a.y - y;
+            return std::fabs(dy) < d && dx * dx + dy * dy < d * d;
+        };
+        for (int i = 1; i <= 4; ++i) {
+            if (!balls_[i].joined) continue;
+            const space_vector at = balls_[i].p;
+            for (int j = 1; j <= 4; ++j) {
+                if (j == i || !balls_[j].in_play || (balls_[j].joined && j < i) ||
+                    !within(at, balls_[j].p.x, balls_[j].p.y, 2 * R) || listed(i, j, 0)) {
+                    continue;
+                }
+                const auto c = between_balls(i, j);
+                if (presses(c)) pressed(c);
+            }
+            const auto& lawn = gs.lawn_geometry;
+            if (within(at, lawn.lawn_width / 2, lawn.lawn_length / 2, R + sizes.peg_radius) &&
+                !listed(i, 0, peg_contact)) {
+                const auto c = with_object(i, 0);
+                if (presses(c)) pressed(c);
+            }
+            const double upright_reach = R + sizes.upright_radius + reach_;
+            for (int u = 1, n = contact_object_count(); u < n; ++u) {
+                if (!(std::fabs(gs.course.upright_x[u] - at.x) < upright_reach) ||
+                    !within(at, gs.course.upright_x[u], gs.course.upright_y[u],
+                            R + sizes.upright_radius) ||
+                    listed(i, 0, peg_contact + u)) {
+                    continue;
+                }
+                const auto c = with_object(i, u);
+                if (presses(c)) pressed(c);
+            }
+        }
+    }
+
+    // The normal impulses: first the least that stops every contact closing, from which the
+    // phases that follow give each contact its pressing, then the least that parts each one for
+    // the parting time against that pressing.
+    void solve() {
+        for (auto& ball : balls_) {
+            if (!ball.joined) continue;
+            ball.v = {ball.state->vx, ball.state->vy, ball.state->vz};
+        }
+        for (int c = 0; c < count_; ++c) {
+            contacts_[c].impulse = 0;
+            contacts_[c].bound = closing_bound(contacts_[c]);
+        }
+        sweep();
+        for (auto& ball : balls_) {
+            if (ball.joined) ball.phases_known = false;
+        }
+        for (int c = 0; c < count_; ++c) {
+            contacts_[c].bound =
+                std::max(contacts_[c].bound,
+                         parting_target(contacts_[c], closing_acceleration(contacts_[c])));
+        }
+        sweep();
+        keep_energy();
+        for (auto& ball : balls_) {
+            if (ball.joined) ball.phases_known = false;
+        }
+    }
+
+    // The parting leaves the balls no more energy than they brought.  Where it would, the balls
+    // resolved are drawn in towards their common motion (towards rest where the peg, an upright
+    // or the lawn takes part) until their energy is what it was: the balls' momentum is kept,
+    // and every contact among them still opens, only more slowly.
+    void keep_energy() {
+        bool fixed = false, in_air = false, on_lawn = false;
+        for (int c = 0; c < count_; ++c) fixed = fixed || contacts_[c].j == 0;
+        double before = 0, after = 0;
+        space_vector common;
+        int n = 0;
+        for (const auto& b : balls_) {
+            if (!b.joined) continue;
+            in_air = in_air || b.in_air;
+            on_lawn = on_lawn || !b.in_air;
+            const space_vector was{b.state->vx, b.state->vy, b.state->vz};
+            before += dot(was, was) / 2;
+            after += dot(b.v, b.v) / 2;
+            common = {common.x + b.v.x, common.y + b.v.y, common.z + b.v.z};
+            ++n;
+        }
+        if (!(after > before)) return;
+        // The lawn takes a part of a push from a ball in the air on one that lies on it.
+        fixed = fixed || (in_air && on_lawn);
+        common = fixed ? space_vector{} : space_vector{common.x / n, common.y / n, common.z / n};
+        double relative = 0;
+        for (const auto& b : balls_) {
+            if (b.joined) relative += dot(b.v - common, b.v - common) / 2;
+        }
+        if (!(relative > 0)) return;
+        const double scale =
+            std::sqrt(std::max(0.0, before - n * dot(common, common) / 2) / relative);
+        for (auto& b : balls_) {
+            if (!b.joined) continue;
+            b.v = {common.x + scale * (b.v.x - common.x), common.y + scale * (b.v.y - common.y),
+                   common.z + scale * (b.v.z - common.z)};
+        }
+    }
+
+    // An impulse along n given to ball k: a ball on the lawn keeps only its level part.
+    void push(int k, space_vector n, double impulse) {
+        auto& v = balls_[k].v;
+        v.x += impulse * n.x;
+        v.y += impulse * n.y;
+        if (balls_[k].in_air) v.z += impulse * n.z;
+    }
+
+    // How much an impulse along a contact's normal opens it: the balls weigh the same, and a
+    // fixed object and the lawn take what they meet.
+    double opening_per_impulse(const cluster_contact& c) const {
+        const auto moved = [&](int k) {
+            return balls_[k].in_air ? 1 : c.n.x * c.n.x + c.n.y * c.n.y;
+        };
+        return moved(c.i) + (c.j > 0 ? moved(c.j) : 0);
+    }
+
+    // Gauss-Seidel over the contacts, no impulse ever pulling.
+    void sweep() {
+        for (int n = 0; n < most_sweeps; ++n) {
+            double largest = 0;
+            for (int k = 0; k < count_; ++k) {
+                auto& c = contacts_[k];
+                const double weight = opening_per_impulse(c);
+                if (!(weight > 0)) continue;
+                const double impulse =
+                    std::max(0.0, c.impulse + (c.bound - separation_speed(c)) / weight);
+                const double change = impulse - c.impulse;
+                c.impulse = impulse;
+                push(c.i, c.n, -change);
+                if (c.j > 0) push(c.j, c.n, change);
+                largest = std::max(largest, std::fabs(change));
+            }
+            if (!(largest > settled_impulse)) return;
+        }
+    }
+};
+
+}  // namespace
+
+pressed_contacts resolve_contact(int b, int other, int event_type) {
+    const double closing = other > 0 ? ball_impact(b, other) : object_impact(b, event_type);
+    if (!(closing < pressing_speed)) return {};
+    cluster pressed(b, other, event_type);
+    if (!pressed.leaves_a_contact_pressed()) return {};
+    pressed.restore_event_records();
+    pressed.resolve();
+    return pressed.commit();
+}
+
+}  // namespace tavelin

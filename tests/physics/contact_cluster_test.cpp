@@ -1,0 +1,355 @@
+#include "physics/contact_cluster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "physics/contacts.h"
+#include "physics/event_records.h"
+#include "physics/impacts.h"
+#include "physics/records_at_event.h"
+#include "stroke_fixture.h"
+
+namespace tavelin {
+namespace {
+
+using testing::clear_lawn;
+using testing::place_ball;
+using testing::strike_ball;
+
+class pressed_balls : public testing::stroke_test {
+  protected:
+    // A ball sliding north at `speed` with topspin: its contact point slips backwards, so that
+    // friction drives it on into whatever it touches ahead.
+    static motion_record pressing_north(double speed) {
+        motion_record r;
+        r.vy = speed;
+        r.speed = speed;
+        r.wx = -3 * speed / R();
+        r.ay = mu_s() * g();
+        r.status = sliding;
+        return r;
+    }
+
+    // The contact of ball e with ball o (or with the object of event_type when o is 0) at the
+    // start of the stroke, its records begun as the simulation begins them.
+    static void begin_contact(int e, int o, int event_type) {
+        gs.motion_record_store.last_motion_record.fill(0);
+        advance_to_event(e, 0);
+        if (o > 0) {
+            advance_to_event(o, 0);
+            set_touching(e, o);
+        }
+        keep_state_before_event(e, event_type, o);
+        if (o > 0) keep_state_before_event(o, event_type, e);
+    }
+
+    // Ball b's state just before the contact and just after it: its event's two records, or its
+    // only record when the contact left it alone.
+    static const motion_record& before(int b) {
+        return last(b) == 0 ? record(b, 0) : record(b, last(b));
+    }
+    static const motion_record& after(int b) { return last(b) == 0 ? record(b, 0) : own_record(b); }
+
+    static double energy(const motion_record& r) {
+        const double spin = r.wx * r.wx + r.wy * r.wy + r.wz * r.wz;
+        return (r.vx * r.vx + r.vy * r.vy + r.vz * r.vz) / 2 + R() * R() * spin / 5;
+    }
+
+    // How fast the contact of ball i with ball j (or with object k when j is 0) opens.
+    static double opening(int i, int j, int k = 0) {
+        const auto& a = after(i);
+        if (j == 0) {
+            const auto o = contact_object(k);
+            const double dx = o.x - a.x, dy = o.y - a.y;
+            return -(a.vx * dx + a.vy * dy) / std::hypot(dx, dy);
+        }
+        const auto& b = after(j);
+        const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+        return ((b.vx - a.vx) * dx + (b.vy - a.vy) * dy + (b.vz - a.vz) * dz) /
+               std::hypot(dx, dy, dz);
+    }
+
+    // What is wrong with the stroke just simulated for a stroke that wedged a ball: a box, records
+    // that are not sound, or more records for a ball than a few contacts need.
+    std::string wedge_fault(int most_records) const {
+        if (!fake.messages.empty()) return "box: " + fake.messages[0].text;
+        if (const auto fault = first_unsound_record(); !fault.empty()) return fault;
+        for (int b = 1; b <= 4; ++b) {
+            if (last(b) > most_records) {
+                return "ball " + std::to_string(b) + " has " + std::to_string(last(b)) + " records";
+            }
+        }
+        return {};
+    }
+};
+
+// A push that leaves nothing else pressed is the push of the two alone, to the last bit, and a
+// blow is a blow whatever it touches.
+TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_the_impact_of_the_two_alone) {
+    struct {
+        const char* name;
+        double speed;  // ball 1 northwards
+        double third;  // y of ball 3 beyond ball 2 (which lies at 10), or 0 for none
+        bool topspin;
+    } const cases[] = {
+        {"slow push with topspin", 0.05, 0, true},
+        {"slow push, a ball well beyond", 0.05, 13, true},
+        {"slow push without spin", 0.03, 0, false},
+        {"blow into a touching pair", 2, 10 + 2 * R(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_lawn();
+        place_ball(1, 10, 10 - 2 * R());
+        place_ball(2, 10, 10);
+        if (c.third > 0) place_ball(3, 10, c.third);
+        write_resting_records();
+        auto r = pressing_north(c.speed);
+        if (!c.topspin) {
+            r.wx = 0;
+            r.ay = -mu_s() * g();
+        }
+        start_ball(1, r);
+        begin_contact(1, 2, ball_contact);
+        const auto store = gs.motion_record_store;
+        ball_impact(1, 2);
+        const auto alone = gs.motion_record_store;
+        gs.motion_record_store = store;
+        EXPECT_EQ(resolve_contact(1, 2, ball_contact).count, 0);
+        EXPECT_TRUE(gs.motion_record_store == alone);
+    }
+    // A ball running slowly into an upright with nothing driving it on rebounds as it always has.
+    clear_lawn();
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    place_ball(1, ux, uy - R() - gs.equipment_dimensions.upright_radius);
+    write_resting_records();
+    auto r = pressing_north(0.05);
+    r.wx = 0;
+    r.ay = -mu_s() * g();
+    start_ball(1, r);
+    begin_contact(1, 0, peg_contact + 1);
+    const auto store = gs.motion_record_store;
+    object_impact(1, peg_contact + 1);
+    const auto alone = gs.motion_record_store;
+    gs.motion_record_store = store;
+    EXPECT_EQ(resolve_contact(1, 0, peg_contact + 1).count, 0);
+    EXPECT_TRUE(gs.motion_record_store == alone);
+}
+
+// Ball 1 presses on ball 2, which touches a third ball, the peg or an upright (or ball 1 presses
+// into the join of two touching balls, or falls on ball 2 from the air): the set is resolved at
+// once.  Every contact opens, no energy is gained, and among balls alone the momentum is kept.
+TEST_F(pressed_balls, a_pressed_set_is_resolved_at_once_keeping_momentum_and_gaining_no_energy) {
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double pr = gs.equipment_dimensions.peg_radius;
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    const double peg_y = gs.lawn_geometry.lawn_length / 2, peg_x = gs.lawn_geometry.lawn_width / 2;
+    struct {
+        const char* name;
+        double x2, y2;    // ball 2, which ball 1 (just south of it) presses on
+        double x3, y3;    // ball 3, or x3 < 0 for none
+        int object;       // the object ball 2 touches (0 for none)
+        double x1_shift;  // ball 1 beside ball 2's line (into the join of 2 and 3)
+        bool falling;     // ball 1 in the air on ball 2's shoulder, dropping on to it
+    } const cases[] = {
+        {"three in a line", 10, 10, 10, 10 + 2 * R(), 0, 0, false},
+        {"into the join of two", 10 - R(), 10 + std::sqrt(3.0) * R(), 10 + R(),
+         10 + std::sqrt(3.0) * R(), 0, R(), false},
+        {"against the peg", peg_x, peg_y - pr - R(), -1, 0, peg_contact, 0, false},
+        {"against an upright", ux, uy - ur - R(), -1, 0, peg_contact + 1, 0, false},
+        {"fallen on against an upright", ux, uy - ur - R(), -1, 0, peg_contact + 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_lawn();
+        const double behind = c.falling ? std::sqrt(2.0) * R() : 2 * R();
+        place_ball(1, c.x2 + c.x1_shift, c.y2 - (c.x1_shift > 0 ? std::sqrt(3.0) * R() : behind));
+        place_ball(2, c.x2, c.y2);
+        if (c.x3 >= 0) place_ball(3, c.x3, c.y3);
+        write_resting_records();
+        if (c.falling) {
+            motion_record r;
+            r.vz = -0.05;
+            r.speed = 0.05;
+            r.az = -g();
+            r.status = airborne;
+            start_ball(1, r);
+            record(1, 0).z = std::sqrt(2.0) * R();
+        } else {
+            start_ball(1, pressing_north(0.05));
+        }
+        begin_contact(1, 2, ball_contact);
+        double momentum_x = 0, momentum_y = 0, energy_before = 0;
+        for (int b = 1; b <= 3; ++b) {
+            momentum_x += before(b).vx;
+            momentum_y += before(b).vy;
+            energy_before += energy(before(b));
+        }
+        const auto resolved = resolve_contact(1, 2, ball_contact);
+        ASSERT_GE(resolved.count, 1);
+        double energy_after = 0;
+        for (int b = 1; b <= 3; ++b) energy_after += energy(after(b));
+        EXPECT_LE(energy_after, energy_before * (1 + 1e-12));
+        EXPECT_GT(opening(1, 2), 0);
+        if (c.x3 >= 0) {
+            EXPECT_EQ(last(3), 1) << "ball 3 gets the records of the contact";
+            EXPECT_EQ(record(3, 1).time, record(1, 1).time);
+            EXPECT_GT(opening(c.x1_shift > 0 ? 1 : 2, 3), 0);
+            EXPECT_NEAR(after(1).vx + after(2).vx + after(3).vx, momentum_x, 1e-12);
+            EXPECT_NEAR(after(1).vy + after(2).vy + after(3).vy, momentum_y, 1e-12);
+        } else {
+            EXPECT_EQ(resolved.contacts[0].object_event, c.object);
+            EXPECT_GT(opening(2, 0, c.object - peg_contact), 0);
+        }
+    }
+}
+
+// Strokes that wedged a ball until its records ran out ("Over 100 events"): ball 1 struck from
+// the first place at the strength (yd) and bearing (rad) given, the others lying still.
+TEST_F(pressed_balls, a_wedged_ball_comes_to_rest_in_a_few_events) {
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double ux = gs.course.upright_x[2];  // hoop 1's east upright
+    struct {
+        const char* name;
+        double balls[4][2];  // x < 0: off the lawn
+        double yards, bearing;
+    } const cases[] = {
+        {"between two touching balls",
+         {{10.245586082116482, 8.7218500539317123},
+          {10, 10},
+          {9.8848209422080302, 10.490120457842291},
+          {10.136016563892493, 9.5152487515268671}},
+         4.4548929341950281,
+         6.2273874805459171},
+        {"between a ball and an upright, inside the hoop",
+         {{ux - ur - R(), 4}, {ux - ur - R(), 7}, {-1, 0}, {-1, 0}},
+         3,
+         0},
+        {"between a ball and an upright, beside the hoop",
+         {{ux + ur + R(), 4}, {ux + ur + R(), 7}, {-1, 0}, {-1, 0}},
+         3,
+         0},
+        {"three in a line struck into each other",
+         {{10, 5}, {10, 10}, {10, 10 + 2 * R()}, {10, 10 + 4 * R()}},
+         8,
+         -0.014},
+        {"against the peg with another behind it",
+         {{13.002899956606035, 17.369189616043737},
+          {13.694606385535614, 17.682760847760992},
+          {13.304227667592308, 18.000705395011487},
+          {-1, 0}},
+         0.40912013987455986,
+         7.4552920574675854},
+        {"the striker pressed on the peg by its own spin",
+         {{15.000710219699616, 17.414294803836857},
+          {13.87759558489755, 17.16580851837103},
+          {13.655871736595342, 16.713787707297644},
+          {-1, 0}},
+         2.9399355868576982,
+         4.6124157299646358},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_lawn();
+        for (int b = 1; b <= 4; ++b) {
+            if (c.balls[b - 1][0] >= 0) place_ball(b, c.balls[b - 1][0], c.balls[b - 1][1]);
+        }
+        write_resting_records();
+        strike_ball(1, c.yards, c.bearing);
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(wedge_fault(40), "");
+    }
+}
+
+// Strokes of whole random games that wedged a ball between a ball and an upright, beside a hoop
+// and inside one, and under a ball jumped on to it, until its records ran out: the striker
+// sliding or flying from its place (with the velocity, acceleration and spin given), the others
+// lying still (x < 0: pegged out).  The ball jumped on bounces some twenty times before it
+// falls to the lawn, each bounce two records of the ball beneath.
+TEST_F(pressed_balls, wedges_from_whole_games_come_to_rest_in_a_few_events) {
+    struct {
+        const char* name;
+        int laws, game_type, players, lawn_size, striker;
+        double balls[4][2];
+        double v[3], a[3], w[2];
+        int most_records;
+    } const cases[] = {
+        {"beside a hoop",
+         association_laws,
+         10,
+         4,
+         1,
+         2,
+         {{21.426667943140583, 7.7857608398941265},
+          {19.692038309242609, 7.9702109241469987},
+          {21.308602867981012, 7.2952465271720728},
+          {20.712340893344059, 7.6023816935043422}},
+         {1.735093973797744, -0.49110822439271151, 0},
+         {-4.9687510682730016, 1.4063759954441466, 0},
+         {0, 0},
+         40},
+        {"inside a hoop",
+         usca_laws,
+         0,
+         4,
+         1,
+         3,
+         {{-1, 0},
+          {7.4292788755927486, 28.283586775640998},
+          {6.9780392419467541, 27.905436674035705},
+          {-1, 0}},
+         {-0.86330524783875906, 1.6381408524200074, 0},
+         {2.4075496490343826, -4.5683788488324852, 0},
+         {0, 0},
+         40},
+        {"under a ball jumped on to it",
+         association_laws,
+         9,
+         2,
+         1,
+         3,
+         {{7.1635673484337667, 27.65265465213967},
+          {6.6169554118592533, 27.522458299721929},
+          {6.9690157152714614, 27.051597199811027},
+          {7.4819094313203633, 26.953770692925406}},
+         {-2.0328038469242382, 4.5088482183575946, 1.9982764523747845},
+         {0, 0, -10.728346456692915},
+         {-9.85105596948749, -4.4413259221075778},
+         70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs.game_options.lawn_size = c.lawn_size;
+        play_game(c.laws, c.game_type, level_play, c.players);
+        clear_lawn(c.striker);
+        for (int b = 1; b <= 4; ++b) {
+            if (c.balls[b - 1][0] >= 0) {
+                place_ball(b, c.balls[b - 1][0], c.balls[b - 1][1]);
+            } else {
+                gs.ball_state.ball_status[b] = pegged_out;
+            }
+        }
+        write_resting_records();
+        motion_record r;
+        r.vx = c.v[0];
+        r.vy = c.v[1];
+        r.vz = c.v[2];
+        r.speed = std::hypot(c.v[0], c.v[1], c.v[2]);
+        r.ax = c.a[0];
+        r.ay = c.a[1];
+        r.az = c.a[2];
+        r.wx = c.w[0];
+        r.wy = c.w[1];
+        r.status = c.v[2] > 0 ? airborne : sliding;
+        start_ball(c.striker, r);
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(wedge_fault(c.most_records), "");
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
