@@ -19,11 +19,17 @@ namespace tavelin::testing {
 // A run with nobody at the screen: every box takes its first button, windows are only marked.
 class unattended_platform : public platform::services {
   public:
-    long messages = 0;  // how many boxes were shown
+    long messages = 0;           // how many boxes were shown
+    long critical_messages = 0;  // how many of them with the critical icon
+    std::string last_critical_text;
 
-    platform::answer message_box(const std::string&, const std::string&, platform::icon,
-                                 platform::buttons) override {
+    platform::answer message_box(const std::string& text, const std::string&,
+                                 platform::icon shown_icon, platform::buttons) override {
         ++messages;
+        if (shown_icon == platform::icon::critical) {
+            ++critical_messages;
+            last_critical_text = text;
+        }
         return platform::answer::ok;
     }
     std::string input_box(const std::string&, const std::string&, const std::string&) override {
