@@ -1,6 +1,7 @@
 #include "physics/contact_cluster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
 #include "physics/impacts.h"
+#include "physics/least_impulses.h"
 #include "physics/pressing.h"
 #include "physics/records_at_event.h"
 
@@ -32,10 +34,6 @@ namespace {
 
 // Bodies closer than this (yd) touch: the search meets them at once unless they are parting.
 constexpr double touching_gap = 1e-12;
-// The normal impulses are found by sweeps over the contacts, each giving its contact what it
-// lacks; a handful of bodies settles in a few sweeps.
-constexpr int most_sweeps = 200;
-constexpr double settled_impulse = 1e-15;  // yd/s
 
 struct space_vector {
     double x = 0, y = 0, z = 0;
@@ -69,7 +67,12 @@ struct cluster_ball {
     bool phases_known = false;
     std::array<space_vector, 3> a;
     int phases = 0;
+    // The bodies near enough to meet it within the parting time, once found: bit k for ball k,
+    // bit first_object_bit + k for object k (the peg, then the uprights).
+    int near = -1;
 };
+
+constexpr int first_object_bit = 5;
 
 struct cluster_contact {
     int i, j;          // balls; j is 0 for the peg or an upright
@@ -109,10 +112,11 @@ double closing_bound(const cluster_contact& c) {
     return touching(c) ? 0 : -c.gap / parting_time;
 }
 
-space_vector level_towards(double size, double x, double y) {
-    const double length = length_of(x, y);
+// The level vector of the given size along (x, y), whose length is given.
+space_vector level_towards(double size, double x, double y, double length) {
     if (!(length > 0)) return {};
-    return {size * x / length, size * y / length, 0};
+    const double scale = size / length;
+    return {scale * x, scale * y, 0};
 }
 
 // The accelerations of ball `ball` within the parting time as it goes on with the velocity v and
@@ -130,14 +134,14 @@ void note_phases(cluster_ball& ball, const motion_record& r, space_vector v, boo
         // Landing within the parting time, it slides against the slip it has.
         const double landing = (v.z + std::sqrt(v.z * v.z + 2 * p.g * ball.p.z)) / p.g;
         if (landing < parting_time) {
-            ball.a[ball.phases++] = level_towards(p.mu_sliding * p.g, -slip_x, -slip_y);
+            ball.a[ball.phases++] = level_towards(p.mu_sliding * p.g, -slip_x, -slip_y, slip_speed);
         }
         return;
     }
     double t = 0;
     if (!rolls && slip_speed > 0) {
         const double friction = p.mu_sliding * p.g;
-        const auto a = level_towards(friction, -slip_x, -slip_y);
+        const auto a = level_towards(friction, -slip_x, -slip_y, slip_speed);
         ball.a[ball.phases++] = a;
         t = 2 * slip_speed / (7 * friction);
         if (!(t < parting_time)) return;
@@ -146,7 +150,7 @@ void note_phases(cluster_ball& ball, const motion_record& r, space_vector v, boo
     const double speed = length_of(v.x, v.y);
     if (speed > 0) {
         const double resistance = p.mu_rolling * p.g;
-        ball.a[ball.phases++] = level_towards(resistance, -v.x, -v.y);
+        ball.a[ball.phases++] = level_towards(resistance, -v.x, -v.y, speed);
         if (!(t + speed / resistance < parting_time)) return;
     }
     ball.a[ball.phases++] = {};
@@ -192,6 +196,7 @@ class cluster {
     // parting time, or the event's own with the peg or an upright when the ball rebounds slower
     // than the least parting speed and meets it again within the parting time (a ball driven
     // back by its own spin would bounce ever more briefly, a push between balls never does).
+    // Each other contact so pressed is taken in, to be resolved with the event's own.
     bool leaves_a_contact_pressed() {
         for (int k = 1; k <= 4; ++k) {
             auto& ball = balls_[k];
@@ -208,10 +213,16 @@ class cluster {
         const bool pressed_again =
             own.j == 0 && parting < least_parting_speed &&
             closes_within_parting_time(0, parting, closing_acceleration(own));
-        bool pressed = false;
-        if (!pressed_again) for_each_new_contact([&](const cluster_contact&) { pressed = true; });
+        std::array<cluster_contact, pressed_contacts::capacity> pressed;
+        int count = 0;
+        if (!pressed_again) {
+            for_each_new_contact([&](const cluster_contact& c) {
+                if (count_ + count < pressed_contacts::capacity) pressed[count++] = c;
+            });
+        }
         after_impact_ = false;
-        return pressed_again || pressed;
+        for (int c = 0; c < count; ++c) add(pressed[c]);
+        return pressed_again || count > 0;
     }
 
     // The impulses of the event's contact and of every contact that it presses, found together.
@@ -277,6 +288,7 @@ class cluster {
   private:
     double time_;
     per_ball<cluster_ball> balls_;
+    static_assert(impulse_problem::capacity >= pressed_contacts::capacity);
     std::array<cluster_contact, pressed_contacts::capacity> contacts_;
     int count_ = 0;
     // The phases of the event's balls follow from their event records while the impact of the
@@ -366,10 +378,11 @@ class cluster {
     cluster_contact between_balls(int i, int j) const {
         const auto d = balls_[j].p - balls_[i].p;
         const double length = length_of(d.x, d.y, d.z);
+        const double across = 1 / length;
         return {i,
                 j,
                 0,
-                {d.x / length, d.y / length, d.z / length},
+                {d.x * across, d.y * across, d.z * across},
                 length - 2 * gs.equipment_dimensions.ball_radius,
                 0,
                 0};
@@ -380,10 +393,11 @@ class cluster {
         const auto o = contact_object(k);
         const double dx = o.x - balls_[i].p.x, dy = o.y - balls_[i].p.y;
         const double length = length_of(dx, dy);
+        const double across = 1 / length;
         return {i,
                 0,
                 o.event_type,
-                {dx / length, dy / length, 0},
+                {dx * across, dy * across, 0},
                 length - (gs.equipment_dimensions.ball_radius + o.radius),
                 0,
                 0};
@@ -398,53 +412,73 @@ class cluster {
         return false;
     }
 
+    // The bodies near enough to ball i to meet it within the parting time.  Nothing moves
+    // while the contact is resolved, so they are found once; most bodies lie far off, and their
+    // level distances rule them out.
+    int near_bodies(int i) {
+        auto& ball = balls_[i];
+        if (ball.near >= 0) return ball.near;
+        const double R = gs.equipment_dimensions.ball_radius;
+        const auto within = [&](double x, double y, double contact) {
+            const double d = contact + reach_;
+            const double dx = ball.p.x - x;
+            if (!(std::fabs(dx) < d)) return false;
+            const double dy = ball.p.y - y;
+            return std::fabs(dy) < d && dx * dx + dy * dy < d * d;
+        };
+        ball.near = 0;
+        for (int j = 1; j <= 4; ++j) {
+            if (j != i && balls_[j].in_play && within(balls_[j].p.x, balls_[j].p.y, 2 * R)) {
+                ball.near |= 1 << j;
+            }
+        }
+        const auto peg = contact_object(0);
+        if (within(peg.x, peg.y, R + peg.radius)) ball.near |= 1 << first_object_bit;
+        // A hoop's uprights stand on its line, upright_offset either side of its centre: a ball
+        // well off the hoop meets neither.
+        const auto& sizes = gs.equipment_dimensions;
+        const auto& course = gs.course;
+        const double upright_contact = R + sizes.upright_radius;
+        const double across = upright_contact + reach_, along = sizes.upright_offset + across;
+        for (int h = 1, n = hoops_on_lawn(gs.game_options.game_type); h <= n; ++h) {
+            if (!(std::fabs(ball.p.y - course.hoop_y[h]) < across) ||
+                !(std::fabs(ball.p.x - course.hoop_x[h]) < along)) {
+                continue;
+            }
+            for (const int u : {2 * h - 1, 2 * h}) {
+                if (within(course.upright_x[u], course.upright_y[u], upright_contact)) {
+                    ball.near |= 1 << (first_object_bit + u);
+                }
+            }
+        }
+        return ball.near;
+    }
+
     // Each contact not yet resolved of a ball resolved with the event that closes slowly within
     // the parting time.  Bodies too far apart, or parting too fast, to close in that time are
     // passed over before the phases that decide it are worked out.
     template <typename F>
     void for_each_new_contact(F&& pressed) {
-        const auto& sizes = gs.equipment_dimensions;
-        const double R = sizes.ball_radius;
         const auto presses = [&](const cluster_contact& c) {
             const double v = separation_speed(c);
             const double most = most_deceleration(c.i) + (c.j > 0 ? most_deceleration(c.j) : 0);
             return -v < pressing_speed && closes_within_parting_time(c.gap, v, most) &&
                    closes_within_parting_time(c.gap, v, closing_acceleration(c));
         };
-        // Level distances first: most bodies lie far off.
-        const auto within = [&](space_vector a, double x, double y, double contact) {
-            const double d = contact + reach_;
-            const double dx = a.x - x;
-            if (!(std::fabs(dx) < d)) return false;
-            const double dy = a.y - y;
-            return std::fabs(dy) < d && dx * dx + dy * dy < d * d;
-        };
         for (int i = 1; i <= 4; ++i) {
             if (!balls_[i].joined) continue;
-            const space_vector at = balls_[i].p;
+            const int near = near_bodies(i);
             for (int j = 1; j <= 4; ++j) {
-                if (j == i || !balls_[j].in_play || (balls_[j].joined && j < i) ||
-                    !within(at, balls_[j].p.x, balls_[j].p.y, 2 * R) || listed(i, j, 0)) {
+                if ((near & 1 << j) == 0 || (balls_[j].joined && j < i) || listed(i, j, 0)) {
                     continue;
                 }
                 const auto c = between_balls(i, j);
                 if (presses(c)) pressed(c);
             }
-            const auto& lawn = gs.lawn_geometry;
-            if (within(at, lawn.lawn_width / 2, lawn.lawn_length / 2, R + sizes.peg_radius) &&
-                !listed(i, 0, peg_contact)) {
-                const auto c = with_object(i, 0);
-                if (presses(c)) pressed(c);
-            }
-            const double upright_reach = R + sizes.upright_radius + reach_;
-            for (int u = 1, n = contact_object_count(); u < n; ++u) {
-                if (!(std::fabs(gs.course.upright_x[u] - at.x) < upright_reach) ||
-                    !within(at, gs.course.upright_x[u], gs.course.upright_y[u],
-                            R + sizes.upright_radius) ||
-                    listed(i, 0, peg_contact + u)) {
-                    continue;
-                }
-                const auto c = with_object(i, u);
+            for (int set = near >> first_object_bit; set != 0; set &= set - 1) {
+                const int k = std::countr_zero(static_cast<unsigned>(set));
+                if (listed(i, 0, peg_contact + k)) continue;
+                const auto c = with_object(i, k);
                 if (presses(c)) pressed(c);
             }
         }
@@ -454,15 +488,16 @@ class cluster {
     // phases that follow give each contact its pressing, then the least that parts each one for
     // the parting time against that pressing.
     void solve() {
-        for (auto& ball : balls_) {
-            if (!ball.joined) continue;
-            ball.v = {ball.state->vx, ball.state->vy, ball.state->vz};
+        impulse_problem problem;
+        problem.count = count_;
+        for (int d = 0; d < count_; ++d) {
+            contacts_[d].bound = closing_bound(contacts_[d]);
+            for (int c = 0; c <= d; ++c) {
+                problem.opening[d][c] = problem.opening[c][d] =
+                    opening_of(contacts_[d], contacts_[c]);
+            }
         }
-        for (int c = 0; c < count_; ++c) {
-            contacts_[c].impulse = 0;
-            contacts_[c].bound = closing_bound(contacts_[c]);
-        }
-        sweep();
+        give_least_impulses(problem);
         for (auto& ball : balls_) {
             if (ball.joined) ball.phases_known = false;
         }
@@ -471,7 +506,7 @@ class cluster {
                 std::max(contacts_[c].bound,
                          parting_target(contacts_[c], closing_acceleration(contacts_[c])));
         }
-        sweep();
+        give_least_impulses(problem);
         keep_energy();
         for (auto& ball : balls_) {
             if (ball.joined) ball.phases_known = false;
@@ -524,32 +559,36 @@ class cluster {
         if (balls_[k].in_air) v.z += impulse * n.z;
     }
 
-    // How much an impulse along a contact's normal opens it: the balls weigh the same, and a
-    // fixed object and the lawn take what they meet.
-    double opening_per_impulse(const cluster_contact& c) const {
+    // How much a unit impulse at contact c opens contact d.  The balls weigh the same, and a
+    // fixed object and the lawn take what they meet: a ball the two share moves along c's normal
+    // (level, on the lawn), the first ball of a contact against its normal, the other along it.
+    double opening_of(const cluster_contact& d, const cluster_contact& c) const {
         const auto moved = [&](int k) {
-            return balls_[k].in_air ? 1 : c.n.x * c.n.x + c.n.y * c.n.y;
+            return balls_[k].in_air ? dot(d.n, c.n) : d.n.x * c.n.x + d.n.y * c.n.y;
         };
-        return moved(c.i) + (c.j > 0 ? moved(c.j) : 0);
+        double opening = 0;
+        if (d.i == c.i) opening += moved(d.i);
+        if (d.i == c.j) opening -= moved(d.i);
+        if (d.j > 0 && d.j == c.j) opening += moved(d.j);
+        if (d.j > 0 && d.j == c.i) opening -= moved(d.j);
+        return opening;
     }
 
-    // Gauss-Seidel over the contacts, no impulse ever pulling.
-    void sweep() {
-        for (int n = 0; n < most_sweeps; ++n) {
-            double largest = 0;
-            for (int k = 0; k < count_; ++k) {
-                auto& c = contacts_[k];
-                const double weight = opening_per_impulse(c);
-                if (!(weight > 0)) continue;
-                const double impulse =
-                    std::max(0.0, c.impulse + (c.bound - separation_speed(c)) / weight);
-                const double change = impulse - c.impulse;
-                c.impulse = impulse;
-                push(c.i, c.n, -change);
-                if (c.j > 0) push(c.j, c.n, change);
-                largest = std::max(largest, std::fabs(change));
-            }
-            if (!(largest > settled_impulse)) return;
+    // The velocities the least impulses that bring every contact to its bound give the balls,
+    // from those they had before the contact.
+    void give_least_impulses(impulse_problem& problem) {
+        for (auto& ball : balls_) {
+            if (ball.joined) ball.v = {ball.state->vx, ball.state->vy, ball.state->vz};
+        }
+        for (int c = 0; c < count_; ++c) {
+            problem.shortfall[c] = contacts_[c].bound - separation_speed(contacts_[c]);
+        }
+        const auto impulse = least_impulses(problem);
+        for (int k = 0; k < count_; ++k) {
+            auto& c = contacts_[k];
+            c.impulse = impulse[k];
+            push(c.i, c.n, -c.impulse);
+            if (c.j > 0) push(c.j, c.n, c.impulse);
         }
     }
 };

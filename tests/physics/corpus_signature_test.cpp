@@ -13,7 +13,7 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0xcde72df53a69a24eull;
+constexpr std::uint64_t pinned_signature = 0xff206306cc3b0e1cull;
 constexpr long pinned_events = 7810;  // records
 constexpr long pinned_distinct_events = 5912;
 
