@@ -26,6 +26,13 @@ constexpr double line_screening_margin = 1e-9;
 constexpr double path_margin = 1e-9;
 constexpr double pi = std::numbers::pi;
 
+// The solver gives a contact that does not come within the interval searched as the interval's
+// length or more: no contact, though the interval's start added to it may round to less than the
+// best time found so far, which it would then wrongly displace.
+bool met_within(double t, double limit) {
+    return t < limit;
+}
+
 double dot(const vector3& a, const vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
@@ -57,15 +64,14 @@ void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candi
         const double dx = r.x - o.x;
         const double dy = r.y - o.y;
         const double d = std::sqrt(dx * dx + dy * dy);
-        if (!(d - 2 * p.R < screening_speed * (best.time - r.time))) continue;
-        if (!may_come_within({dx, dy, 0}, {r.vx, r.vy, 0}, a, best.time - r.time, p.R + o.radius)) {
-            continue;
-        }
+        const double limit = best.time - r.time;
+        if (!(d - 2 * p.R < screening_speed * limit)) continue;
+        if (!may_come_within({dx, dy, 0}, {r.vx, r.vy, 0}, a, limit, p.R + o.radius)) continue;
         const double t =
             quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
                     dx * r.ax + dy * r.ay + r.vx * r.vx + r.vy * r.vy, 2 * (dx * r.vx + dy * r.vy),
-                    d * d, o.radius, -p.mu_sliding * p.g, best.time - r.time);
-        best.offer(r.time + t, o.event_type, b);
+                    d * d, o.radius, -p.mu_sliding * p.g, limit);
+        if (met_within(t, limit)) best.offer(r.time + t, o.event_type, b);
     }
 }
 
@@ -174,18 +180,18 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
             ball_name(i) + " and " + ball_name(j) + " overlap by " + number_text(d - 2 * R),
             platform::icon::none);
     }
-    if (!(d - 2 * R < screening_speed * (best.time - te))) return;
+    const double limit = best.time - te;
+    if (!(d - 2 * R < screening_speed * limit)) return;
     const double wx = mi.vx - mj.vx, wy = mi.vy - mj.vy, wz = mi.vz - mj.vz;
     const double ax = mi.ax - mj.ax, ay = mi.ay - mj.ay, az = mi.az - mj.az;
     const double a2 = ax * ax + ay * ay + az * az;
-    if (!may_come_within({px, py, pz}, {wx, wy, wz}, std::sqrt(a2), best.time - te, 2 * R)) return;
+    if (!may_come_within({px, py, pz}, {wx, wy, wz}, std::sqrt(a2), limit, 2 * R)) return;
     // The relative acceleration is known exactly, and its size bounds how fast the distance can
     // bend towards contact; a fixed bound of gravity fails when one ball flies and one slides.
-    const double t =
-        quartic(a2 / 4, ax * wx + ay * wy + az * wz,
-                ax * px + ay * py + az * pz + wx * wx + wy * wy + wz * wz,
-                2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2), best.time - te);
-    if (!best.offer(te + t, ball_contact, i, j)) return;
+    const double t = quartic(a2 / 4, ax * wx + ay * wy + az * wz,
+                             ax * px + ay * py + az * pz + wx * wx + wy * wy + wz * wz,
+                             2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2), limit);
+    if (!met_within(t, limit) || !best.offer(te + t, ball_contact, i, j)) return;
     if (ri.speed < rj.speed) std::swap(best.ball, best.other_ball);
     const int striker = gs.turn_state.striker;
     if (j == striker) {

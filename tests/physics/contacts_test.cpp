@@ -143,5 +143,38 @@ TEST_F(contacts, a_sliding_ball_meets_what_its_curve_reaches_off_its_line) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// The solver gives a contact that does not come within the interval searched as the interval's
+// length: no contact, though the interval's start added to it can round to less than the best
+// time found so far.  Two balls in the air, touching and flying apart or flying side by side,
+// never meet.
+TEST_F(contacts, a_contact_at_the_end_of_the_interval_searched_is_none) {
+    constexpr double start = 0.14102210816100416, best_time = 0.40750051338805876;
+    ASSERT_LT(start + (best_time - start), best_time);
+    for (const double parting : {2.0, 0.0}) {
+        SCOPED_TRACE(parting);
+        place_ball(1, 10, 10);
+        place_ball(2, 10 + 2 * R(), 10);
+        write_resting_records();
+        for (const int b : {1, 2}) {
+            motion_record r;
+            r.time = start;
+            r.z = 0.1;
+            r.vx = b == 1 ? -parting / 2 : parting / 2;
+            r.vy = 1;
+            r.vz = 1;
+            r.speed = std::hypot(r.vx, r.vy, r.vz);
+            r.az = -g();
+            r.status = airborne;
+            start_ball(b, r);
+        }
+        event_candidate best;
+        best.time = best_time;
+        ball_contact_candidate(1, 2, best);
+        EXPECT_EQ(best.event_type, no_event);
+        EXPECT_EQ(best.time, best_time);
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 }  // namespace
 }  // namespace tavelin
