@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "main_window/program_state.h"
 #include "main_window/saved_file_opening.h"
 #include "main_window/startup.h"
@@ -29,9 +29,8 @@ void prepare_once() {
 }
 
 bool read_header(const std::string& text, file_header_values& values) {
-    const text_lines lines(text);
-    std::size_t next = 0;
-    return !read_file_header(lines, next, values);
+    line_reader lines(text);
+    return !read_file_header(lines, values);
 }
 
 }  // namespace

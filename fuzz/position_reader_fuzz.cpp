@@ -9,8 +9,8 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/new_game.h"
@@ -40,10 +40,9 @@ void prepare_once() {
 }
 
 bool read_into_game(const std::string& text) {
-    const text_lines lines(text);
-    std::size_t next = 0;
+    line_reader lines(text);
     position_controls controls;
-    if (read_position_block(lines, next, gs, controls)) return false;
+    if (read_position_block(lines, gs, controls)) return false;
     show_read_position(gs, controls);
     return true;
 }

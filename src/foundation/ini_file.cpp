@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 
 namespace tavelin {
 
@@ -28,9 +28,8 @@ std::string lower_case(std::string_view name) {
 
 ini_section::ini_section(std::string_view text, std::string_view section) {
     bool inside = false;
-    const text_lines lines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = trimmed(lines[i]);
+    for (line_reader lines(text); !lines.at_end();) {
+        const std::string_view line = trimmed(lines.next());
         if (!line.empty() && line.front() == '[') {
             const auto close = line.find(']');
             inside = close != std::string_view::npos &&

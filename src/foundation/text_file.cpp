@@ -197,6 +197,9 @@ std::optional<std::string> read_file_bytes(const std::string& path, file_error& 
         return std::nullopt;
     }
     std::string bytes;
+    // Room for the whole file at once: grown as it is read, a large file would leave behind
+    // the room it had outgrown.
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     while (true) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);

@@ -1,8 +1,8 @@
 #include "main_window/print_menu.h"
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "main_window/main_window.h"
 #include "platform/platform.h"

@@ -8,10 +8,10 @@
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/line_reader.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "foundation/toss_window.h"
 #include "main_window/file_dialogs.h"
@@ -30,17 +30,36 @@ namespace tavelin {
 
 namespace {
 
+// The game's report and the header of its file may be long, and no block reads them: an opening
+// moves them aside rather than copy them with the state.
+struct long_texts {
+    game_report report;
+    std::string header_text;
+};
+
+long_texts take_long_texts(shared_state& state) {
+    return {std::exchange(state.game_report, {}), std::exchange(state.game_record.header_text, {})};
+}
+
+void give_back(shared_state& state, long_texts&& texts) {
+    state.game_report = std::move(texts.report);
+    state.game_record.header_text = std::move(texts.header_text);
+}
+
 // What an opening may change before the file has been read whole, to be put back when it is
 // refused.  Made once: the state is large, and a fresh copy for every file costs more than
 // reading it.
 struct kept_program {
     shared_state state;
+    long_texts texts;
     main_window window;
     options_window options;
     const ui::control* main_focus = nullptr;
     const ui::control* options_focus = nullptr;
 
+    // The long texts leave the live state until the opening ends.
     void keep() {
+        texts = take_long_texts(gs);
         state = gs;
         window = tvln_f1;
         options = tvln_f4;
@@ -50,11 +69,14 @@ struct kept_program {
     // What was kept is given back whole; the next opening keeps anew.
     void put_back() {
         gs = std::move(state);
+        give_back(gs, std::move(texts));
         tvln_f1 = std::move(window);
         tvln_f4 = std::move(options);
         tvln_f1.focus = main_focus;
         tvln_f4.focus = options_focus;
     }
+    // The opening is done: the texts it replaced go.
+    void drop_texts() { texts = {}; }
 };
 
 kept_program& kept() {
@@ -170,17 +192,16 @@ namespace {
 
 // Reads every block into state, which holds a copy of the live state; the last one read is left
 // there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.
-std::optional<position_fault> read_blocks(const text_lines& lines,
-                                          const std::vector<block_span>& blocks,
+std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                           saved_file_kind kind, shared_state& state,
                                           position_controls& controls) {
     for (std::size_t n = 0; n < blocks.size(); ++n) {
-        std::size_t next = blocks[n].first;
+        line_reader lines(blocks[n].text, blocks[n].lines_before);
         controls = position_controls{};
         const auto number = kind == saved_file_kind::game
                                 ? std::optional<int>(static_cast<int>(n + 1))
                                 : std::nullopt;
-        if (auto fault = read_position_block(lines, next, state, controls, number)) return fault;
+        if (auto fault = read_position_block(lines, state, controls, number)) return fault;
     }
     return std::nullopt;
 }
@@ -198,11 +219,12 @@ void swap_reading_context(shared_state& state) {
 // names, with nothing live touched: so that a damaged file, the common case among those refused,
 // is refused without the copy of both windows that putting back an applied header needs.  A file
 // this accepts is read again once its header is applied.
-std::optional<position_fault> check_blocks(const text_lines& lines,
-                                           const std::vector<block_span>& blocks,
+std::optional<position_fault> check_blocks(const std::vector<block_span>& blocks,
                                            saved_file_kind kind, const file_header_values& header) {
     shared_state& scratch = scratch_state();
+    long_texts texts = take_long_texts(gs);
     scratch = gs;
+    give_back(gs, std::move(texts));
     swap_reading_context(scratch);
     auto& options = gs.game_options;
     options.game_type = header.game_type;
@@ -214,15 +236,32 @@ std::optional<position_fault> check_blocks(const text_lines& lines,
     set_ball_names_and_colours(header.ball_colour_set);
     swap_reading_context(scratch);
     position_controls controls;
-    return read_blocks(lines, blocks, kind, scratch, controls);
+    return read_blocks(blocks, kind, scratch, controls);
+}
+
+// The record slots of the blocks, as the record keeps them.
+std::vector<std::string> slot_texts(const std::vector<block_span>& blocks) {
+    std::vector<std::string> slots;
+    slots.reserve(blocks.size());
+    for (const auto& block : blocks) slots.push_back(slot_text(joined_lines(block.text)));
+    return slots;
 }
 
 // The record becomes the file's positions, the last of them shown.
-void fill_record(const text_lines& lines, const std::vector<block_span>& blocks) {
+void fill_record(std::vector<std::string>&& slots) {
     empty_record_slots();
-    auto& slots = record_slots();
-    for (std::size_t n = 0; n < blocks.size(); ++n)
-        slots[n + 1] = slot_text(joined_lines(lines, blocks[n].first, blocks[n].end));
+    auto& record = record_slots();
+    for (std::size_t n = 0; n < slots.size(); ++n) record[n + 1] = std::move(slots[n]);
+}
+
+// The header as its file holds it, its lines joined by CR LF: the lines before the report, the
+// report and the end marker's line.
+std::string header_text_around(const std::string& before_report, const std::string& report,
+                               const std::string& end_marker_line) {
+    std::string text;
+    text.reserve(before_report.size() + report.size() + end_marker_line.size() + 2 * crlf.size());
+    text.append(before_report).append(crlf).append(report).append(crlf).append(end_marker_line);
+    return text;
 }
 
 void show_opened_file(saved_file_kind kind) {
@@ -239,28 +278,31 @@ void show_opened_file(saved_file_kind kind) {
 
 }  // namespace
 
-bool open_saved_text(const std::string& text, saved_file_kind kind) {
-    const text_lines lines(text);
-    if (const auto fault = check_line_lengths(lines)) {
+bool open_saved_text(std::string text, saved_file_kind kind) {
+    if (const auto fault = check_line_lengths(text)) {
         refuse(*fault);
         return false;
     }
+    line_reader lines(text);
     file_header_values header;
-    std::size_t next = 0;
-    if (const auto fault = read_file_header(lines, next, header)) {
+    if (const auto fault = read_file_header(lines, header)) {
         refuse(*fault);
         return false;
     }
-    const std::size_t header_end = next;
+    const std::size_t header_size = lines.offset();
     std::vector<block_span> blocks;
-    if (const auto fault = find_blocks(lines, header_end, kind, blocks)) {
+    if (const auto fault = find_blocks(lines, kind, blocks)) {
         refuse(*fault);
         return false;
     }
-    if (const auto fault = check_blocks(lines, blocks, kind, header)) {
+    if (const auto fault = check_blocks(blocks, kind, header)) {
         refuse(*fault);
         return false;
     }
+    const std::string_view file = text;
+    const std::string before_report = joined_lines(file.substr(0, header.report_offset));
+    const std::string end_marker_line =
+        joined_lines(file.substr(header.end_marker_offset, header_size - header.end_marker_offset));
 
     kept().keep();
     apply_file_header(std::move(header));
@@ -269,41 +311,50 @@ bool open_saved_text(const std::string& text, saved_file_kind kind) {
     game_report report = std::exchange(gs.game_report, {});
     scratch_state() = gs;
     position_controls controls;
-    if (const auto fault = read_blocks(lines, blocks, kind, scratch_state(), controls)) {
+    if (const auto fault = read_blocks(blocks, kind, scratch_state(), controls)) {
         kept().put_back();
         refuse(*fault);
         return false;
     }
+    std::vector<std::string> slots = slot_texts(blocks);
+    // The file's text goes before the header's copy of the report is made: the two are the
+    // largest texts of a file with a long report.
+    blocks.clear();
+    std::string().swap(text);
     auto& record = gs.game_record;
-    std::string header_text = joined_lines(lines, 0, header_end);
-    const std::string last_block = joined_lines(lines, blocks.back().first, blocks.back().end);
+    std::string header_text;
     if (kind == saved_file_kind::game) {
+        header_text = header_text_around(before_report, report.report_text, end_marker_line);
         // The temporary record file holds the game's header and the position shown, as stepping
         // through the record expects to find it.
         file_error error;
-        if (!write_temp_record_file(header_text, slot_text(last_block), error)) {
+        if (!write_temp_record_file(header_text, slots.back(), error)) {
             kept().put_back();
             refuse({error.number, error.description, 0});
             return false;
         }
     }
     gs.run_control.replay_mode = 0;
-    fill_record(lines, blocks);
+    const auto last_position = static_cast<int>(slots.size());
+    fill_record(std::move(slots));
     show_loaded_position(scratch_state(), controls);
     gs.game_report = std::move(report);
     // Framing the view empties the log: nothing of the game before stays in it.
     centre_view_on_striker();
     if (kind == saved_file_kind::game) {
         record.header_text = std::move(header_text);
-        record.last_position = static_cast<int>(blocks.size());
+        record.last_position = last_position;
         record.position_number = record.last_position;
     } else {
+        // A position file leaves the header of the game before as it was.
+        record.header_text = std::move(kept().texts.header_text);
         // The position keeps its comment, which recording it anew would drop.
         const std::string comment = record.comment;
         record.position_number = 0;
         record_position(1);
         record.comment = comment;
     }
+    kept().drop_texts();
     show_opened_file(kind);
     return true;
 }
@@ -333,7 +384,7 @@ bool open_saved_file() {
         record.file_loaded = 0;
         return false;
     }
-    return open_saved_text(*text, *kind);
+    return open_saved_text(std::move(*text), *kind);
 }
 
 void show_file_caption(const std::string& path) {

@@ -18,8 +18,8 @@ void apply_file_header(file_header_values values);
 // were.
 bool open_saved_file();
 
-// The same opening from the text of such a file.
-bool open_saved_text(const std::string& text, saved_file_kind kind);
+// The same opening from the text of such a file, which goes once it has been read.
+bool open_saved_text(std::string text, saved_file_kind kind);
 
 // File > "&Open Position..." and File > "Open Entire Game...": ask before dropping an unsaved
 // game, then the open dialog.  False when nothing was opened.

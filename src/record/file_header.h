@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/game_record.h"
+#include "foundation/line_reader.h"
 #include "foundation/shared_records.h"
-#include "foundation/text_lines.h"
 #include "record/position_reader.h"
 
 namespace tavelin {
@@ -44,12 +44,15 @@ struct file_header_values {
     int toss_winner = 0;
     std::array<int, 3> toss_choices{};
     game_report report;
+    // Where the report's first line and the end marker's line start in the text read, so that
+    // the header's own text can be made around the report.
+    std::size_t report_offset = 0;
+    std::size_t end_marker_offset = 0;
 };
 
-// Reads the header that starts at lines[next] (the version line); on success next is the line
-// after its end marker.  Reads nothing into the live state: every value is checked against the
-// options window's entries and tables.
-std::optional<position_fault> read_file_header(const text_lines& lines, std::size_t& next,
-                                               file_header_values& values);
+// Reads the header from the reader's next line (the version line); on success the reader is past
+// its end marker.  Reads nothing into the live state: every value is checked against the options
+// window's entries and tables.
+std::optional<position_fault> read_file_header(line_reader& lines, file_header_values& values);
 
 }  // namespace tavelin

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "record/file_header.h"
 #include "record/file_header_labels.h"
@@ -33,32 +33,35 @@ std::string without_trailing_blanks(std::string_view text) {
 // Hands out the header's lines and words its faults, naming the line by what it holds.
 class header_lines {
   public:
-    header_lines(const text_lines& lines, std::size_t first) : lines_(lines), next_(first) {}
+    explicit header_lines(line_reader& lines) : lines_(lines) {}
 
+    // The role names the line in a fault; it outlives the reading of the line.
     std::string_view next_line(std::string_view role) {
         role_ = role;
-        if (next_ >= lines_.size()) {
+        if (lines_.at_end()) {
             throw refusal{{error_input_past_end,
                            make_file_error(error_input_past_end).description + crlf +
-                               "The header ends before its " + role_ + " line.",
-                           next_ + 1}};
+                               "The header ends before its " + std::string(role_) + " line.",
+                           lines_.lines_read() + 1}};
         }
-        return lines_[next_++];
+        return lines_.next();
     }
 
-    std::size_t position() const { return next_; }
+    // Where the next line starts in the text read.
+    std::size_t offset() const { return lines_.offset(); }
+
+    std::string_view text() const { return lines_.text(); }
 
     [[noreturn]] void refuse(int error_number, const std::string& why) const {
         throw refusal{{error_number,
-                       make_file_error(error_number).description + crlf + "The header's " + role_ +
-                           " line: " + why,
-                       next_}};
+                       make_file_error(error_number).description + crlf + "The header's " +
+                           std::string(role_) + " line: " + why,
+                       lines_.lines_read()}};
     }
 
   private:
-    const text_lines& lines_;
-    std::size_t next_;
-    std::string role_;
+    line_reader& lines_;
+    std::string_view role_;
 };
 
 template <std::size_t N>
@@ -235,7 +238,9 @@ class file_header_reader {
     }
 
     void read_player(int player, std::size_t name_column, std::size_t handicap_column) {
-        const std::string_view line = reader_.next_line("player " + std::to_string(player));
+        static constexpr std::array<std::string_view, 5> roles{"", "player 1", "player 2",
+                                                               "player 3", "player 4"};
+        const std::string_view line = reader_.next_line(roles[static_cast<std::size_t>(player)]);
         values_.player_names[static_cast<std::size_t>(player)] =
             without_trailing_blanks(character_columns(line, name_column, 15));
         auto& handicaps = values_.handicaps[static_cast<std::size_t>(player)];
@@ -272,12 +277,20 @@ class file_header_reader {
         auto& report = values_.report;
         report.report_date = reader_.next_line("report date");
         report.report_venue = reader_.next_line("report venue");
-        report.report_text = reader_.next_line("report");
+        // The report is joined once its end is found, at the size it will have rather than grown
+        // line by line: it may be most of the file.
+        values_.report_offset = reader_.offset();
+        std::size_t size = reader_.next_line("report").size();
         while (true) {
+            values_.end_marker_offset = reader_.offset();
             const std::string_view line = reader_.next_line("report or end marker");
-            if (trimmed_blanks(line) == label::end_marker) return;
-            report.report_text.append(crlf).append(line);
+            if (trimmed_blanks(line) == label::end_marker) break;
+            size += crlf.size() + line.size();
         }
+        report.report_text =
+            joined_lines(reader_.text().substr(values_.report_offset,
+                                               values_.end_marker_offset - values_.report_offset),
+                         size);
     }
 
     header_lines& reader_;
@@ -286,8 +299,7 @@ class file_header_reader {
 
 }  // namespace
 
-std::optional<position_fault> read_file_header(const text_lines& lines, std::size_t& next,
-                                               file_header_values& values) {
+std::optional<position_fault> read_file_header(line_reader& lines, file_header_values& values) {
     const auto& display = gs.display_settings;
     // Settings the header does not name stay as they are.
     values.display = {
@@ -295,13 +307,12 @@ std::optional<position_fault> read_file_header(const text_lines& lines, std::siz
         display.reverse_alignment, display.show_trails,    display.show_yardage_markers,
         display.show_yardage_grid, display.show_thinking,  display.print_details,
         display.save_settings};
-    header_lines reader(lines, next);
+    header_lines reader(lines);
     try {
         file_header_reader(reader, values).read();
     } catch (const refusal& refused) {
         return refused.fault;
     }
-    next = reader.position();
     return std::nullopt;
 }
 

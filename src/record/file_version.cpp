@@ -11,9 +11,9 @@
 
 #include "foundation/file_descriptor.h"
 #include "foundation/interaction.h"
+#include "foundation/line_reader.h"
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 
 namespace tavelin {

@@ -11,10 +11,10 @@
 
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_clock.h"
+#include "foundation/line_reader.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
 #include "record/position_labels.h"
@@ -39,37 +39,34 @@ struct refusal {
 // number inside the block and by what it holds.
 class block_reader {
   public:
-    block_reader(const text_lines& lines, std::size_t first) : lines_(lines), next_(first) {}
+    explicit block_reader(line_reader& lines) : lines_(lines) {}
 
     std::string_view next_line(std::string role) {
         role_ = std::move(role);
         ++line_number_;
-        if (next_ >= lines_.size()) {
+        if (lines_.at_end()) {
             throw refusal{{error_input_past_end,
                            make_file_error(error_input_past_end).description + crlf +
                                "The position ends before its line " + std::to_string(line_number_) +
                                " (" + role_ + ").",
-                           next_ + 1}};
+                           lines_.lines_read() + 1}};
         }
-        return lines_[next_++];
+        return lines_.next();
     }
 
     // The line just read is held for the next step, which names it anew.
     void rename_line(std::string role) { role_ = std::move(role); }
-
-    std::size_t position() const { return next_; }
 
     [[noreturn]] void refuse(int error_number, const std::string& why) const {
         throw refusal{{error_number,
                        make_file_error(error_number).description + crlf + "Line " +
                            std::to_string(line_number_) + " of the position (" + role_ +
                            "): " + why,
-                       next_}};
+                       lines_.lines_read()}};
     }
 
   private:
-    const text_lines& lines_;
-    std::size_t next_;
+    line_reader& lines_;
     int line_number_ = 0;
     std::string role_;
 };
@@ -639,16 +636,15 @@ std::string striker_player_text(const shared_state& state) {
 
 }  // namespace
 
-std::optional<position_fault> read_position_block(const text_lines& lines, std::size_t& next,
-                                                  shared_state& state, position_controls& controls,
+std::optional<position_fault> read_position_block(line_reader& lines, shared_state& state,
+                                                  position_controls& controls,
                                                   std::optional<int> number) {
-    block_reader reader(lines, next);
+    block_reader reader(lines);
     try {
         position_block_reader(reader, state, controls, number).read();
     } catch (const refusal& refused) {
         return refused.fault;
     }
-    next = reader.position();
     return std::nullopt;
 }
 

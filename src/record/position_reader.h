@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/game_state.h"
-#include "foundation/text_lines.h"
+#include "foundation/line_reader.h"
 
 namespace tavelin {
 
@@ -29,12 +29,12 @@ struct position_controls {
     bool take_a_bisque_allowed = false;
 };
 
-// Reads the block that starts at lines[next] into state, which holds a copy of the live state,
-// and into controls; on success next is the line after the end marker.  On a fault, state and
-// controls are part-read and must be dropped.  The block's "Position N" must name a number from
+// Reads the block that starts at the reader's next line into state, which holds a copy of the
+// live state, and into controls; on success the reader is past the end marker.  On a fault, state
+// and controls are part-read and must be dropped.  The block's "Position N" must name a number from
 // 0, and the number given when the block's place in a file gives it one.
-std::optional<position_fault> read_position_block(const text_lines& lines, std::size_t& next,
-                                                  shared_state& state, position_controls& controls,
+std::optional<position_fault> read_position_block(line_reader& lines, shared_state& state,
+                                                  position_controls& controls,
                                                   std::optional<int> number = std::nullopt);
 
 // Makes a position read by read_position_block the live one: the game state, then every control

@@ -8,10 +8,10 @@
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/line_reader.h"
 #include "foundation/message_log.h"
 #include "foundation/number_text.h"
 #include "foundation/pegged_out_count.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -70,13 +70,11 @@ bool read_saved_file(const std::string& path) {
 }
 
 bool read_position_text(const std::string& text) {
-    const text_lines lines(text);
-    std::size_t next = 0;
+    line_reader lines(text);
     // On the heap: the state is large.
     const auto state = std::make_unique<shared_state>(gs);
     position_controls controls;
-    if (const auto fault = read_position_block(lines, next, *state, controls))
-        return refuse_file(*fault);
+    if (const auto fault = read_position_block(lines, *state, controls)) return refuse_file(*fault);
     show_loaded_position(*state, controls);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
@@ -26,11 +27,25 @@ bool is_end_marker(std::string_view line) {
            line.substr(0, position_labels::end_marker.size()) == position_labels::end_marker;
 }
 
-// The characters of a block's lines joined by CR LF, counted without joining them.
-std::size_t joined_character_count(const text_lines& lines, const block_span& span) {
-    std::size_t count = 2 * (span.end - span.first - 1);
-    for (std::size_t i = span.first; i < span.end; ++i) count += character_count(lines[i]);
-    return count;
+// Where the last line of a text starts: past its last CR or LF, or at its start.
+std::size_t last_line_start(std::string_view text) {
+    std::size_t start = 0;
+    for (const char line_end : {'\r', '\n'}) {
+        const void* const found =
+            text.empty() ? nullptr : memrchr(text.data(), line_end, text.size());
+        if (found != nullptr) {
+            start = std::max(
+                start, static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1);
+        }
+    }
+    return start;
+}
+
+// The number of the line that starts at offset.
+std::size_t line_number_at(std::string_view text, std::size_t offset) {
+    line_reader lines(text);
+    while (lines.offset() < offset) lines.next();
+    return lines.lines_read() + 1;
 }
 
 }  // namespace
@@ -44,66 +59,71 @@ std::optional<saved_file_kind> saved_file_kind_of(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<position_fault> check_line_lengths(const text_lines& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > max_line_bytes) {
+// Each step looks at the max_line_bytes + 1 bytes from the start of a line: with no line end
+// among them that line is too long, and otherwise the next step starts past the last line end
+// among them.  No line too long is passed over, since none ends within a step, and every two steps
+// move on by more than max_line_bytes: a text of millions of lines is checked in a few hundred
+// steps rather than line by line.
+std::optional<position_fault> check_line_lengths(std::string_view text) {
+    std::size_t start = 0;
+    while (text.size() - start > max_line_bytes) {
+        const std::size_t next = last_line_start(text.substr(start, max_line_bytes + 1));
+        if (next == 0) {
             return fault(
                 error_invalid_file_format,
                 "The line is longer than " + std::to_string(max_line_bytes / 1024) + " KiB.",
-                i + 1);
+                line_number_at(text, start));
         }
+        start += next;
     }
     return std::nullopt;
 }
 
-std::optional<position_fault> find_blocks(const text_lines& lines, std::size_t first,
-                                          saved_file_kind kind, std::vector<block_span>& blocks) {
+std::optional<position_fault> find_blocks(line_reader& lines, saved_file_kind kind,
+                                          std::vector<block_span>& blocks) {
     blocks.clear();
-    std::size_t last = lines.size();
-    while (last > first && trimmed_blanks(lines[last - 1]).empty()) --last;
     const std::size_t most = kind == saved_file_kind::position ? 1 : max_game_blocks;
-    std::size_t start = first;
-    for (std::size_t i = first; i < last; ++i) {
-        if (!is_end_marker(lines[i])) continue;
+    const std::size_t first = lines.lines_read();
+    const std::string_view text = lines.text();
+    // The block being read: the lines before it, where it starts and its characters so far, its
+    // lines joined by CR LF.
+    std::size_t before = first;
+    std::size_t start = lines.offset();
+    std::size_t characters = 0;
+    std::size_t last_filled = first;
+    while (!lines.at_end()) {
+        const std::string_view line = lines.next();
+        if (!trimmed_blanks(line).empty()) last_filled = lines.lines_read();
+        characters += character_count(line) + (lines.lines_read() > before + 1 ? crlf.size() : 0);
+        if (!is_end_marker(line)) continue;
         if (blocks.size() == most) {
             return fault(error_invalid_file_format,
                          kind == saved_file_kind::position
                              ? "A position file holds one position; this one holds more."
                              : "The file holds more than " + std::to_string(most) +
                                    " positions, more than a game can record.",
-                         start + 1);
+                         before + 1);
         }
-        const block_span span{start, i + 1};
-        if (joined_character_count(lines, span) > max_char) {
+        if (characters > max_char) {
             return fault(error_invalid_file_format,
                          "Position " + std::to_string(blocks.size() + 1) + " is longer than " +
                              std::to_string(max_char) + " characters.",
-                         start + 1);
+                         before + 1);
         }
-        blocks.push_back(span);
-        start = i + 1;
+        blocks.push_back({text.substr(start, lines.offset() - start), before});
+        before = lines.lines_read();
+        start = lines.offset();
+        characters = 0;
     }
-    if (start < last) {
+    if (last_filled > before) {
         return fault(error_input_past_end,
                      "The file ends inside position " + std::to_string(blocks.size() + 1) +
                          ", before its end marker.",
-                     last + 1);
+                     last_filled + 1);
     }
     if (blocks.empty())
         return fault(error_input_past_end, "The file holds no position.", first + 1);
     return std::nullopt;
-}
-
-std::string joined_lines(const text_lines& lines, std::size_t first, std::size_t end) {
-    std::size_t size = 0;
-    for (std::size_t i = first; i < end; ++i) size += lines[i].size() + crlf.size();
-    std::string text;
-    text.reserve(size);
-    for (std::size_t i = first; i < end; ++i) {
-        if (i > first) text += crlf;
-        text += lines[i];
-    }
-    return text;
 }
 
 std::string game_file_text() {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/text_lines.h"
+#include "foundation/line_reader.h"
 #include "record/position_reader.h"
 
 namespace tavelin {
@@ -22,24 +22,22 @@ std::optional<saved_file_kind> saved_file_kind_of(std::string_view path);
 // A longer line is not a line of a saved file.
 inline constexpr std::size_t max_line_bytes = 64u << 10;
 
-// The lines of a block: from `first` to its end marker at `end` - 1.
+// A block's lines with their line ends, and the number of the file's lines before it.
 struct block_span {
-    std::size_t first = 0;
-    std::size_t end = 0;
+    std::string_view text;
+    std::size_t lines_before = 0;
 };
 
 // Refuses a line longer than max_line_bytes.
-std::optional<position_fault> check_line_lengths(const text_lines& lines);
+std::optional<position_fault> check_line_lengths(std::string_view text);
 
-// Finds the blocks that follow the header, from lines[first]: each ends at the line that is the
-// end marker alone (blanks after it allowed).  Refuses a file with no block, with more than one in
-// a position file or more than 499 in a game file, a block longer than a record slot and a file
-// that ends inside a block.  Blank lines after the last block are ignored.
-std::optional<position_fault> find_blocks(const text_lines& lines, std::size_t first,
-                                          saved_file_kind kind, std::vector<block_span>& blocks);
-
-// The text of lines [first, end) joined by CR LF.
-std::string joined_lines(const text_lines& lines, std::size_t first, std::size_t end);
+// Finds the blocks that follow the header, from the reader's next line to the end of its text:
+// each ends at the line that is the end marker alone (blanks after it allowed).  Refuses a file
+// with no block, with more than one in a position file or more than 499 in a game file, a block
+// longer than a record slot and a file that ends inside a block.  Blank lines after the last
+// block are ignored.  The blocks point into the reader's text.
+std::optional<position_fault> find_blocks(line_reader& lines, saved_file_kind kind,
+                                          std::vector<block_span>& blocks);
 
 // The game file of the record: the header built last, then every recorded position without the
 // blank padding of its slot.

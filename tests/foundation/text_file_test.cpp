@@ -1,5 +1,5 @@
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
+#include "foundation/line_reader.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "main_window/aiming.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
@@ -56,10 +56,9 @@ class mouse_play_test : public shown_main_window {
     // The game state that the record of position n holds.
     static std::unique_ptr<shared_state> recorded_state(int n) {
         auto state = std::make_unique<shared_state>(gs);
-        const text_lines lines(record_slots()[static_cast<std::size_t>(n)]);
-        std::size_t next = 0;
+        line_reader lines(record_slots()[static_cast<std::size_t>(n)]);
         position_controls controls;
-        EXPECT_FALSE(read_position_block(lines, next, *state, controls).has_value());
+        EXPECT_FALSE(read_position_block(lines, *state, controls).has_value());
         return state;
     }
 

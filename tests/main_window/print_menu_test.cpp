@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "foundation/texts.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"

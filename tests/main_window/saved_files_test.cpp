@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/text_lines.h"
+#include "foundation/line_reader.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/program_state.h"
 #include "main_window/saved_game_fixture.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/line_reader.h"
 #include "foundation/options_window.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "record/position_fixture.h"
 
 namespace tavelin {
@@ -17,12 +17,11 @@ class file_header : public testing::position_test {
   protected:
     // The header of the live game read back, or the fault's description.
     static file_header_values read_back(const std::string& text, std::string* fault = nullptr) {
-        const text_lines lines(text);
-        std::size_t next = 0;
+        line_reader lines(text);
         file_header_values values;
-        const auto refused = read_file_header(lines, next, values);
+        const auto refused = read_file_header(lines, values);
         if (fault != nullptr) *fault = refused ? refused->description : "";
-        EXPECT_TRUE(refused || next == lines.size());
+        EXPECT_TRUE(refused || lines.at_end());
         return values;
     }
 

@@ -7,9 +7,9 @@
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "main_window/main_window.h"
 #include "main_window/program_state.h"
 #include "position_fixture.h"

@@ -17,8 +17,8 @@
 #include <functional>
 
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "foundation/text_file.h"
-#include "foundation/text_lines.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/new_game.h"

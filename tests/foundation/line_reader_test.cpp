@@ -1,4 +1,4 @@
-#include "foundation/text_lines.h"
+#include "foundation/line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::vector<std::string> lines_read_plainly(const std::string& text) {
 
 // Every text of up to eight letters, CRs and LFs: each mix of the three line ends, at the start,
 // doubled, and at the end.
-TEST(text_lines, split_every_mix_of_line_ends_as_a_plain_reading_does) {
+TEST(line_reader, splits_every_mix_of_line_ends_as_a_plain_reading_does) {
     const char alphabet[] = {'a', '\r', '\n'};
     std::string text;
     for (std::size_t length = 0; length <= 8; ++length) {
@@ -41,14 +41,25 @@ TEST(text_lines, split_every_mix_of_line_ends_as_a_plain_reading_does) {
     }
 }
 
-TEST(text_lines, lines_point_into_the_text) {
+// A part of a larger text numbers its lines as the larger text does, and tells where each line
+// starts, past a line end of one or two characters.
+TEST(line_reader, reads_forwards_through_a_part_of_a_text) {
     const std::string text = "Position 1\r\nTime\n\rx";
-    const text_lines lines(text);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].data(), text.data());
-    EXPECT_EQ(lines[1], "Time");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "x");
+    line_reader lines(text, 7);
+    EXPECT_EQ(lines.lines_read(), 7u);
+    const std::string_view first = lines.next();
+    EXPECT_EQ(first, "Position 1");
+    EXPECT_EQ(first.data(), text.data());
+    EXPECT_EQ(lines.offset(), 12u);
+    EXPECT_EQ(lines.next(), "Time");
+    EXPECT_EQ(lines.offset(), 17u);
+    EXPECT_EQ(lines.next(), "");
+    EXPECT_FALSE(lines.at_end());
+    EXPECT_EQ(lines.lines_read(), 10u);
+    EXPECT_EQ(lines.next(), "x");
+    EXPECT_TRUE(lines.at_end());
+    EXPECT_EQ(lines.lines_read(), 11u);
+    EXPECT_EQ(lines.offset(), text.size());
 }
 
 }  // namespace
