@@ -3,20 +3,23 @@
 // does: section and key names compared without regard to case, blanks around keys and values
 // dropped, the first of repeated keys taken, values cut to the reader's buffer.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tavelin {
 
 class ini_section {
   public:
-    // The keys of the named section of a file's text.
+    // The keys of the named section of a file's text, which the section points into: the text
+    // must outlive it.
     ini_section(std::string_view text, std::string_view section);
+    ini_section(std::string&&, std::string_view) = delete;
 
-    // The value of a key; empty when the key is missing (or its value is).
-    std::string value(std::string_view key) const;
+    // The value of a key, pointing into the text; empty when the key is missing (or its value
+    // is).
+    std::string_view value(std::string_view key) const;
 
     // The blanks dropped around keys and values.
     static constexpr std::string_view blanks = " \t";
@@ -25,7 +28,17 @@ class ini_section {
     static constexpr std::size_t max_value_length = 254;
 
   private:
-    std::vector<std::pair<std::string, std::string>> entries;
+    struct entry {
+        std::uint32_t hash;  // the same for names that differ only in case
+        std::string_view key;
+        std::string_view value;
+    };
+    static bool same_entry(const entry& e, std::uint32_t hash, std::string_view key);
+
+    // The keys in the file's order, and a table of hashes that finds each: 1 + the index of a
+    // key's entry, 0 in a free slot.
+    std::vector<entry> entries;
+    std::vector<std::uint32_t> slots;
 };
 
 }  // namespace tavelin

@@ -322,6 +322,9 @@ void set_handicap_basis() {
     for (std::size_t k = 0; k < list.size(); ++k) values[k] = list[k];
     const std::vector<std::string>& texts = handicap_texts(options.handicap_basis);
     for (int box = 1; box <= 5; ++box) {
+        // A list that holds the basis's handicaps already keeps them: the country and the basis
+        // each call for this whenever they are chosen.
+        if (window.Combo1[box].items == texts) continue;
         window.Combo1[box].clear();
         for (const std::string& text : texts) window.Combo1[box].add_item(text);
     }

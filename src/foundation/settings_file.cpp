@@ -1,6 +1,7 @@
 #include "foundation/settings_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -27,19 +28,35 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // Settings take a few kilobytes; anything far larger is not a settings file worth the wait.
 constexpr std::uintmax_t largest_settings_file = 1 << 20;
 
-std::string numbered_key(const char* before, int n, const char* after) {
-    return before + std::to_string(n) + after;
+// The keys of the players' settings ("Player 2 Handicap"), made once: the settings are read and
+// written key by key.
+struct player_keys {
+    std::array<std::string, 5> name, handicap, automatic;
+};
+
+const player_keys& keys_of_players() {
+    static const player_keys keys = [] {
+        player_keys made;
+        for (std::size_t n = 1; n <= 4; ++n) {
+            const std::string number = std::to_string(n);
+            made.name[n] = "Player " + number + " Name";
+            made.handicap[n] = "Player " + number + " Handicap";
+            made.automatic[n] = "Auto " + number;
+        }
+        return made;
+    }();
+    return keys;
 }
 
 // Values are read with the program's number reader; a value with no number, a value out of its
 // range or one that is not in its list keeps the current setting.
-std::optional<double> number_in(const std::string& value) {
+std::optional<double> number_in(std::string_view value) {
     const auto number = leading_number(value);
     if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
 
-std::optional<int> whole_number_in(const std::string& value, int lowest, int highest) {
+std::optional<int> whole_number_in(std::string_view value, int lowest, int highest) {
     const auto number = number_in(value);
     if (!number || *number < lowest - 0.5 || *number > highest + 0.5) return std::nullopt;
     const long whole = round_half_even(*number);
@@ -60,20 +77,20 @@ std::optional<double> handicap_in(std::optional<double> value, int basis) {
     return value;
 }
 
-void set_whole_number(int& field, const std::string& value, int lowest, int highest) {
+void set_whole_number(int& field, std::string_view value, int lowest, int highest) {
     if (const auto number = whole_number_in(value, lowest, highest)) field = *number;
 }
 
-void set_on_off(int& field, const std::string& value) {
+void set_on_off(int& field, std::string_view value) {
     set_whole_number(field, value, 0, 1);
 }
 
-void set_positive(double& field, const std::string& value) {
+void set_positive(double& field, std::string_view value) {
     if (const auto number = number_in(value); number && *number > 0) field = *number;
 }
 
 // "True", "False", or a number that is true when it is not 0.
-void set_flag(int& field, const std::string& value) {
+void set_flag(int& field, std::string_view value) {
     if (value == "True") {
         field = -1;
     } else if (value == "False") {
@@ -85,21 +102,21 @@ void set_flag(int& field, const std::string& value) {
 
 template <std::size_t N>
 void select_caption(std::array<ui::option_button, N>& group, std::size_t first,
-                    const std::string& value) {
+                    std::string_view value) {
     for (std::size_t i = first; i < N; ++i) {
         if (group[i].caption == value) return ui::select_option(group, i);
     }
 }
 
-void select_entry(ui::list_box& list, const std::string& value) {
+void select_entry(ui::list_box& list, std::string_view value) {
     for (int i = 0; i < list.list_count(); ++i) {
         if (list.items[static_cast<std::size_t>(i)] == value) return list.set_list_index(i);
     }
 }
 
-std::string without_leading_blanks(const std::string& text) {
+std::string_view without_leading_blanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 std::string without_trailing_blanks(std::string text) {
@@ -109,9 +126,9 @@ std::string without_trailing_blanks(std::string text) {
 
 // A type of game is known by the start of its caption, which holds no hoop or peg word, so that
 // the American caption of the 14-point game is found under any laws.
-void select_game_type(const std::string& value) {
+void select_game_type(std::string_view value) {
     const std::size_t length = value.rfind("14 point game - ", 0) == 0 ? 16 : 19;
-    const std::string start = first_characters(value, length);
+    const std::string_view start = first_characters(value, length);
     auto& game = tvln_f4.Game;
     for (std::size_t i = 0; i < game.size(); ++i) {
         if (first_characters(without_leading_blanks(game[i].caption), length) == start)
@@ -120,9 +137,9 @@ void select_game_type(const std::string& value) {
 }
 
 bool is_whole_number_text(const std::string& text) {
-    const std::string digits = without_leading_blanks(text);
+    const std::string_view digits = without_leading_blanks(text);
     const auto last = digits.find_last_not_of(' ');
-    if (last == std::string::npos) return false;
+    if (last == std::string_view::npos) return false;
     return std::all_of(digits.begin(), digits.begin() + static_cast<long>(last) + 1,
                        [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -141,25 +158,26 @@ void select_time_limit(std::string value) {
     if (!is_whole_number_text(hours) || !is_whole_number_text(minutes)) return;
     if (numeric_value(hours) >= 24 || numeric_value(minutes) >= 60) return;
     ui::select_option(window.Option3D1, time_limit);
-    window.Text2[0].set_text(without_leading_blanks(hours));
-    window.Text2[1].set_text(without_leading_blanks(minutes));
+    window.Text2[0].set_text(std::string(without_leading_blanks(hours)));
+    window.Text2[1].set_text(std::string(without_leading_blanks(minutes)));
 }
 
 void read_players(const ini_section& keys) {
     auto& window = tvln_f4;
     auto& players = gs.player_entry;
     for (int n = 1; n <= 4; ++n) {
-        const std::string name = keys.value(numbered_key("Player ", n, " Name"));
+        const std::string_view name = keys.value(keys_of_players().name[n]);
         // The cut may end in a blank or a tab, which the next reading of the file would drop.
         if (!name.empty())
-            window.Text1[n].set_text(without_trailing_blanks(first_characters(name, 15)));
+            window.Text1[n].set_text(
+                without_trailing_blanks(std::string(first_characters(name, 15))));
     }
     for (int n = 1; n <= 4; ++n) {
-        const std::string value = keys.value(numbered_key("Player ", n, " Handicap"));
+        const std::string_view value = keys.value(keys_of_players().handicap[n]);
         if (value.empty()) continue;
         if (const auto full = handicap_in(number_in(value), full_game_basis))
             players.handicaps[n][full_game_basis] = *full;
-        if (const auto blank = value.find(' '); blank != std::string::npos) {
+        if (const auto blank = value.find(' '); blank != std::string_view::npos) {
             if (const auto golf = handicap_in(number_in(value.substr(blank)), golf_basis))
                 players.handicaps[n][golf_basis] = *golf;
         }
@@ -168,7 +186,7 @@ void read_players(const ini_section& keys) {
                               players.handicaps[n][gs.game_options.handicap_basis]);
     }
     for (int n = 1; n <= 4; ++n) {
-        const std::string value = keys.value(numbered_key("Auto ", n, ""));
+        const std::string_view value = keys.value(keys_of_players().automatic[n]);
         if (const auto automatic = whole_number_in(value, -1, 0)) {
             players.player_auto[n] = *automatic;
             window.Check3D1[n].set_value(*automatic != 0 ? 1 : 0);
@@ -195,13 +213,14 @@ void read_game_options(const ini_section& keys) {
                    keys.value("Ordinary, Semi-Advanced, Advanced or WCF Golf Rules"));
     select_caption(window.laws, 1, keys.value("Laws"));
     select_entry(window.Combo2, keys.value("Country"));
-    std::string basis = keys.value("Basis");
+    std::string_view basis = keys.value("Basis");
     if (basis == "WCF Golf handicap") basis = "Golf Handicap";
     select_entry(window.Combo3, basis);
     select_caption(window.Primsec, 1, keys.value("Primary Colours or Secondary Colours"));
     select_caption(window.lawnsizes, 1, keys.value("Lawn Size"));
     select_caption(window.Option3D2, 1, keys.value("Hoop Width"));
-    if (const auto value = keys.value("Time Limit"); !value.empty()) select_time_limit(value);
+    if (const auto value = keys.value("Time Limit"); !value.empty())
+        select_time_limit(std::string(value));
 }
 
 void read_friction_and_display(const ini_section& keys) {
@@ -212,7 +231,7 @@ void read_friction_and_display(const ini_section& keys) {
     set_positive(friction.mu_rolling, keys.value("Coefficient of rolling friction"));
 
     auto& display = gs.display_settings;
-    const std::string magnification = keys.value("Magnification");
+    const std::string_view magnification = keys.value("Magnification");
     for (int i = 1; i <= 5; ++i) {
         if (gs.word_tables.magnification_names[i] == magnification) display.magnification_index = i;
     }
@@ -234,9 +253,10 @@ void read_friction_and_display(const ini_section& keys) {
 // The developer's own displays show when both names are set and the same.
 void read_developer_switch(const ini_section& keys) {
     auto& display = gs.display_settings;
-    if (auto name = keys.value("Owner name"); !name.empty()) display.owner_name = std::move(name);
-    if (auto name = keys.value("Developer name"); !name.empty())
-        display.developer_name = std::move(name);
+    if (const auto name = keys.value("Owner name"); !name.empty())
+        display.owner_name = std::string(name);
+    if (const auto name = keys.value("Developer name"); !name.empty())
+        display.developer_name = std::string(name);
 }
 
 // The number form of the file: the sign-reserving text and one blank.
@@ -312,18 +332,20 @@ std::string settings_text() {
     const auto& players = gs.player_entry;
     const auto& friction = gs.lawn_friction;
     const auto& display = gs.display_settings;
-    std::string text = "[TAVELIN]" + crlf + "; .ini file for TAVELIN" + crlf;
-    const auto line = [&text](const std::string& key, const std::string& value) {
-        text += key + "=" + value + crlf;
+    std::string text;
+    // Room for every line at once; each is appended in its pieces rather than joined first.
+    text.reserve(2048);
+    text.append("[TAVELIN]").append(crlf).append("; .ini file for TAVELIN").append(crlf);
+    const auto line = [&text](std::string_view key, std::string_view value) {
+        text.append(key).append("=").append(value).append(crlf);
     };
-    for (int n = 1; n <= 4; ++n) line(numbered_key("Player ", n, " Name"), window.Text1[n].text);
+    const auto& keys = keys_of_players();
+    for (int n = 1; n <= 4; ++n) line(keys.name[n], window.Text1[n].text);
     for (int n = 1; n <= 4; ++n) {
-        line(numbered_key("Player ", n, " Handicap"),
-             number_form(players.handicaps[n][full_game_basis]) +
-                 number_form(players.handicaps[n][golf_basis]));
+        line(keys.handicap[n], number_form(players.handicaps[n][full_game_basis]) +
+                                   number_form(players.handicaps[n][golf_basis]));
     }
-    for (int n = 1; n <= 4; ++n)
-        line(numbered_key("Auto ", n, " "), number_form(players.player_auto[n]));
+    for (int n = 1; n <= 4; ++n) line(keys.automatic[n] + " ", number_form(players.player_auto[n]));
     line("Type of Game", caption_of(window.Game, options.game_type));
     // The country shown in the list, as the other options are: the one read from the file stays
     // when no game is started before the exit.

@@ -226,12 +226,14 @@ std::optional<std::string> read_text_file(const std::string& path, file_error& e
     return decode_text(std::move(*bytes));
 }
 
-std::string first_characters(std::string_view text, std::size_t count) {
+std::string_view first_characters(std::string_view text, std::size_t count) {
+    // A character takes a byte or more: a text of no more bytes is no longer.
+    if (text.size() <= count) return text;
     std::size_t end = 0;
     for (std::size_t taken = 0; end < text.size(); ++end) {
         if (starts_character(text[end]) && taken++ == count) break;
     }
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
 
 std::size_t character_count(std::string_view text) {

@@ -57,8 +57,9 @@ std::optional<std::string> read_file_bytes(const std::string& path, file_error& 
 std::optional<std::string> read_text_file(const std::string& path, file_error& error,
                                           bool follow_links = true);
 
-// The first count characters of a UTF-8 text (all of it when it is shorter).
-std::string first_characters(std::string_view text, std::size_t count);
+// The first count characters of a UTF-8 text (all of it when it is shorter), pointing into it.
+std::string_view first_characters(std::string_view text, std::size_t count);
+std::string_view first_characters(std::string&&, std::size_t) = delete;
 
 // The number of characters of a UTF-8 text.
 std::size_t character_count(std::string_view text);

@@ -76,7 +76,7 @@ int caption_index(const header_lines& reader, const std::array<ui::option_button
 // A type of game is known by the start of its caption, which holds no hoop or peg word.
 int game_type_index(const header_lines& reader, std::string_view line) {
     const std::size_t length = line.rfind("14 point game - ", 0) == 0 ? 16 : 19;
-    const std::string start = first_characters(line, length);
+    const std::string_view start = first_characters(line, length);
     const auto& game = tvln_f4.Game;
     for (std::size_t i = 0; i < game.size(); ++i) {
         const std::string& caption = game[i].caption;

@@ -206,7 +206,7 @@ std::array<std::string, 10> settings_lines() {
 std::string elided(const platform::print_page& sheet, const std::string& text, double width) {
     if (sheet.text_width(text) <= width) return text;
     for (std::size_t keep = character_count(text); keep-- > 0;) {
-        const std::string shorter = first_characters(text, keep) + "...";
+        const std::string shorter = std::string(first_characters(text, keep)) + "...";
         if (sheet.text_width(shorter) <= width) return shorter;
     }
     return {};

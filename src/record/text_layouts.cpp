@@ -73,8 +73,8 @@ std::string right_aligned(std::string_view text, std::size_t width) {
 
 std::string character_columns(std::string_view line, std::size_t first, std::size_t width) {
     if (first == 0) return {};
-    const std::string skipped = first_characters(line, first - 1);
-    return first_characters(line.substr(skipped.size()), width);
+    const std::size_t skipped = first_characters(line, first - 1).size();
+    return std::string(first_characters(line.substr(skipped), width));
 }
 
 std::string whole_text(long long value) {
