@@ -24,10 +24,9 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string without_trailing_blanks(std::string_view text) {
+std::string_view without_trailing_blanks(std::string_view text) {
     const auto last = text.find_last_not_of(' ');
-    return std::string(last == std::string_view::npos ? std::string_view{}
-                                                      : text.substr(0, last + 1));
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
 // Hands out the header's lines and words its faults, naming the line by what it holds.
@@ -96,19 +95,19 @@ int table_index(const header_lines& reader, const std::array<std::string, N>& ta
 }
 
 double handicap_in(const header_lines& reader, std::string_view text, int basis,
-                   const std::string& what) {
+                   std::string_view what) {
     const auto value = real_value(text);
     if (!value) {
-        reader.refuse(error_type_mismatch,
-                      quoted(trimmed_blanks(text)) + " is not a number (" + what + ").");
+        reader.refuse(error_type_mismatch, quoted(trimmed_blanks(text)) + " is not a number (" +
+                                               std::string(what) + ").");
     }
     // A negative golf handicap is read as scratch.
     const double handicap = basis == golf_basis && *value < 0 ? 0 : *value;
     const auto& list = handicap_list(basis);
     if (std::find(list.begin(), list.end(), handicap) == list.end()) {
-        reader.refuse(
-            error_invalid_file_format,
-            quoted(trimmed_blanks(text)) + " is not a handicap of the list (" + what + ").");
+        reader.refuse(error_invalid_file_format, quoted(trimmed_blanks(text)) +
+                                                     " is not a handicap of the list (" +
+                                                     std::string(what) + ").");
     }
     return handicap;
 }
@@ -124,34 +123,35 @@ std::string_view after_label(const header_lines& reader, std::string_view line,
 
 // The characters of a fixed field, which a blank or the line's end follows: a value written
 // wider than its columns would otherwise be read cut short.
-std::string field(const header_lines& reader, std::string_view line, std::size_t column,
-                  std::size_t width, const std::string& what) {
-    const std::string next = character_columns(line, column + width, 1);
+std::string_view field(const header_lines& reader, std::string_view line, std::size_t column,
+                       std::size_t width, std::string_view what) {
+    const std::string_view next = character_columns(line, column + width, 1);
     if (!next.empty() && next != " ") {
-        reader.refuse(error_invalid_file_format, "the value of " + what + " runs on past column " +
+        reader.refuse(error_invalid_file_format, "the value of " + std::string(what) +
+                                                     " runs on past column " +
                                                      std::to_string(column + width - 1) + ".");
     }
     return character_columns(line, column, width);
 }
 
 int digit_at(const header_lines& reader, std::string_view line, std::size_t column, int high,
-             const std::string& what) {
-    const std::string field = character_columns(line, column, 1);
+             std::string_view what) {
+    const std::string_view field = character_columns(line, column, 1);
     if (field.empty() || field[0] < '0' || field[0] - '0' > high) {
         reader.refuse(error_type_mismatch, quoted(field) + " in column " + std::to_string(column) +
                                                " is not a digit from 0 to " + std::to_string(high) +
-                                               " (" + what + ").");
+                                               " (" + std::string(what) + ").");
     }
     return field[0] - '0';
 }
 
 std::string box_digits(const header_lines& reader, std::string_view line, std::size_t column,
-                       const std::string& what) {
+                       std::string_view what) {
     const std::string digits(trimmed_blanks(field(reader, line, column, 2, what)));
     if (digits.empty() ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         reader.refuse(error_type_mismatch,
-                      quoted(digits) + " is not a whole number of " + what + ".");
+                      quoted(digits) + " is not a whole number of " + std::string(what) + ".");
     }
     return digits;
 }
@@ -224,7 +224,7 @@ class file_header_reader {
         const auto& names = label::option_lines;
         while (true) {
             const std::string_view line = reader_.next_line("display settings");
-            const std::string key(line.substr(0, line.find(':')));
+            const std::string_view key = line.substr(0, line.find(':'));
             const auto known = std::find_if(names.begin(), names.end(), [&key](auto name) {
                 return name.substr(0, name.find(':')) == key;
             });
@@ -251,7 +251,7 @@ class file_header_reader {
             handicap_in(reader_, field(reader_, line, handicap_column + 5, 4, "the golf handicap"),
                         golf_basis, "the golf handicap");
         if (player == 1) {
-            const std::string colour = without_trailing_blanks(character_columns(line, 1, 6));
+            const std::string_view colour = without_trailing_blanks(character_columns(line, 1, 6));
             values_.red_yellow_side = colour == "Pink" || colour == "Red" ? 1 : 2;
         }
     }
@@ -260,11 +260,11 @@ class file_header_reader {
         const bool doubles = values_.singles_or_doubles == 2;
         const std::size_t name_column = doubles ? 8 : 19;
         const std::size_t handicap_column = doubles ? 24 : 35;
-        const std::vector<int> first_side = doubles ? std::vector<int>{1, 3} : std::vector<int>{1};
-        const std::vector<int> second_side = doubles ? std::vector<int>{2, 4} : std::vector<int>{2};
-        for (const int player : first_side) read_player(player, name_column, handicap_column);
+        read_player(1, name_column, handicap_column);
+        if (doubles) read_player(3, name_column, handicap_column);
         reader_.next_line("versus");
-        for (const int player : second_side) read_player(player, name_column, handicap_column);
+        read_player(2, name_column, handicap_column);
+        if (doubles) read_player(4, name_column, handicap_column);
     }
 
     void read_toss_and_report() {

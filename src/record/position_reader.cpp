@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -36,13 +37,17 @@ struct refusal {
 };
 
 // Hands out the lines of the block one by one and words the faults, naming the line by its
-// number inside the block and by what it holds.
+// number inside the block and by what it holds.  The name is put together from its pieces in a
+// text kept from line to line: nearly every line is accepted, and naming each in a new string
+// took much of the reading's time.
 class block_reader {
   public:
     explicit block_reader(line_reader& lines) : lines_(lines) {}
 
-    std::string_view next_line(std::string role) {
-        role_ = std::move(role);
+    // The role, given in pieces, names the line.
+    std::string_view next_line(std::initializer_list<std::string_view> role) {
+        role_.clear();
+        for (const std::string_view piece : role) role_.append(piece);
         ++line_number_;
         if (lines_.at_end()) {
             throw refusal{{error_input_past_end,
@@ -53,9 +58,10 @@ class block_reader {
         }
         return lines_.next();
     }
+    std::string_view next_line(std::string_view role) { return next_line({role}); }
 
     // The line just read is held for the next step, which names it anew.
-    void rename_line(std::string role) { role_ = std::move(role); }
+    void rename_line(std::string_view role) { role_.assign(role); }
 
     [[noreturn]] void refuse(int error_number, const std::string& why) const {
         throw refusal{{error_number,
@@ -75,10 +81,10 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string role_of(std::string_view label_text) {
+std::string_view role_of(std::string_view label_text) {
     std::string_view role = trimmed_blanks(label_text);
     if (!role.empty() && role.back() == ':') role.remove_suffix(1);
-    return std::string(role);
+    return role;
 }
 
 // The part of a labelled line after its label.
@@ -104,10 +110,11 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t w
 // The columns of a fixed field, which a blank or the line's end follows: a value written wider
 // than its columns would otherwise be read cut short.
 std::string_view field(const block_reader& reader, std::string_view line, std::size_t first,
-                       std::size_t width, const std::string& what) {
+                       std::size_t width, std::string_view what) {
     const std::size_t next = first + width;
     if (next <= line.size() && line[next - 1] != ' ') {
-        reader.refuse(error_invalid_file_format, "the value of " + what + " runs on past column " +
+        reader.refuse(error_invalid_file_format, "the value of " + std::string(what) +
+                                                     " runs on past column " +
                                                      std::to_string(next - 1) + ".");
     }
     return columns(line, first, width);
@@ -115,32 +122,34 @@ std::string_view field(const block_reader& reader, std::string_view line, std::s
 
 // A value read by `parse`, which gives nothing for a text that is not `kind`.
 template <class Parse>
-auto value_in(const block_reader& reader, std::string_view text, const std::string& what,
-              Parse parse, const char* kind) {
-    if (trimmed_blanks(text).empty()) reader.refuse(error_input_past_end, what + " is missing.");
+auto value_in(const block_reader& reader, std::string_view text, std::string_view what, Parse parse,
+              const char* kind) {
+    if (trimmed_blanks(text).empty())
+        reader.refuse(error_input_past_end, std::string(what) + " is missing.");
     const auto value = parse(text);
     if (!value) {
-        reader.refuse(error_type_mismatch,
-                      quoted(trimmed_blanks(text)) + " is not " + kind + " (" + what + ").");
+        reader.refuse(error_type_mismatch, quoted(trimmed_blanks(text)) + " is not " + kind + " (" +
+                                               std::string(what) + ").");
     }
     return *value;
 }
 
-long long whole_in(const block_reader& reader, std::string_view text, const std::string& what) {
+long long whole_in(const block_reader& reader, std::string_view text, std::string_view what) {
     return value_in(reader, text, what, whole_value, "a whole number");
 }
 
-double real_in(const block_reader& reader, std::string_view text, const std::string& what) {
+double real_in(const block_reader& reader, std::string_view text, std::string_view what) {
     return value_in(reader, text, what, real_value, "a number");
 }
 
-[[noreturn]] void refuse_value(const block_reader& reader, const std::string& what,
+[[noreturn]] void refuse_value(const block_reader& reader, std::string_view what,
                                const std::string& value, const std::string& allowed) {
-    reader.refuse(error_invalid_file_format, what + " " + value + " is outside " + allowed + ".");
+    reader.refuse(error_invalid_file_format,
+                  std::string(what) + " " + value + " is outside " + allowed + ".");
 }
 
 int whole_between(const block_reader& reader, std::string_view text, long long low, long long high,
-                  const std::string& what) {
+                  std::string_view what) {
     const long long value = whole_in(reader, text, what);
     if (value < low || value > high) {
         refuse_value(reader, what, std::to_string(value),
@@ -149,12 +158,12 @@ int whole_between(const block_reader& reader, std::string_view text, long long l
     return static_cast<int>(value);
 }
 
-int whole_int(const block_reader& reader, std::string_view text, const std::string& what) {
+int whole_int(const block_reader& reader, std::string_view text, std::string_view what) {
     return whole_between(reader, text, INT_MIN, INT_MAX, what);
 }
 
 int whole_among(const block_reader& reader, std::string_view text,
-                std::initializer_list<int> allowed, const std::string& what) {
+                std::initializer_list<int> allowed, std::string_view what) {
     const int value = whole_int(reader, text, what);
     if (std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return value;
     std::string listed;
@@ -164,18 +173,18 @@ int whole_among(const block_reader& reader, std::string_view text,
 
 // The digit alone in its column.
 int digit_at(const block_reader& reader, std::string_view line, std::size_t column,
-             const std::string& what) {
+             std::string_view what) {
     const std::string_view field = columns(line, column, 1);
-    if (field.empty()) reader.refuse(error_input_past_end, what + " is missing.");
+    if (field.empty()) reader.refuse(error_input_past_end, std::string(what) + " is missing.");
     if (field[0] < '0' || field[0] > '9') {
         reader.refuse(error_type_mismatch, quoted(field) + " in column " + std::to_string(column) +
-                                               " is not a digit (" + what + ").");
+                                               " is not a digit (" + std::string(what) + ").");
     }
     return field[0] - '0';
 }
 
 int digit_between(const block_reader& reader, std::string_view line, std::size_t column, int high,
-                  const std::string& what) {
+                  std::string_view what) {
     const int value = digit_at(reader, line, column, what);
     if (value > high)
         refuse_value(reader, what, std::to_string(value), "0 to " + std::to_string(high));
@@ -183,7 +192,7 @@ int digit_between(const block_reader& reader, std::string_view line, std::size_t
 }
 
 double real_between(const block_reader& reader, std::string_view text, double low, double high,
-                    const std::string& what) {
+                    std::string_view what) {
     const double value = real_in(reader, text, what);
     if (value < low || value >= high) {
         refuse_value(reader, what, real_text(value),
@@ -196,29 +205,33 @@ bool is_separator(char c) {
     return c == ' ' || c == ',';
 }
 
-// The values of a list: blanks and commas end them.  With `leading` set, only that many are
-// taken and the rest of the line, its leading blanks skipped, is returned in `rest`.
-std::vector<std::string_view> list_items(std::string_view text, std::size_t leading = 0,
-                                         std::string_view* rest = nullptr) {
-    std::vector<std::string_view> items;
+// The values of a list, which blanks and commas end, put in `items` as far as it holds them; the
+// number of values is returned.  With `rest`, the reading stops once `items` is full and the
+// rest of the line, its leading blanks skipped, is put there; without, the values beyond are
+// counted.
+std::size_t list_items(std::string_view text, std::span<std::string_view> items,
+                       std::string_view* rest = nullptr) {
+    std::size_t count = 0;
     std::size_t i = 0;
     while (true) {
         while (i < text.size() && is_separator(text[i])) ++i;
-        if (i == text.size() || (leading > 0 && items.size() == leading)) break;
+        if (i == text.size() || (rest != nullptr && count == items.size())) break;
         const std::size_t start = i;
         while (i < text.size() && !is_separator(text[i])) ++i;
-        items.push_back(text.substr(start, i - start));
+        if (count < items.size()) items[count] = text.substr(start, i - start);
+        ++count;
     }
-    if (rest) *rest = text.substr(i);
-    return items;
+    if (rest != nullptr) *rest = text.substr(i);
+    return count;
 }
 
-std::vector<std::string_view> items_of(const block_reader& reader, std::string_view text,
-                                       std::size_t count) {
-    auto items = list_items(text);
-    if (items.size() != count) {
-        reader.refuse(items.size() < count ? error_input_past_end : error_invalid_file_format,
-                      "the line holds " + std::to_string(items.size()) + " values where " +
+template <std::size_t count>
+std::array<std::string_view, count> items_of(const block_reader& reader, std::string_view text) {
+    std::array<std::string_view, count> items;
+    const std::size_t found = list_items(text, items);
+    if (found != count) {
+        reader.refuse(found < count ? error_input_past_end : error_invalid_file_format,
+                      "the line holds " + std::to_string(found) + " values where " +
                           std::to_string(count) + " belong.");
     }
     return items;
@@ -253,6 +266,13 @@ class position_block_reader {
         return name.empty() ? "ball " + std::to_string(b) : name;
     }
 
+    // A value of a ball's, described by the text and the ball's name: put together in a text
+    // kept from value to value, it holds until the next is described.
+    std::string_view of_ball(std::string_view text, int b) {
+        description_.assign(text).append(ball_name(b));
+        return description_;
+    }
+
     void read_clock_magnification_and_lawn() {
         const std::string_view heading = reader_.next_line(role_of(label::position));
         const int number = whole_between(reader_, value_after(reader_, heading, label::position), 0,
@@ -280,7 +300,7 @@ class position_block_reader {
         display.magnification = display.magnification_factors[display.magnification_index];
 
         const auto friction =
-            items_of(reader_, labelled_line(reader_, label::lawn_speed_and_friction), 4);
+            items_of<4>(reader_, labelled_line(reader_, label::lawn_speed_and_friction));
         auto& lawn = state_.lawn_friction;
         lawn.lawn_speed = written_positive(friction[0], 4, "the lawn speed");
         lawn.friction_ratio = written_positive(friction[1], 4, "the friction ratio");
@@ -296,7 +316,7 @@ class position_block_reader {
 
     // A value that stays above zero once written with its decimals, since the friction divides
     // by it.
-    double written_positive(std::string_view text, int decimals, const std::string& what) {
+    double written_positive(std::string_view text, int decimals, std::string_view what) {
         const double value = real_in(reader_, text, what);
         if (value <= 0 || real_value(fixed_text(value, 3, decimals)).value_or(0) <= 0)
             refuse_value(reader_, what, real_text(value), "the positive values");
@@ -313,7 +333,7 @@ class position_block_reader {
         const double width = state_.lawn_geometry.lawn_width;
         const double length = state_.lawn_geometry.lawn_length;
         for (int b = 1; b <= 4; ++b) {
-            const std::string_view line = reader_.next_line("position of " + ball_name(b));
+            const std::string_view line = reader_.next_line({"position of ", ball_name(b)});
             const double x = real_in(reader_, field(reader_, line, 20, 20, "the E-W position"),
                                      "the E-W position");
             const double y = real_in(reader_, field(reader_, line, 41, 20, "the N-S position"),
@@ -335,8 +355,8 @@ class position_block_reader {
         const int last_point = std::min(state_.game_options.points_per_ball + 1,
                                         static_cast<int>(state_.course.point_names.size()) - 1);
         for (int b = 1; b <= 4; ++b) {
-            const std::string_view line = reader_.next_line("state of " + ball_name(b));
-            const auto items = items_of(reader_, columns(line, 7, std::string::npos), 19);
+            const std::string_view line = reader_.next_line({"state of ", ball_name(b)});
+            const auto items = items_of<19>(reader_, columns(line, 7, std::string::npos));
             balls.next_point[b] = whole_between(reader_, items[0], 1, last_point, "the next point");
             balls.next_point_at_turn_start[b] = whole_between(reader_, items[1], 0, last_point,
                                                               "the next point at the turn's start");
@@ -350,9 +370,9 @@ class position_block_reader {
             balls.ball_corner[b] = whole_between(reader_, items[7], -4, 4, "the corner");
             for (int c = 1; c <= 4; ++c) {
                 balls.contact_matrix[b][c] =
-                    whole_between(reader_, items[7 + c], 0, 1, "the contact with " + ball_name(c));
+                    whole_between(reader_, items[7 + c], 0, 1, of_ball("the contact with ", c));
                 balls.deadness[b][c] =
-                    whole_between(reader_, items[11 + c], 0, 1, "the deadness on " + ball_name(c));
+                    whole_between(reader_, items[11 + c], 0, 1, of_ball("the deadness on ", c));
             }
             balls.responsible_side[b] =
                 whole_between(reader_, items[16], 0, 2, "the responsible side");
@@ -415,7 +435,7 @@ class position_block_reader {
         removed_balls[0] = digit_between(reader_, removed, 25, 4, "the number of balls removed");
         for (int b = 1; b <= 4; ++b) {
             removed_balls[b] = digit_between(reader_, removed, 25 + static_cast<std::size_t>(b), 1,
-                                             "the removal of " + ball_name(b));
+                                             of_ball("the removal of ", b));
         }
 
         controls_.instruction = std::string(labelled_line(reader_, label::last_instruction));
@@ -424,8 +444,8 @@ class position_block_reader {
              {std::pair{label::tpo_peels, &turn.tpo_peel_count}, {label::points, &turn.points}}) {
             const std::string_view line = reader_.next_line(role_of(label_text));
             value_after(reader_, line, label_text);
-            const std::string first = "the first side's value";
-            const std::string second = "the second side's value";
+            const std::string_view first = "the first side's value";
+            const std::string_view second = "the second side's value";
             (*values)[1] = whole_between(reader_, field(reader_, line, 25, 2, first), 0, 99, first);
             (*values)[2] =
                 whole_between(reader_, field(reader_, line, 28, 2, second), 0, 99, second);
@@ -447,7 +467,7 @@ class position_block_reader {
 
     void read_turn() {
         auto& turn = state_.turn_state;
-        const std::string half_bisque = "the half-bisque code";
+        const std::string_view half_bisque = "the half-bisque code";
         turn.half_bisque = whole_between(
             reader_, field(reader_, labelled_line(reader_, label::half_bisque), 1, 2, half_bisque),
             0, 2, half_bisque);
@@ -472,7 +492,7 @@ class position_block_reader {
         turn.time_called = digit_line(label::time_called, 9, "the time called");
     }
 
-    int digit_line(std::string_view label_text, int high, const std::string& what) {
+    int digit_line(std::string_view label_text, int high, std::string_view what) {
         const std::string_view line = reader_.next_line(role_of(label_text));
         value_after(reader_, line, label_text);
         field(reader_, line, 25, 1, what);
@@ -490,17 +510,17 @@ class position_block_reader {
     void read_replay() {
         auto& operation = state_.recorded_operation;
         const auto click =
-            items_of(reader_, labelled_line(reader_, label::next_mouse_operation), 3);
+            items_of<3>(reader_, labelled_line(reader_, label::next_mouse_operation));
         operation.mouse_x = real_in(reader_, click[0], "the click's E-W position");
         operation.mouse_y = real_in(reader_, click[1], "the click's N-S position");
         operation.mouse_button = whole_among(reader_, click[2], {1, 2, 9}, "the mouse button");
         const auto directions =
-            items_of(reader_, labelled_line(reader_, label::next_directions), 2);
+            items_of<2>(reader_, labelled_line(reader_, label::next_directions));
         operation.stroke_direction =
             real_between(reader_, directions[0], 0, 100, "the stroke's direction");
         operation.croqueted_direction =
             real_between(reader_, directions[1], 0, 100, "the croqueted ball's direction");
-        const auto go = items_of(reader_, labelled_line(reader_, label::next_go), 3);
+        const auto go = items_of<3>(reader_, labelled_line(reader_, label::next_go));
         operation.strength = real_between(reader_, go[0], 0, 100, "the strength");
         operation.jump_angle = real_between(reader_, go[1], 0, 100, "the jump angle");
         operation.croquet_ratio = real_between(reader_, go[2], 0, 100, "the ratio");
@@ -539,7 +559,7 @@ class position_block_reader {
     void read_lift_entitlement(std::string_view line) {
         auto& turn = state_.turn_state;
         const auto items =
-            items_of(reader_, value_after(reader_, line, label::lift_entitlement), 3);
+            items_of<3>(reader_, value_after(reader_, line, label::lift_entitlement));
         turn.lift_entitlement =
             whole_among(reader_, items[0], {no_lift, lift, lift_or_contact}, "the lift due");
         turn.side_pegged_out[1] =
@@ -555,23 +575,21 @@ class position_block_reader {
         const std::string_view counts = reader_.next_line(role_of(label::number_of_events));
         value_after(reader_, counts, label::number_of_events);
         for (int b = 1; b <= 4; ++b) {
-            store.last_motion_record[b] =
-                whole_between(reader_,
-                              field(reader_, counts, 22 + 3 * static_cast<std::size_t>(b), 2,
-                                    "the last waypoint of " + ball_name(b)),
-                              0, max_waypoint, "the last waypoint of " + ball_name(b));
+            const std::string_view what = of_ball("the last waypoint of ", b);
+            store.last_motion_record[b] = whole_between(
+                reader_, field(reader_, counts, 22 + 3 * static_cast<std::size_t>(b), 2, what), 0,
+                max_waypoint, what);
         }
         const double width = state_.lawn_geometry.lawn_width;
         const double length = state_.lawn_geometry.lawn_length;
         for (int b = 1; b <= 4; ++b) {
             for (int w = 0; w <= store.last_motion_record[b]; ++w) {
                 const std::string_view line =
-                    reader_.next_line("waypoint " + std::to_string(w) + " of " + ball_name(b));
+                    reader_.next_line({"waypoint ", std::to_string(w), " of ", ball_name(b)});
                 std::string_view text;
-                const auto items = list_items(line, 6, &text);
-                if (items.size() < 6)
-                    reader_.refuse(error_input_past_end, "the line holds " +
-                                                             std::to_string(items.size()) +
+                std::array<std::string_view, 6> items;
+                if (const std::size_t found = list_items(line, items, &text); found < items.size())
+                    reader_.refuse(error_input_past_end, "the line holds " + std::to_string(found) +
                                                              " values where 6 and a text belong.");
                 auto& waypoint = store.motion_records[b][w];
                 waypoint.time = real_between(reader_, items[0], 0, 100, "the time");
@@ -590,8 +608,8 @@ class position_block_reader {
             whole_between(reader_, labelled_line(reader_, label::number_in_event_list), 0,
                           max_movement_events, "the number of events");
         for (int row = 1; row <= movements.event_count; ++row) {
-            const std::string_view line = reader_.next_line("event " + std::to_string(row));
-            const auto items = items_of(reader_, line, 5);
+            const std::string_view line = reader_.next_line({"event ", std::to_string(row)});
+            const auto items = items_of<5>(reader_, line);
             auto& event = movements.event_list[row];
             event[event_ball] = whole_between(reader_, items[0], 1, 4, "the ball");
             event[event_ball_waypoint] =
@@ -625,6 +643,7 @@ class position_block_reader {
     shared_state& state_;
     position_controls& controls_;
     std::optional<int> number_;
+    std::string description_;
 };
 
 // The handicap as the striker's label shows it.

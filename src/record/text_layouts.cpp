@@ -71,10 +71,10 @@ std::string right_aligned(std::string_view text, std::size_t width) {
     return padded;
 }
 
-std::string character_columns(std::string_view line, std::size_t first, std::size_t width) {
+std::string_view character_columns(std::string_view line, std::size_t first, std::size_t width) {
     if (first == 0) return {};
     const std::size_t skipped = first_characters(line, first - 1).size();
-    return std::string(first_characters(line.substr(skipped), width));
+    return first_characters(line.substr(skipped), width);
 }
 
 std::string whole_text(long long value) {

@@ -13,8 +13,9 @@ std::string left_aligned(std::string_view text, std::size_t width);
 std::string right_aligned(std::string_view text, std::size_t width);
 
 // Columns first .. first + width - 1 of a line (counted from 1, in characters), as many of them
-// as the line holds.
-std::string character_columns(std::string_view line, std::size_t first, std::size_t width);
+// as the line holds, pointing into it.
+std::string_view character_columns(std::string_view line, std::size_t first, std::size_t width);
+std::string_view character_columns(std::string&&, std::size_t, std::size_t) = delete;
 
 // int: a whole number, "-" before a negative one.
 std::string whole_text(long long value);

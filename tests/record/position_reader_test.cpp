@@ -141,6 +141,19 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         {"Lawn speed and friction:010", "Lawn speed and friction:0x0", "Type mismatch\r\nLine 4"},
         {"Time elapsed (seconds): 0", "Time elapsed (seconds): 4294967.3",
          "the time elapsed 4294967.3 is outside"},
+        // Values and lines of a ball, or numbered, are named by the ball and the number.
+        {"Red    4  0  0  -1 1 0 0  0  0 0 0 ", "Red    4  0  0  -1 1 0 0  0  0 0 2 ",
+         "(state of Red): the contact with Black 2 is outside 0 to 1."},
+        {"Blue   3  0  0  -1 1 0 0  0  0 0 0 0  0 0 0 0 ",
+         "Blue   3  0  0  -1 1 0 0  0  0 0 0 0  0 0 0 3 ",
+         "(state of Blue): the deadness on Yellow 3 is outside 0 to 1."},
+        {"Blocks removed:         00000", "Blocks removed:         00020",
+         "(Blocks removed): the removal of Black 2 is outside 0 to 1."},
+        {"Number of events:       0  1  0  0", "Number of events:       0  1  0  x",
+         "\"x\" is not a whole number (the last waypoint of Yellow)."},
+        {"01.250 06.000 18.500", "01.250 06.000 99.500",
+         "(waypoint 1 of Red): the N-S position 99.5 is outside"},
+        {"2  1  0  0  7  ", "2  1  0  0  9  ", "(event 1): the kind of event 9 is outside 1 to 8."},
     };
     const std::string block = full_block();
     set_other_state();
