@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,25 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         EXPECT_NE(fake.messages.back().text.find(c.message), std::string::npos)
             << fake.messages.back().text;
     }
+}
+
+// The fuzzer's seeds are blocks the reader takes: from a seed it refuses, the fuzzer finds the
+// later lines of a block only by chance.
+TEST_F(position_reader, takes_the_fuzzing_seeds) {
+    const std::filesystem::path seeds = TAVELIN_SOURCE_DIR "/fuzz/corpus/position_reader_fuzz";
+    int read = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(seeds)) {
+        file_error error;
+        const auto text = read_text_file(seed.path().string(), error);
+        ASSERT_TRUE(text.has_value()) << seed.path();
+        line_reader lines(*text);
+        const auto state = std::make_unique<shared_state>(gs);
+        position_controls controls;
+        const auto fault = read_position_block(lines, *state, controls);
+        EXPECT_FALSE(fault.has_value()) << seed.path() << ": " << fault->description;
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 // Every ball of a golf game is for the same hoop: the hoop scored moves them on together.
