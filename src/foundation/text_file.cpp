@@ -229,8 +229,9 @@ std::optional<std::string> read_text_file(const std::string& path, file_error& e
 std::string_view first_characters(std::string_view text, std::size_t count) {
     // A character takes a byte or more: a text of no more bytes is no longer.
     if (text.size() <= count) return text;
-    std::size_t end = 0;
-    for (std::size_t taken = 0; end < text.size(); ++end) {
+    // Each byte of a run of ASCII is a character: the run is passed over eight bytes at a time.
+    std::size_t end = ascii_run_end(text.substr(0, count), 0);
+    for (std::size_t taken = end; end < text.size(); ++end) {
         if (starts_character(text[end]) && taken++ == count) break;
     }
     return text.substr(0, end);
@@ -238,8 +239,13 @@ std::string_view first_characters(std::string_view text, std::size_t count) {
 
 std::size_t character_count(std::string_view text) {
     std::size_t count = 0;
-    for (const char byte : text) {
-        if (starts_character(byte)) ++count;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t run_end = ascii_run_end(text, i);
+        count += run_end - i;
+        if (run_end == text.size()) break;
+        if (starts_character(text[run_end])) ++count;
+        i = run_end + 1;
     }
     return count;
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/game_fixture.h"
@@ -282,6 +283,38 @@ TEST_F(text_file, reading_drops_a_byte_order_mark_and_decodes_windows_text) {
     EXPECT_EQ(decode_text("\xEF\xBB\xBFPosition 1"), "Position 1");
     EXPECT_EQ(decode_text("Jos\xE9"), "Jos\xC3\xA9");
     EXPECT_EQ(split_lines("a\nb\r\nc"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Characters are counted and cut as a reading byte by byte does, whether the ASCII runs that are
+// passed over eight bytes at a time end inside a word of eight, at its end or nowhere.
+TEST(text_characters, are_counted_and_cut_as_byte_by_byte) {
+    const auto starts = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    const auto plain_count = [&](std::string_view text) {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), starts));
+    };
+    const auto plain_first = [&](std::string_view text, std::size_t count) {
+        std::size_t end = 0;
+        for (std::size_t taken = 0; end < text.size(); ++end) {
+            if (starts(text[end]) && taken++ == count) break;
+        }
+        return text.substr(0, end);
+    };
+    const std::string ascii = "Hoop width: Standard";
+    const std::vector<std::string> texts{
+        "",
+        ascii,
+        "Jos\xC3\xA9 Mart\xC3\xADnez, twelve yards",
+        ascii.substr(0, 7) + "\xE2\x82\xAC" + ascii,  // a character of three bytes at byte 7
+        ascii.substr(0, 8) + "\xE2\x82\xAC" + ascii,  // and at byte 8
+        "\x80\x80" + ascii + "\xBF",                  // stray continuation bytes
+        ascii + "\xF0\x9F\x8F\x91",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        EXPECT_EQ(character_count(text), plain_count(text));
+        for (std::size_t count = 0; count <= text.size() + 1; ++count)
+            EXPECT_EQ(first_characters(text, count), plain_first(text, count)) << count;
+    }
 }
 
 }  // namespace
