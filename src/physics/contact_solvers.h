@@ -20,6 +20,11 @@ vector3 rotateback(double sa, double ca, double sb, double cb, vector3 v);
 // (a quantity that starts on its target gives no event).
 double quadratic(double a, double b, double c);
 
+// Whether a t^2 + b t + c = 0 can have a root before t1: until then |a t^2 + b t| stays below
+// |a| t1^2 + |b| t1, so a larger |c| (by a margin far beyond the rounding) leaves none, and the
+// root need not be found.
+bool root_may_come_before(double a, double b, double c, double t1);
+
 // The first time at which the squared centre distance a4 t^4 + a3 t^3 + a2 t^2 + a1 t + a0 comes
 // down to (R + r)^2, found by steps that cannot pass the contact: acc bounds the second derivative
 // of the centre distance from below.  A result of t1 or more means no contact within t1.

@@ -1,6 +1,7 @@
 #include "physics/contacts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -55,12 +56,35 @@ bool may_come_within(const vector3& p, const vector3& w, double a, double h, dou
     return !(pp * ww - pw * pw > limit * ww);
 }
 
+// The objects, by their centres and radii, that pass the test `near` (bit k for object k): every
+// object is tested, without a branch, and only the few near a ball's path are looked at further.
+template <class Near>
+unsigned objects_where(Near near) {
+    const auto& sizes = gs.equipment_dimensions;
+    const auto& lawn = gs.lawn_geometry;
+    const auto& course = gs.course;
+    unsigned found = near(lawn.lawn_width / 2, lawn.lawn_length / 2, sizes.peg_radius) ? 1 : 0;
+    for (int k = 1, n = contact_object_count(); k < n; ++k) {
+        found |= static_cast<unsigned>(
+                     near(course.upright_x[k], course.upright_y[k], sizes.upright_radius))
+                 << k;
+    }
+    return found;
+}
+
 // A sliding ball follows a parabola: its distance from the object is found by the solver, for
-// an object that the ball's path can bring it to before the best time found so far.
+// an object that the ball's path can bring it to before the best time found so far.  No gap
+// closes faster than the screening speed, so the objects beyond its reach in the time left are
+// ruled out together first, by their squared distances.
 void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best, int b) {
+    const double reach = 2 * p.R + screening_speed * (best.time - r.time) + path_margin;
+    unsigned near = objects_where([&](double x, double y, double) {
+        const double dx = r.x - x, dy = r.y - y;
+        return dx * dx + dy * dy < reach * reach;
+    });
     const double a = std::sqrt(r.ax * r.ax + r.ay * r.ay);
-    for (int k = 0, n = contact_object_count(); k < n; ++k) {
-        const auto o = contact_object(k);
+    for (; near != 0; near &= near - 1) {
+        const auto o = contact_object(std::countr_zero(near));
         const double dx = r.x - o.x;
         const double dy = r.y - o.y;
         const double d = std::sqrt(dx * dx + dy * dy);
@@ -93,21 +117,22 @@ void straight_line_contacts(const motion_record& r, const lawn_physics& p, event
     if (r.vx == 0 && r.vy == 0) return;
     const double v_across = std::sqrt(r.vx * r.vx + r.vy * r.vy);
     const double ux = r.vx / v_across, uy = r.vy / v_across;
+    // Along the unit vector of travel an object's distance from the line is a cross product and
+    // its distance ahead a dot product: without trigonometry or a branch they rule out every
+    // object clearly off the path or behind the ball, nearly all of them.
+    unsigned near = objects_where([&](double x, double y, double radius) {
+        const double dx = x - r.x, dy = y - r.y;
+        const bool off_path = std::fabs(dx * uy - dy * ux) > radius + p.R + line_screening_margin;
+        const bool behind = dx * ux + dy * uy < -line_screening_margin;
+        return !(off_path | behind);
+    });
     const double v = in_air ? v_across : r.speed;
     const double deceleration = p.mu_rolling * p.g;
     const double reach = in_air ? 1000 : v * v / (2 * deceleration);
     std::optional<heading_line> line;
-    for (int k = 0, n = contact_object_count(); k < n; ++k) {
-        const auto o = contact_object(k);
+    for (; near != 0; near &= near - 1) {
+        const auto o = contact_object(std::countr_zero(near));
         const double contact = o.radius + p.R;
-        // Along the unit vector of travel the object's distance from the line is a cross
-        // product and its distance ahead a dot product: without trigonometry they rule out
-        // every object clearly off the path or behind the ball, nearly all of them.
-        const double dx = o.x - r.x, dy = o.y - r.y;
-        if (std::fabs(dx * uy - dy * ux) > contact + line_screening_margin ||
-            dx * ux + dy * uy < -line_screening_margin) {
-            continue;
-        }
         // An object on or near the path is decided and timed by the heading, as it always has
         // been, so that the screening changes no time found.
         if (!line) line.emplace(r);
@@ -133,21 +158,15 @@ void straight_line_contacts(const motion_record& r, const lawn_physics& p, event
     }
 }
 
-struct ball_motion {
-    double x, y, z, vx, vy, vz, ax, ay, az;
-};
-
-ball_motion motion_at(const motion_record& r, double t) {
+vector3 position_at(const motion_record& r, double t) {
     const double d = t - r.time;
-    return {r.x + r.vx * d + r.ax * d * d / 2,
-            r.y + r.vy * d + r.ay * d * d / 2,
-            r.z + r.vz * d + r.az * d * d / 2,
-            r.vx + r.ax * d,
-            r.vy + r.ay * d,
-            r.vz + r.az * d,
-            r.ax,
-            r.ay,
-            r.az};
+    return {r.x + r.vx * d + r.ax * d * d / 2, r.y + r.vy * d + r.ay * d * d / 2,
+            r.z + r.vz * d + r.az * d * d / 2};
+}
+
+vector3 velocity_at(const motion_record& r, double t) {
+    const double d = t - r.time;
+    return {r.vx + r.ax * d, r.vy + r.ay * d, r.vz + r.az * d};
 }
 
 }  // namespace
@@ -170,20 +189,27 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
         show_stroke_message("te>tem", platform::icon::none);
         return;
     }
-    const auto mi = motion_at(ri, te);
-    const auto mj = motion_at(rj, te);
     const double R = gs.equipment_dimensions.ball_radius;
-    const double px = mi.x - mj.x, py = mi.y - mj.y, pz = mi.z - mj.z;
-    const double d = std::sqrt(px * px + py * py + pz * pz);
+    const double limit = best.time - te;
+    const auto at_i = position_at(ri, te);
+    const auto at_j = position_at(rj, te);
+    const double px = at_i.x - at_j.x, py = at_i.y - at_j.y, pz = at_i.z - at_j.z;
+    const double d2 = px * px + py * py + pz * pz;
+    // No gap closes faster than the screening speed: a pair too far apart to meet in the time
+    // left, nearly every pair, is ruled out by its squared distance before its motion is found.
+    const double reach = 2 * R + screening_speed * limit + path_margin;
+    if (!(d2 < reach * reach) && !(d2 < 4 * R * R)) return;
+    const double d = std::sqrt(d2);
     if (d - 2 * R < reported_overlap) {
         show_stroke_message(
             ball_name(i) + " and " + ball_name(j) + " overlap by " + number_text(d - 2 * R),
             platform::icon::none);
     }
-    const double limit = best.time - te;
     if (!(d - 2 * R < screening_speed * limit)) return;
-    const double wx = mi.vx - mj.vx, wy = mi.vy - mj.vy, wz = mi.vz - mj.vz;
-    const double ax = mi.ax - mj.ax, ay = mi.ay - mj.ay, az = mi.az - mj.az;
+    const auto vi = velocity_at(ri, te);
+    const auto vj = velocity_at(rj, te);
+    const double wx = vi.x - vj.x, wy = vi.y - vj.y, wz = vi.z - vj.z;
+    const double ax = ri.ax - rj.ax, ay = ri.ay - rj.ay, az = ri.az - rj.az;
     const double a2 = ax * ax + ay * ay + az * az;
     if (!may_come_within({px, py, pz}, {wx, wy, wz}, std::sqrt(a2), limit, 2 * R)) return;
     // The relative acceleration is known exactly, and its size bounds how fast the distance can

@@ -34,6 +34,15 @@ double time_to_plane(const motion_record& r, double plane) {
     return quadratic(r.ay / 2, r.vy, r.y - plane);
 }
 
+// The same, but only when the ball can reach the plane before the best time found so far: a ball
+// far from its hoop cannot, and gives no event without being timed.
+double time_to_plane_before(const motion_record& r, double plane, const event_candidate& best) {
+    if (!root_may_come_before(r.ay / 2, r.vy, r.y - plane, best.time - r.time)) {
+        return no_event_time;
+    }
+    return time_to_plane(r, plane);
+}
+
 bool striker_in_hand_after_roquet(int b) {
     const auto& context = gs.stroke_context;
     const int hoop_and_roquet = context.hoop_and_roquet_ball;
@@ -73,7 +82,7 @@ void own_hoop_candidates(int b, const motion_record& r, event_candidate& best) {
     const int h = gs.course.point_hoop[point];
     const double far_plane = gs.course.hoop_y[h] + s * plane_distance();
     const double near_plane = gs.course.hoop_y[h] - s * plane_distance();
-    const double tf = time_to_plane(r, far_plane);
+    const double tf = time_to_plane_before(r, far_plane, best);
     if (r.time + tf < best.time && in_window(r, tf, h)) {
         if (s * r.y > s * far_plane) {
             best.offer(r.time + tf, begins_wrong_way, b);
@@ -81,7 +90,7 @@ void own_hoop_candidates(int b, const motion_record& r, event_candidate& best) {
             best.offer(r.time + tf, completion_event(b), b);
         }
     }
-    const double tn = time_to_plane(r, near_plane);
+    const double tn = time_to_plane_before(r, near_plane, best);
     if (r.time + tn < best.time && in_window(r, tn, h)) {
         if (s * r.y > s * near_plane) {
             best.offer(r.time + tn, finishes_wrong_way, b);

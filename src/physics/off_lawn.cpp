@@ -10,20 +10,25 @@ namespace {
 
 constexpr double parked_radii = 2.1;  // a ball that went off lies this many radii beyond the line
 
+// Offers the ball's crossing of a boundary line, taken along the one axis: `distance` is its
+// coordinate less the line's, v and a its velocity and acceleration.  A ball too far from the line
+// to reach it in the time left, as nearly every ball is, is passed over.
+void offer_line(const motion_record& r, double a, double v, double distance, int event_type, int b,
+                event_candidate& best) {
+    if (!root_may_come_before(a / 2, v, distance, best.time - r.time)) return;
+    best.offer(r.time + quadratic(a / 2, v, distance), event_type, b);
+}
+
 }  // namespace
 
 void off_line_candidates(int b, event_candidate& best) {
     const auto& r = last_record(b);
     const auto& lawn = gs.lawn_geometry;
     const double m = lawn.off_margin;
-    if (r.vy > 0) {
-        best.offer(r.time + quadratic(r.ay / 2, r.vy, r.y + m - lawn.lawn_length), off_north, b);
-    }
-    if (r.vx > 0) {
-        best.offer(r.time + quadratic(r.ax / 2, r.vx, r.x + m - lawn.lawn_width), off_east, b);
-    }
-    if (r.vy < 0) best.offer(r.time + quadratic(r.ay / 2, r.vy, r.y - m), off_south, b);
-    if (r.vx < 0) best.offer(r.time + quadratic(r.ax / 2, r.vx, r.x - m), off_west, b);
+    if (r.vy > 0) offer_line(r, r.ay, r.vy, r.y + m - lawn.lawn_length, off_north, b, best);
+    if (r.vx > 0) offer_line(r, r.ax, r.vx, r.x + m - lawn.lawn_width, off_east, b, best);
+    if (r.vy < 0) offer_line(r, r.ay, r.vy, r.y - m, off_south, b, best);
+    if (r.vx < 0) offer_line(r, r.ax, r.vx, r.x - m, off_west, b, best);
 }
 
 void handle_goes_off(int b, int event_type) {

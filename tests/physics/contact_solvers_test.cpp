@@ -24,6 +24,30 @@ TEST(quadratic, gives_the_earliest_positive_root_or_no_event) {
     }
 }
 
+// The screen may pass a quadratic with no root before t1, but never rule out one that has: over a
+// sweep of rising, falling and turning quantities, every root the solver finds before t1 passes.
+TEST(quadratic, a_root_before_the_time_searched_to_is_never_screened_out) {
+    int roots_before = 0, screened_out = 0;
+    for (double a : {-5.0, -0.04, 0.0, 1e-12, 0.04, 5.0}) {
+        for (double b : {-20.0, -1.0, -1e-9, 0.0, 0.5, 20.0}) {
+            for (double c : {-30.0, -0.3, -1e-6, 1e-6, 0.3, 30.0}) {
+                for (double t1 : {0.0, 1e-4, 0.1, 1.0, 10.0}) {
+                    const double t = quadratic(a, b, c);
+                    const bool may = root_may_come_before(a, b, c, t1);
+                    if (t < t1) {
+                        ++roots_before;
+                        EXPECT_TRUE(may) << a << " " << b << " " << c << " before " << t1;
+                    }
+                    if (!may) ++screened_out;
+                }
+            }
+        }
+    }
+    // The sweep holds both kinds, or it would show nothing.
+    EXPECT_GT(roots_before, 50);
+    EXPECT_GT(screened_out, 200);
+}
+
 TEST(rotate, and_rotateback_return_the_vector_they_started_from) {
     const vector3 v{0.3, -1.7, 2.2};
     for (double a : {0.0, 0.4, 2.5, -1.2}) {
