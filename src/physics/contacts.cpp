@@ -181,6 +181,10 @@ void object_contact_candidates(int b, event_candidate& best) {
     }
 }
 
+double object_search_horizon(int b, const event_candidate& best) {
+    return last_record(b).motion_status() == sliding ? best.time : no_event_time;
+}
+
 void ball_contact_candidate(int i, int j, event_candidate& best) {
     const auto& ri = last_record(i);
     const auto& rj = last_record(j);

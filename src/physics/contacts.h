@@ -34,6 +34,11 @@ inline round_object contact_object(int k) {
 // ball b.
 void object_contact_candidates(int b, event_candidate& best);
 
+// How far ahead ball b's contacts with the objects must be looked for to be known for good, with
+// the best time found so far: a ball on a straight path meets what its line meets, however little
+// time is left; a sliding ball's curve is followed only through the time left.
+double object_search_horizon(int b, const event_candidate& best);
+
 // Offers the contact of balls i < j; the striker, else the faster ball, is the event ball.
 void ball_contact_candidate(int i, int j, event_candidate& best);
 

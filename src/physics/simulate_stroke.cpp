@@ -15,6 +15,7 @@
 #include "physics/hoop_passage.h"
 #include "physics/off_lawn.h"
 #include "physics/records_at_event.h"
+#include "physics/remembered_events.h"
 #include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
@@ -112,11 +113,17 @@ void start_of_stroke() {
     gs.motion_record_store.last_motion_record.fill(0);
 }
 
+// The events of each ball found from its last record, kept through the searches of a stroke.
+struct stroke_search {
+    per_ball<remembered_events> phase_ends, object_contacts;
+};
+
 // The earliest next event of all balls, examined in a fixed order so that equal times always
 // resolve the same way.
-event_candidate search_next_event() {
+event_candidate search_next_event(stroke_search& search) {
     auto& context = gs.stroke_context;
-    gs.motion_record_store.event_type = no_event;
+    auto& store = gs.motion_record_store;
+    store.event_type = no_event;
     context.event_ball = 0;
     context.event_other_ball = 0;
     context.rover_hoop = 0;
@@ -125,12 +132,16 @@ event_candidate search_next_event() {
     for (int b = 1; b <= 4; ++b) moving[b] = is_moving(b);
     for (int b = 1; b <= 4; ++b) {
         if (!moving[b]) continue;
-        phase_end_candidate(b, best);
+        search.phase_ends[b].offer(store.last_motion_record[b], no_event_time, best,
+                                   [b](auto& found) { phase_end_candidate(b, found); });
         off_line_candidates(b, best);
         hoop_candidates(b, best);
     }
     for (int b = 1; b <= 4; ++b) {
-        if (moving[b]) object_contact_candidates(b, best);
+        if (!moving[b]) continue;
+        search.object_contacts[b].offer(store.last_motion_record[b], object_search_horizon(b, best),
+                                        best,
+                                        [&](auto& found) { object_contact_candidates(b, found); });
     }
     const auto& status = gs.ball_state.ball_status;
     for (const auto& pair : pairs) {
@@ -139,7 +150,7 @@ event_candidate search_next_event() {
             ball_contact_candidate(i, j, best);
         }
     }
-    gs.motion_record_store.event_type = best.event_type;
+    store.event_type = best.event_type;
     context.event_ball = best.ball;
     context.event_other_ball = best.other_ball;
     context.rover_hoop = best.rover_hoop;
@@ -220,10 +231,10 @@ bool stroke_goes_on() {
 
 enum class step_outcome { goes_on, stroke_ends, abandoned };
 
-step_outcome simulate_one_event() {
+step_outcome simulate_one_event(stroke_search& search) {
     auto& store = gs.motion_record_store;
     auto& context = gs.stroke_context;
-    const auto event = search_next_event();
+    const auto event = search_next_event(search);
     if (event.time == no_event_time) {
         show_stroke_message("Nothing happened.", platform::icon::critical);
         return step_outcome::stroke_ends;
@@ -306,9 +317,10 @@ void simulate_stroke() {
         return;
     }
     start_of_stroke();
+    stroke_search search;
     step_outcome outcome;
     do {
-        outcome = simulate_one_event();
+        outcome = simulate_one_event(search);
     } while (outcome == step_outcome::goes_on);
     if (outcome == step_outcome::stroke_ends) laws_of_the_game().end_of_stroke();
 }
