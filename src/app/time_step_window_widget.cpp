@@ -2,37 +2,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTableWidget>
 
+#include "platform/qt/beside_cells.h"
 #include "platform/qt/fonts.h"
 #include "tools/time_step_window.h"
 
 namespace tavelin::qt {
-
-namespace {
-
-// The table reports clicks on its cells only; the window closes on a click anywhere on the grid,
-// below its last row and right of its last column too.
-class click_beside_cells : public QObject {
-  public:
-    explicit click_beside_cells(QTableWidget* watched_table)
-        : QObject(watched_table), table(watched_table) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (!table->indexAt(at).isValid()) run_handler(tvln_f3.Grid1.on_click);
-        }
-        return false;
-    }
-
-  private:
-    QTableWidget* table;
-};
-
-}  // namespace
 
 time_step_window_widget::time_step_window_widget(QWidget* parent) : model_window(tvln_f3, parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -44,7 +20,10 @@ time_step_window_widget::time_step_window_widget(QWidget* parent) : model_window
     narrow.setStretch(QFont::Condensed);
     grid->setFont(narrow);
     bind(tvln_f3.Grid1, grid);
-    grid->viewport()->installEventFilter(new click_beside_cells(grid));
+    // The window closes on a click anywhere on the grid, beside its cells too.
+    on_mouse_beside_cells(*grid, *grid->viewport(), QEvent::MouseButtonRelease, [] {
+        if (tvln_f3.Grid1.on_click) tvln_f3.Grid1.on_click();
+    });
     place(tvln_f3.Grid1, grid);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         panels[i] = new QLabel(this);

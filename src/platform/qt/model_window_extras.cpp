@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -21,6 +20,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/qt/beside_cells.h"
 #include "platform/qt/drawn_controls.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/model_window.h"
@@ -211,31 +211,6 @@ QFont font_to_fit(const QWidget& widget, QFont font) {
     return font;
 }
 
-// A double click on a grid beside its cells (below the last row, right of the last column, on
-// the headings) is a double click on the grid as much as one on a cell.
-class double_click_beside_cells : public QObject {
-  public:
-    double_click_beside_cells(QTableWidget* watched_table, ui::grid& grid_control)
-        : QObject(watched_table), table(watched_table), control(grid_control) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (watched != table->viewport() || !table->indexAt(at).isValid()) {
-                run_handler([this] {
-                    if (control.on_double_click) control.on_double_click();
-                });
-            }
-        }
-        return false;
-    }
-
-  private:
-    QTableWidget* table;
-    ui::grid& control;
-};
-
 }  // namespace
 
 void model_window::bind(ui::shape& control, shape_widget* widget) {
@@ -273,9 +248,12 @@ void model_window::bind(ui::grid& control, QTableWidget* widget) {
             if (control.on_double_click) control.on_double_click();
         });
     });
-    auto* beside_cells = new double_click_beside_cells(widget, control);
-    widget->viewport()->installEventFilter(beside_cells);
-    widget->horizontalHeader()->viewport()->installEventFilter(beside_cells);
+    const auto double_click = [&control] {
+        if (control.on_double_click) control.on_double_click();
+    };
+    on_mouse_beside_cells(*widget, *widget->viewport(), QEvent::MouseButtonDblClick, double_click);
+    on_mouse_beside_cells(*widget, *widget->horizontalHeader()->viewport(),
+                          QEvent::MouseButtonDblClick, double_click);
     // The selection and the first row in sight follow the model when the model changes them, not
     // the user's scrolling.
     struct shown_place {
