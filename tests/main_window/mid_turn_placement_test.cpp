@@ -5,6 +5,7 @@
 
 #include "foundation/course_table.h"
 #include "main_window/whole_game_fixture.h"
+#include "support/choice_script.h"
 #include "support/stroke_setup.h"
 
 namespace tavelin {
@@ -93,6 +94,36 @@ TEST_F(mid_turn_placement, the_striker_in_hand_is_placed_before_its_croquet) {
     EXPECT_EQ(state(), croquet_stroke);
     EXPECT_EQ(instruction(), "Blue to croquet Red");
     EXPECT_NEAR(std::hypot(x_of(1) - x_of(2), y_of(1) - y_of(2)), 2 * R(), 1e-5);
+}
+
+// Blue, one point short of the game, runs wicket 2 and roquets Black off the north boundary,
+// which ends the turn with Blue beyond the nine-inch line.  Both are to be replaced: Blue goes
+// first, onto Black's spot, and Black is put back near Blue before the game ends.
+TEST_F(mid_turn_placement, the_deciding_stroke_puts_the_balls_back_before_the_game_ends) {
+    gs.display_settings.magnification_index = 1;  // balls of their true size
+    new_game(usca_laws, standard_26);
+    testing::scripted_choices choices(fake);
+    choices.answers = {1};
+    gs.ball_state.next_point = {0, 2, 2, 2, 2};
+    gs.turn_state.points = {0, 25, 20};
+    testing::place_ball(1, 7, 26.5);
+    testing::place_ball(2, 3, 3);
+    testing::place_ball(3, 7, 34.62);
+    testing::place_ball(4, 3, 5);
+    choose(1);
+    hit(7, 35, 10);
+    ASSERT_TRUE(logged("Blue completes running of Wicket 2")) << log();
+    ASSERT_TRUE(logged("Black goes off North boundary")) << log();
+    ASSERT_EQ(choices.last_options(), (std::vector<std::string>{" Blue", " Black"}));
+    ASSERT_EQ(state(), replace_on_line) << log();
+    EXPECT_EQ(instruction(), "Place Black up to 9 inches from Blue");
+    EXPECT_TRUE(fake.messages.empty());
+    const double line = 35 - 0.25 - R();
+    place_at(x_of(1) - 0.25, line);
+    EXPECT_TRUE(logged("Black replaced on 9 inch line near Blue")) << log();
+    EXPECT_EQ(y_of(3), line);
+    EXPECT_EQ(state(), game_over);
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{"Ann wins (26 - 20)."});
 }
 
 }  // namespace
