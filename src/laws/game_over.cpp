@@ -76,6 +76,15 @@ std::string peel_note(int d, int margin) {
     return crlf + "+" + std::to_string(margin) + " " + name;
 }
 
+int game_end_holds = 0;
+
+// A ball that the deciding stroke sent off the lawn, or a striker lifted off a ball's spot, is
+// put back before play ends: the end is found at the redraw that follows its placement.
+bool balls_are_being_put_back() {
+    const int state = gs.turn_state.next_shot_state;
+    return game_end_holds > 0 || state == replace_on_line || state == replace_near_ball;
+}
+
 void end_play() {
     gs.turn_state.next_shot_state = game_over;
     view().instruction_line().caption = "Game over";
@@ -97,12 +106,20 @@ std::string result_text(int d) {
     return text + peel_note(d, won - lost);
 }
 
+game_end_hold::game_end_hold() {
+    ++game_end_holds;
+}
+
+game_end_hold::~game_end_hold() {
+    --game_end_holds;
+}
+
 void check_game_over() {
     auto& turn = gs.turn_state;
     const int d = winning_side();
     for (int side = 1; side <= 2; ++side)
         view().points(side).caption = std::to_string(turn.points[side]);
-    if (d == 0) return;
+    if (d == 0 || balls_are_being_put_back()) return;
     const bool newly_over = turn.next_shot_state != game_over;
     // The end of the deciding turn counted a turn that will never be played.
     if (newly_over && turn.striker == 0) {

@@ -11,6 +11,7 @@
 #include "laws/ball_separation.h"
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
+#include "laws/game_over.h"
 #include "laws/yard_line_spot.h"
 #include "physics/event_records.h"
 
@@ -354,6 +355,7 @@ pass_end replace_one_ball(replacement& r) {
 }  // namespace
 
 void replace_balls_after_stroke() {
+    const game_end_hold balls_not_back_yet;
     if (put_back_removed_balls()) return;
     replacement r;
     mark_balls_to_replace(r);

@@ -125,6 +125,9 @@ void clear_stroke_records() {
 bool resume_stroke_sequence() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = turn.state_before_replacement;
+    // What was put down was the replaced ball: of the placement the stroke left (the striker in
+    // hand for its croquet) nothing is down yet.
+    turn.placed = 0;
     // The placement's prompt gives way to what the stroke had left to do; the rest of the
     // replacement and the end of the turn may say otherwise.
     tvln_f1.Label7.caption = tvln_f1.instruction_after_stroke;

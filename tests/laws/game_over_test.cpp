@@ -89,9 +89,9 @@ TEST_F(game_over_test, a_game_decided_before_the_end_of_its_turn_keeps_the_count
     EXPECT_EQ(fake.messages.size(), 1u);
 }
 
-// The replacement redraws the lawn before the end of the turn: a game found over there stays
-// over, with its result shown once, and the end of the turn changes nothing.
-TEST_F(game_over_test, found_by_the_replacement_it_stays_over) {
+// The replacement redraws the lawn as it puts the balls back: the game ends only at the redraw
+// after the end of the turn, with its result shown once and the turn counter as it was.
+TEST_F(game_over_test, it_ends_once_the_replacement_is_over) {
     game(wcf_golf_laws);
     auto& turn = gs.turn_state;
     auto& balls = gs.ball_state;
@@ -103,13 +103,14 @@ TEST_F(game_over_test, found_by_the_replacement_it_stays_over) {
     balls.removed_balls = {1, 0, 1, 0, 0};
     score(gs.game_options.winning_points, 1);
     replace_balls_after_stroke();
-    EXPECT_EQ(turn.next_shot_state, game_over);
+    EXPECT_NE(turn.next_shot_state, game_over);
+    EXPECT_TRUE(fake.messages.empty());
     process_end_of_go();
     redraw_lawn();
     EXPECT_EQ(fake.message_texts(), std::vector<std::string>{"Ann wins (7 - 1)."});
     EXPECT_EQ(turn.next_shot_state, game_over);
     EXPECT_EQ(turn.number_of_turns, 40);
-    EXPECT_EQ(turn.striker, 1);
+    EXPECT_EQ(turn.striker, 0);  // the deciding turn is over
     for (int b = 1; b <= 4; ++b) EXPECT_FALSE(tvln_f1.Ball[b].enabled);
 }
 
