@@ -4,10 +4,19 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <random>
 #include <string>
 
+#include "foundation/ball_parking.h"
+#include "foundation/game_state.h"
+#include "main_window/aiming.h"
+#include "main_window/main_window.h"
+#include "main_window/main_window_fixture.h"
+#include "main_window/mouse_play.h"
+#include "physics/event_records.h"
 #include "support/game_fixture.h"
 #include "support/random_play.h"
+#include "support/stroke_setup.h"
 
 namespace tavelin {
 namespace {
@@ -96,6 +105,48 @@ TEST_F(soak, a_game_that_wedged_a_ball_plays_through) {
     for (const auto& fault : game.faults) text += fault + "\n";
     EXPECT_TRUE(game.faults.empty()) << text;
     EXPECT_TRUE(game.ended);
+}
+
+class careless_placement : public testing::shown_main_window {};
+
+// Red lies by hoop 2 with Blue and Black close on its south side, so that Yellow, in hand after
+// roqueting it, fits against it only on two narrow sides (as in the game of seed 7608, where the
+// random player's clicks kept missing them until the game counted as stuck): the careless player
+// still gets Yellow down and the croquet stroke comes due within a few tries.
+TEST_F(careless_placement, a_ball_hemmed_in_on_most_sides_is_placed_against_where_it_fits) {
+    const double R = gs.equipment_dimensions.ball_radius;
+    const double hoop_x = gs.course.hoop_x[2];
+    const double hoop_y = gs.course.hoop_y[2];
+    auto& turn = gs.turn_state;
+    const auto hem_in_red = [&] {
+        testing::place_ball(2, hoop_x - 0.600 * R, hoop_y - 1.186 * R);
+        testing::place_ball(1, hoop_x - 2.258 * R, hoop_y - 3.308 * R);
+        testing::place_ball(3, hoop_x + 1.127 * R, hoop_y - 2.352 * R);
+        turn.striker = 4;
+        take_ball_in_hand(4);
+        gs.ball_state.ball_status[4] = in_hand;
+        turn.croqueted_ball = 2;
+        turn.placed = 0;
+        turn.next_shot_state = place_for_croquet;
+        tvln_f1.Label7.caption = "Place " + ball_name(4) + " next to " + ball_name(2);
+    };
+    // Against Red's south side Yellow would overlap Blue or Black: refused.
+    hem_in_red();
+    const int beeps = fake.beeps;
+    Form_MouseMove(0, 0, gs.ball_state.ball_x[2], gs.ball_state.ball_y[2] - 1);
+    person_mouse_down(ui::left_button, 0, gs.ball_state.ball_x[2], gs.ball_state.ball_y[2] - 1);
+    EXPECT_EQ(turn.placed, 0);
+    EXPECT_EQ(fake.beeps, beeps + 1);
+
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        SCOPED_TRACE(seed);
+        hem_in_red();
+        std::mt19937 rng(seed);
+        for (int tries = 0; tries < 10 && turn.next_shot_state == place_for_croquet; ++tries)
+            testing::place_at_random(rng);
+        EXPECT_EQ(turn.next_shot_state, croquet_stroke);
+        EXPECT_EQ(gs.ball_state.ball_status[4], in_play);
+    }
 }
 
 }  // namespace

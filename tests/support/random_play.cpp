@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
@@ -14,10 +17,12 @@
 #include "laws/offside_window.h"
 #include "laws/placement_checks.h"
 #include "main_window/aiming.h"
+#include "main_window/computer_presses.h"
 #include "main_window/main_window.h"
 #include "main_window/mouse_play.h"
 #include "main_window/program_state.h"
 #include "main_window/startup.h"
+#include "physics/event_records.h"
 #include "platform/windows.h"
 
 namespace tavelin::testing {
@@ -225,10 +230,56 @@ point placement_point(std::mt19937& rng) {
     return {uniform(rng, 0, W()), uniform(rng, 0, L())};
 }
 
-void place(std::mt19937& rng) {
-    click(placement_point(rng));
+// The balls the instruction line names for a contact placement ("Place Yellow next to Red",
+// "Place Blue in contact with Black"): the ball to place and the ball it goes against, or zeros.
+std::pair<int, int> named_contact_placement() {
+    const std::string& line = tvln_f1.Label7.caption;
+    const auto ball_named_at = [&line](std::size_t at) {
+        for (int b = 1; b <= 4; ++b) {
+            if (line.compare(at, ball_name(b).size(), ball_name(b)) == 0) return b;
+        }
+        return 0;
+    };
+    const std::string place_word = "Place ";
+    if (!line.starts_with(place_word)) return {0, 0};
+    for (const std::string words : {" next to ", " in contact with "}) {
+        if (const auto at = line.find(words); at != std::string::npos)
+            return {ball_named_at(place_word.size()), ball_named_at(at + words.size())};
+    }
+    return {0, 0};
+}
+
+// The presses that put the ball against the other where it fits, one for each free degree of
+// bearing round that ball: what a player sees before clicking.
+std::vector<point> presses_that_fit(int placed, int against) {
+    const auto& balls = gs.ball_state;
+    const double reach = 2 * gs.equipment_dimensions.ball_contact_radius;
+    const spot centre{balls.ball_x[static_cast<std::size_t>(against)],
+                      balls.ball_y[static_cast<std::size_t>(against)]};
+    std::vector<point> presses;
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        const double bearing = degrees * pi / 180;
+        const spot p = at_bearing(centre, bearing, reach);
+        if (p.x < 0 || p.x > W() || p.y < 0 || p.y > L()) continue;
+        if (!position_is_free(placed, against, 0, p.x, p.y, balls.ball_x, balls.ball_y)) continue;
+        const spot press = croquet_placement_press(centre, bearing);
+        presses.push_back({press.x, press.y});
+    }
+    return presses;
+}
+
+}  // namespace
+
+// A player placing a ball against another mostly puts it on a side where it fits.
+void place_at_random(std::mt19937& rng) {
+    const auto [placed, against] = named_contact_placement();
+    std::vector<point> fitting;
+    if (against != 0 && chance(rng, 0.7)) fitting = presses_that_fit(placed, against);
+    click(fitting.empty() ? placement_point(rng) : one_of(rng, fitting));
     if (chance(rng, 0.8)) click({0, 0}, ui::right_button);
 }
+
+namespace {
 
 bool press_if_live(ui::command_button& button) {
     if (!button.visible || !button.enabled) return false;
@@ -260,7 +311,7 @@ void act(std::mt19937& rng, random_game_result& result) {
         ++result.strokes;
         play_stroke(rng);
     } else {
-        place(rng);
+        place_at_random(rng);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Whole games played at random through the main window's controls, as a careless player would:
-// balls chosen with their buttons, random placements, strokes now aimed at the next point and
-// now anywhere, random answers to every box and choice, now and then a claim or a bisque.  After
-// every action the balls are checked: none is NaN, none at rest overlaps another or the peg or
-// lies off the lawn; the game must never stand still whatever is tried, and it must end.
+// balls chosen with their buttons, random placements (a ball to be put against another mostly
+// on a side where it fits), strokes now aimed at the next point and now anywhere, random answers
+// to every box and choice, now and then a claim or a bisque.  After every action the balls are
+// checked: none is NaN, none at rest overlaps another or the peg or lies off the lawn; the game
+// must never stand still whatever is tried, and it must end.
 
 #include <cstdint>
 #include <random>
@@ -47,6 +48,11 @@ class random_answers : public fake_platform {
   private:
     std::mt19937& rng;
 };
+
+// One placing action: a left click where the ball waiting to be placed may go (mostly, for a
+// contact placement, a side of the named ball where it fits), then mostly the confirming right
+// click.
+void place_at_random(std::mt19937& rng);
 
 // The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting),
 // played to its end or until `action_limit` actions; the platform must be installed.
