@@ -99,11 +99,16 @@ void place_on_starting_line(double x, double y) {
     const double d = gs.lawn_geometry.yard_line_distance;
     const bool golf = options.is_golf_game != 0;
     if (golf && options.laws == wcf_golf_laws) {
-        // Within a yard of corner IV, the south-east corner, even beyond the boundary.
+        // Within a yard of corner IV, the south-east corner, and on the lawn: the nearest such
+        // spot to the click is the click brought onto the lawn, then pulled in to a yard from the
+        // corner when it lies farther.  Along a boundary the sine or cosine may fall a hair
+        // beyond it.
+        x = std::min(x, W);
+        y = std::max(y, 0.0);
         if (std::hypot(x - W, y) > 1) {
             const double a = arctan(x - W, y);
-            x = W + std::sin(a);
-            y = std::cos(a);
+            x = std::min(W + std::sin(a), W);
+            y = std::max(std::cos(a), 0.0);
         }
     } else if (golf) {
         x = limited(x, W / 2, W - d);

@@ -314,11 +314,14 @@ bool play_golf_stroke() {
 }
 
 // Every golf turn ends with no ball chosen: the computer's ball is chosen as the one-second
-// timer would choose it, after the same pause.
+// timer would choose it, else, for a person's side, the ball free to play.  Automatic play
+// waits the timer's pause first, so that the turn just ended is seen; a single action asked
+// for acts at once.
 bool choose_golf_ball() {
-    const int b = first_computer_ball();
+    const int computer_ball = first_computer_ball();
+    const int b = computer_ball != 0 ? computer_ball : first_enabled_ball();
     if (b == 0) return false;
-    wait_seconds(pause_before_computer_choice());
+    if (gs.run_control.sequence_running != 0) wait_seconds(pause_before_computer_choice());
     platform::platform().pump_events();
     if (gs.run_control.stop_requested != 0) return false;
     Ball_Click(b);

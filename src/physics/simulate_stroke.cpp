@@ -100,7 +100,9 @@ void start_of_stroke() {
     clear_motion_texts();
     clear_stroke_values();
     const auto& turn = gs.turn_state;
-    if (gs.display_settings.perfect_shooting == 0 &&
+    // A stroke played again draws no errors, its recorded direction and strength holding those
+    // it was played with; the errors kept are those of the last stroke that drew any.
+    if (gs.display_settings.perfect_shooting == 0 && gs.game_record.replaying_stroke != 1 &&
         (turn.next_shot_state == single_ball_stroke || turn.next_shot_state == croquet_stroke)) {
         view().log() = shooting_error_text(gs.shooting_errors.direction_error,
                                            gs.shooting_errors.strength_error);

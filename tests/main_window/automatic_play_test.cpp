@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,6 +200,36 @@ TEST_F(automatic_play, play_next_stroke_plays_the_first_turn_opening) {
     EXPECT_EQ(recorded_state(1)->ball_state.ball_x[1], 14);
     EXPECT_EQ(recorded_state(1)->ball_state.ball_y[1], 1);
     EXPECT_EQ(tvln_f1.computer_at_play, 0);
+}
+
+// A golf turn starts with no ball chosen.  F8 chooses the ball to play, whoever controls it, at
+// once, and acts on it in the same press: a ball coming into play is put down within a yard of
+// corner IV and confirmed, its first stroke the next press's; a ball in play is struck.
+TEST_F(automatic_play, play_next_stroke_in_golf_chooses_the_ball_and_acts) {
+    new_game_with(wcf_golf_laws, golf_13, 2, {0, 0, 0, 0, 0});
+    gs.display_settings.speedup_factor = 1;  // the timer would wait 3 s before its choice
+    auto& turn = gs.turn_state;
+    for (int ball = 1; ball <= 4; ++ball) {
+        SCOPED_TRACE(ball);
+        ASSERT_EQ(turn.striker, 0);
+        ASSERT_EQ(enabled_balls(), std::vector<int>{ball});
+        const std::uint32_t clock = fake.clock_ms;
+        tvln_f1.menu_computer_play_next_stroke.click();
+        EXPECT_LT(fake.clock_ms - clock, 3000u);
+        EXPECT_EQ(turn.striker, ball);
+        EXPECT_EQ(state(), single_ball_stroke);
+        EXPECT_EQ(gs.ball_state.ball_status[ball], in_play);
+        EXPECT_LE(std::hypot(x_of(ball) - 28, y_of(ball)), 1 + 1e-9);
+        const long strokes = tvln_f1.strokes_played;
+        tvln_f1.menu_computer_play_next_stroke.click();
+        EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
+    }
+    ASSERT_EQ(turn.striker, 0);
+    const long strokes = tvln_f1.strokes_played;
+    tvln_f1.menu_computer_play_next_stroke.click();
+    EXPECT_EQ(turn.previous_striker, 1);
+    EXPECT_EQ(tvln_f1.strokes_played, strokes + 1);
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
 }
 
 // The laws leave a ball to be placed within nine inches of the peg or of a ball: the computer

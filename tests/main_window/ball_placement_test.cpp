@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "foundation/ball_parking.h"
+#include "foundation/course_table.h"
 #include "laws/starting_area.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/mouse_play_fixture.h"
@@ -54,10 +55,10 @@ TEST_F(ball_placement, a_new_ball_goes_on_its_starting_line_under_each_code_and_
         {association_laws, 0, 28.5, 3, 27, 34},
         {usca_laws, 0, 1, 20, 7 - h, starting_line_y()},
         {usca_laws, 0, 7.1, 2, 7.1, starting_line_y()},
-        {wcf_golf_laws, -1, 27.2, 0, 27.2, 0},          // within a yard of corner IV: where clicked
-        {wcf_golf_laws, -1, 28.48, 0.64, 28.48, 0.64},  // even beyond the boundary
-        {wcf_golf_laws, -1, 25, 4, 28 - 0.6, 0.8},      // else a yard from it, towards the click
-        {association_laws, -1, 3, 10, 14, 35 - d},      // golf under other laws
+        {wcf_golf_laws, -1, 27.2, 0, 27.2, 0},       // within a yard of corner IV: where clicked
+        {wcf_golf_laws, -1, 28.48, 0.64, 28, 0.64},  // beyond the boundary: onto it
+        {wcf_golf_laws, -1, 25, 4, 28 - 0.6, 0.8},   // else a yard from it, towards the click
+        {association_laws, -1, 3, 10, 14, 35 - d},   // golf under other laws
         {usca_laws, -1, 28.5, 10, 28 - d, 35 - d},
     };
     auto& w = tvln_f1;
@@ -83,6 +84,40 @@ TEST_F(ball_placement, a_new_ball_goes_on_its_starting_line_under_each_code_and_
         EXPECT_EQ(w.Text2.text, "Position  " + std::to_string(position + 1) + " recorded");
         EXPECT_EQ(w.Command3D5.enabled, c.laws != association_laws);
         EXPECT_TRUE(w.Gauge1[1].visible);
+    }
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+// Under the golf rules a click beyond the boundary near corner IV puts the new ball on the lawn,
+// at the point within the yard nearest the click, on every size of lawn.
+TEST_F(ball_placement, a_golf_start_clicked_beyond_the_boundary_stands_on_the_lawn) {
+    struct beyond_case {
+        const char* where;
+        double click_x, click_y;  // from corner IV
+        double x, y;              // where the ball goes, from corner IV
+    };
+    const beyond_case cases[] = {
+        {"south", -0.99, -0.16, -0.99, 0}, {"south, more than a yard along", -1.5, -0.4, -1, 0},
+        {"east", 0.4, 0.5, 0, 0.5},        {"east, more than a yard up", 0.6, 1.3, 0, 1},
+        {"beyond both", 0.3, -0.2, 0, 0},  {"beyond both, more than a yard out", 0.9, -0.9, 0, 0},
+    };
+    for (const int size : {full_size, three_quarter_size, half_size, quarter_size}) {
+        gs.game_options.lawn_size = size;
+        gs.game_options.laws = wcf_golf_laws;
+        gs.game_options.game_type = golf_13;
+        apply_game_options();
+        for (const auto& c : cases) {
+            SCOPED_TRACE("lawn size " + std::to_string(size) + ", " + c.where);
+            gs.ball_state.ball_status[1] = not_started;
+            park_ball(1);
+            start_turn(1);
+            click(W() + c.click_x, c.click_y);
+            EXPECT_EQ(gs.turn_state.next_shot_state, new_ball_placed);
+            EXPECT_NEAR(x_of(1), W() + c.x, 1e-12);
+            EXPECT_NEAR(y_of(1), c.y, 1e-12);
+            EXPECT_LE(x_of(1), W());
+            EXPECT_GE(y_of(1), 0);
+        }
     }
     EXPECT_EQ(fake.beeps, 0);
 }

@@ -178,6 +178,33 @@ TEST_F(record_stepping, strokes_play_back_onto_the_next_recorded_position) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// A stroke played again draws no shooting errors, its recorded direction and strength holding
+// those it was played with: its log shows no error lines, least of all the last stroke's.
+TEST_F(record_stepping, a_stroke_played_again_logs_no_shooting_errors) {
+    new_game(association_laws, four_point);
+    gs.display_settings.perfect_shooting = 0;
+    choose(1);
+    place_at(14, 1);
+    const int first = shown();
+    fake.random_numbers = {0.9, 0.9};
+    hit(14, 10, 5);
+    ASSERT_TRUE(logged("Directional error: +")) << log();
+    choose(2);
+    place_at(20, 34);
+    fake.random_numbers = {0.1, 0.1};
+    hit(20, 25, 5);
+    ASSERT_TRUE(logged("Directional error: -")) << log();
+
+    fake.tick_step = 1;  // the animation of a stroke played again waits on the clock
+    Command3D3_Click(step_first);
+    while (shown() < first) Command3D3_Click(step_forward_one);
+    Command3D3_Click(step_play_next);
+    EXPECT_EQ(shown(), first + 1);
+    EXPECT_TRUE(logged("Position " + std::to_string(first + 1) + " loaded successfully")) << log();
+    EXPECT_FALSE(logged("Directional error")) << log();
+    EXPECT_FALSE(logged("Strength error")) << log();
+}
+
 TEST_F(record_stepping, a_stroke_of_user_defined_movements_plays_back_without_the_laws) {
     play_a_few_positions();
     fake.tick_step = 1;
