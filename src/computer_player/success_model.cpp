@@ -129,7 +129,10 @@ odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) 
     double ty = 0;
     int status = 0;
     a_find_target_spot(plan, x, next_letter, tx, ty, status);
-    if (status == no_target) return breakdown;
+    if (status == no_target) {
+        out.nowhere_to_go = true;
+        return breakdown;
+    }
     const spot s = work(plan, S);
     if (!clear(plan, S, 0, -1, s, {tx, ty})) return breakdown;
     const hoop_ahead h = next_hoop_of(S);
@@ -162,7 +165,7 @@ odds peg_out_odds(planner_state& plan) {
 }
 
 // A leave of the striker's ball at T; the ball is left there even when the way is blocked.
-odds partner_leave_odds(planner_state& plan, char next_letter) {
+odds partner_leave_odds(planner_state& plan, char next_letter, stroke_odds& out) {
     const int S = plan.plan_striker;
     double tx = 0;
     double ty = 0;
@@ -170,7 +173,8 @@ odds partner_leave_odds(planner_state& plan, char next_letter) {
     a_find_target_spot(plan, 'l', next_letter, tx, ty, status);
     const spot from = work(plan, S);
     move(plan, S, {tx, ty});
-    if (status == no_target || !clear(plan, S, 0, 0, from, {tx, ty})) return breakdown;
+    out.nowhere_to_go = status == no_target;
+    if (out.nowhere_to_go || !clear(plan, S, 0, 0, from, {tx, ty})) return breakdown;
     return {0.02, 0.98};
 }
 
@@ -198,7 +202,7 @@ odds single_ball_odds(planner_state& plan, char x, char next_letter, stroke_odds
         case 'i':
             return peg_out_odds(plan);
         case 'l':
-            return partner_leave_odds(plan, next_letter);
+            return partner_leave_odds(plan, next_letter, out);
         case 'n':
             return leave_odds(plan, {W, 0}, {0.02, 0.98});
         case 'o':
@@ -246,8 +250,10 @@ double striker_sigma(double handicap) {
 stroke_odds a_probabilities(planner_state& plan, char x, char next_letter,
                             const croquet_placement& placement) {
     stroke_odds out;
-    const odds result = is_croquet_letter(x) ? croquet_odds(plan, x, placement)
-                                             : single_ball_odds(plan, x, next_letter, out);
+    const bool croquet = is_croquet_letter(x);
+    if (croquet) out.nowhere_to_go = placement.status == no_placement;
+    const odds result =
+        croquet ? croquet_odds(plan, x, placement) : single_ball_odds(plan, x, next_letter, out);
     out.pd = static_cast<float>(result.pd);
     out.ps = static_cast<float>(result.ps);
     return out;

@@ -15,6 +15,9 @@ struct stroke_odds {
     bool placed = false;
     double place_x = 0;
     double place_y = 0;
+    // The croquet stroke found no placement, or the single-ball stroke no target: nothing after
+    // it in the sequence can be judged from where it leaves the balls.
+    bool nowhere_to_go = false;
 };
 
 // The standard deviation in degrees of the aim of a player of this full-game handicap: at the

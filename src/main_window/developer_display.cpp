@@ -226,7 +226,7 @@ void List1_Click(int index) {
         const stroke_odds odds = a_probabilities(plan, x, next, placement);
         if (odds.placed) placed = {odds.place_x, odds.place_y};
         draw_stroke(drawing, plan, prev, x, placed);
-        if (x >= 'A' && x <= 'Z' && placement.status == no_placement) break;
+        if (odds.nowhere_to_go) break;
     }
 }
 

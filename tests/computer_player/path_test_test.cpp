@@ -137,7 +137,9 @@ TEST_F(path_obstacles, due_north_south_and_coincident_points_are_finite) {
     EXPECT_EQ(path(1, 0, 0, {5 - 2 * R() + 0.01, 7}, {5 - 2 * R() + 0.01, 7}), 2);
 }
 
-// The Part's form through bearings, for the comparison below.
+// The same test worked through bearings: an obstacle is ahead when its bearing from the start is
+// less than a right angle off the path's, and the sine of that angle gives how far the path
+// passes from it.  The vector form must agree with it everywhere.
 int obstacle_by_bearings(int e1, spot a, spot b, const per_ball<double>& xs,
                          const per_ball<double>& ys) {
     constexpr double pi = std::numbers::pi;

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "computer_player/course_points.h"
 #include "computer_player/target_spots.h"
 #include "main_window/lifecycle.h"
 #include "main_window/program_state.h"
+#include "main_window/recording_canvas.h"
+#include "main_window/views.h"
 #include "main_window/whole_game_fixture.h"
 #include "tools/split_shot_window.h"
 
@@ -62,6 +68,72 @@ TEST_F(developer_display, the_fourth_step_plays_the_next_stroke) {
     switch_on();
     tvln_f1.Panel3D6[4].click();
     EXPECT_EQ(tvln_f1.strokes_played, 1);
+}
+
+// The shapes drawn over the lawn when a line holding this route and these letters in the list's
+// columns is selected, each as its kind, colours, radius and points.
+std::vector<std::string> drawing_of(const std::string& route, const std::string& letters) {
+    testing::recording_canvas canvas;
+    tvln_f1.attach_canvas(&canvas);
+    redraw_lawn();
+    const std::size_t lawn = canvas.shapes.size();
+    canvas.shapes.clear();
+    auto& list = tvln_f1.List1[1];
+    char line[40];
+    std::snprintf(line, sizeof line, "0.000 %-10s %-7s", route.c_str(), letters.c_str());
+    list.items = {" header", line};
+    list.set_list_index(1);
+    tvln_f1.attach_canvas(nullptr);
+    std::vector<std::string> shapes;
+    for (std::size_t i = lawn; i < canvas.shapes.size(); ++i) {
+        const auto& shape = canvas.shapes[i];
+        std::string text = std::to_string(shape.kind) + " " + std::to_string(shape.colour) + " " +
+                           std::to_string(shape.fill) + " " + std::to_string(shape.radius);
+        for (const auto& at : shape.points)
+            text += " " + std::to_string(at.x) + "," + std::to_string(at.y);
+        shapes.push_back(text);
+    }
+    return shapes;
+}
+
+// A stroke that finds nowhere to go, a croquet stroke without a placement or a single-ball
+// stroke without a target, is drawn and ends the drawing: the line draws what the line cut short
+// after that stroke draws.  The planner's own routes end with their only hoop or leave stroke, so
+// a line of two such strokes stands for a single-ball stroke with strokes after it.
+TEST_F(developer_display, a_stroke_that_finds_nowhere_to_go_is_the_last_drawn) {
+    switch_on();
+    gs.turn_state.number_of_turns = 2;
+    struct nowhere_case {
+        const char* what;
+        std::string route, letters, cut_letters;
+        std::function<void()> position;
+    };
+    const nowhere_case cases[] = {
+        {"the hoop run finds no target beyond its hoop, then a leave to corner 4", "1 156", "hn",
+         "h",
+         [] {
+             const hoop_ahead h = next_hoop_of(1);
+             const spot beyond_it = hoop_centre(h.hoop) + spot{0, 3.0 * h.direction};
+             gs.ball_state.ball_x[1] = beyond_it.x;
+             gs.ball_state.ball_y[1] = beyond_it.y;
+         }},
+        {"the croquet to the hoop finds no placement, the striker's next point being the peg",
+         "1 13-56", "aHhn", "aH",
+         [] {
+             gs.ball_state.next_point[1] = 13;
+             gs.ball_state.ball_x[1] = 10;
+             gs.ball_state.ball_y[1] = 10;
+             gs.ball_state.ball_x[3] = 12;
+             gs.ball_state.ball_y[3] = 10;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.position();
+        const auto cut = drawing_of(c.route, c.cut_letters);
+        EXPECT_EQ(drawing_of(c.route, c.letters), cut);
+        EXPECT_FALSE(cut.empty());
+    }
 }
 
 // "u" raises the lists a yard at a time up to two yards beyond the lawn's length, "d" lowers
