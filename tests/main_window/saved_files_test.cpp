@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/game_clock.h"
 #include "foundation/line_reader.h"
+#include "main_window/game_timer.h"
 #include "main_window/lawn_setup.h"
+#include "main_window/print_menu.h"
 #include "main_window/program_state.h"
 #include "main_window/saved_game_fixture.h"
 #include "main_window/startup.h"
@@ -122,6 +125,69 @@ TEST_F(saved_files, a_position_opens_as_position_one_of_a_new_record) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (before[i].rfind("Position ", 0) == 0) continue;
         EXPECT_EQ(before[i], after[i]) << i;
+    }
+}
+
+// The time a text's last position was recorded at.
+double time_recorded(const std::string& text) {
+    const std::string label = "Time elapsed (seconds): ";
+    const std::size_t at = text.rfind(label);
+    EXPECT_NE(at, std::string::npos);
+    return std::stod(text.substr(at + label.size(), text.find('\r', at) - at - label.size()));
+}
+
+// Once the game is over its clock stands at the time of its end: in what the window shows, in
+// the files saved however long after, and in the game opened from them.
+TEST_F(saved_files, a_finished_game_keeps_the_time_of_its_end) {
+    play_a_few_positions();
+    // Eleven minutes into the game, Red's first stroke decides it: the game ends in its 12th.
+    gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 660'000;
+    gs.turn_state.points[2] = gs.game_options.winning_points;
+    fake.tick_step = 1;
+    choose(2);
+    place_at(20, 1);
+    hit(20, 5, 3);
+    fake.tick_step = 0;
+    ASSERT_EQ(state(), game_over);
+    ASSERT_EQ(fake.message_texts().back().rfind("Bob wins", 0), 0u);
+    fake.messages.clear();
+    const int last = gs.game_record.last_position;
+    const double end = time_recorded(record_slots()[static_cast<std::size_t>(last)]);
+    ASSERT_GE(end, 660);
+    ASSERT_LT(end, 720);
+    const std::string clock = clock_text(end);
+    EXPECT_EQ(tvln_f1.Label2.caption, clock);
+
+    const auto let_time_pass = [this] {
+        fake.clock_ms += 500'000;
+        Timer1_Timer();
+    };
+    let_time_pass();
+    EXPECT_EQ(tvln_f1.Label2.caption, clock);
+    EXPECT_EQ(shown_displays().elapsed_time, clock);
+    record_position(0);
+    EXPECT_EQ(time_recorded(record_slots()[static_cast<std::size_t>(last)]), end);
+    save_game_as(path_of("won.gam"));
+    save_position_as(path_of("won.pos"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(time_recorded(read_bytes(path_of("won.gam"))), end);
+    EXPECT_EQ(time_recorded(read_bytes(path_of("won.pos"))), end);
+
+    // Opened again, the game ended then and its clock stands there still.
+    for (const char* name : {"won.gam", "won.pos"}) {
+        SCOPED_TRACE(name);
+        let_time_pass();
+        if (name == std::string("won.gam"))
+            open_game(path_of(name));
+        else
+            open_position(path_of(name));
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(tvln_f1.Label2.caption, clock);
+        let_time_pass();
+        EXPECT_EQ(tvln_f1.Label2.caption, clock);
+        EXPECT_EQ(shown_displays().elapsed_time, clock);
+        save_position_as(path_of("again.pos"));
+        EXPECT_EQ(time_recorded(read_bytes(path_of("again.pos"))), end);
     }
 }
 
