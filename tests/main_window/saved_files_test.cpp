@@ -284,6 +284,50 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
         << fake.messages[0].text;
 }
 
+// A file refused after a game was opened leaves nothing of itself: the record, the name that
+// Save writes to and the caption are those of the game, whether the file came through the File
+// menu or the command line.
+TEST_F(saved_files, a_refused_file_leaves_no_name_for_save_to_write_over) {
+    play_a_few_positions();
+    gs.game_record.file_name = path_of("good.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string good = read_bytes(path_of("good.gam"));
+    const std::string bad = good.substr(0, good.rfind("Next go:"));
+    write_file("bad.gam", bad);
+    write_file("bad.pos", bad);
+    open_game(path_of("good.gam"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    const auto before = game_as_shown();
+    for (const char* name : {"bad.gam", "bad.pos"}) {
+        SCOPED_TRACE(name);
+        fake.messages.clear();
+        if (name == std::string("bad.gam"))
+            open_game(path_of(name));
+        else
+            open_position(path_of(name));
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(game_as_shown(), before);
+        tvln_f1.menu_file_save_game.click();
+        EXPECT_EQ(read_bytes(path_of(name)), bad);
+    }
+
+    // At start-up the game before is a new one, with no file.
+    for (const char* name : {"bad.gam", "bad.pos"}) {
+        SCOPED_TRACE(name);
+        reset_program_state();
+        fake.messages.clear();
+        start_program({path_of(name)});
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_TRUE(tvln_f4.visible);
+        EXPECT_EQ(gs.game_record.file_name, "");
+        EXPECT_EQ(file_header_text().find(name), std::string::npos);
+        EXPECT_EQ(tvln_f1.caption, program_title + "  -  {Untitled}");
+        EXPECT_EQ(gs.game_record.last_position, 0);
+        EXPECT_FALSE(tvln_f1.menu_file_save_game.enabled);
+        EXPECT_FALSE(tvln_f1.menu_file_save_position.enabled);
+    }
+}
+
 // A file's blocks are judged by its own lawn and colours, not by those of the game on show: a
 // ball far out on a full lawn opens over a game on a quarter lawn, and a ball off the file's lawn
 // is refused under the file's name for it.
