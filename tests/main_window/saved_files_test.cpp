@@ -328,6 +328,94 @@ TEST_F(saved_files, a_refused_file_leaves_no_name_for_save_to_write_over) {
     }
 }
 
+// The movements of the striker's stroke, defined by hand: every waypoint of every ball, each with
+// the longest text an event gives it, and every event the editor takes.
+void define_longest_movements() {
+    auto& store = gs.motion_record_store;
+    auto& movements = gs.user_movements;
+    movements.user_movements_exist = -1;
+    for (int b = 1; b <= 4; ++b) {
+        store.last_motion_record[b] = max_waypoint;
+        for (int w = 0; w <= max_waypoint; ++w) {
+            store.motion_records[b][w] = {12.345, 12.345, 12.345, 1.5, 12.345};
+            store.motion_event_numbers[b][w] = max_movement_events;
+            store.motion_texts[b][w] = "Collided into by Yellow";
+        }
+    }
+    movements.event_count = max_movement_events;
+    for (int r = 1; r <= max_movement_events; ++r)
+        movements.event_list[r] = {0, 4, 9, 3, 9, movement_event_kinds::collision};
+}
+
+// A text without its first line.
+std::string without_first_line(const std::string& text) {
+    return text.substr(text.find("\r\n") + 2);
+}
+
+// Whatever is saved opens again: a position as long as a record slot is saved and read back
+// whole; a longer one, up to the longest the editors make, is refused with nothing written, and a
+// file saved before under its name stays as it was.
+TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
+    play_a_few_positions();
+    choose(2);
+    define_longest_movements();
+    gs.game_record.comment.clear();
+    const std::size_t comment_room =
+        max_char - character_count(position_block_text()) - std::string("Comment: \r\n").size();
+    ASSERT_LT(comment_room, 200u);
+    struct {
+        const char* name;
+        std::size_t comment_length;
+        bool saved;
+    } const cases[] = {
+        {"as long as a slot", comment_room, true},
+        {"one character longer", comment_room + 1, false},
+        {"the longest comment", 200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& record = gs.game_record;
+        // The comment editor records the position again with its comment.
+        record.comment = std::string(c.comment_length, 'c');
+        record.comment_edit_in_progress = -1;
+        record_position(0);
+        record.comment_edit_in_progress = 0;
+        const std::string block = position_block_text();
+        ASSERT_EQ(character_count(block), max_char - comment_room + c.comment_length);
+        const std::string game = path_of("long.gam");
+        const std::string position = path_of("long.pos");
+        write_file("long.gam", "saved before");
+        write_file("long.pos", "saved before");
+        const std::string name_before = record.file_name;
+        fake.messages.clear();
+        save_game_as(game);
+        save_position_as(position);
+        if (!c.saved) {
+            EXPECT_EQ(read_bytes(game), "saved before");
+            EXPECT_EQ(read_bytes(position), "saved before");
+            EXPECT_EQ(record.file_name, name_before);
+            const std::string refusal =
+                "Position " + std::to_string(record.last_position) + " is " +
+                std::to_string(character_count(block)) +
+                " characters long, more than the 5000 that a saved file holds for a position; a "
+                "shorter comment would let it be saved.\r\n\r\nThe file has not been saved.";
+            // Building the position to save warns first, as recording it did.
+            ASSERT_EQ(fake.messages.size(), 3u);
+            EXPECT_EQ(fake.messages[0].text, refusal);
+            EXPECT_EQ(fake.messages[1].text.rfind("Please inform", 0), 0u);
+            EXPECT_EQ(fake.messages[2].text, "The position" + refusal.substr(refusal.find(" is ")));
+            continue;
+        }
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        open_game(game);
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(position_block_text(), block);
+        open_position(position);
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(without_first_line(position_block_text()), without_first_line(block));
+    }
+}
+
 // A file's blocks are judged by its own lawn and colours, not by those of the game on show: a
 // ball far out on a full lawn opens over a game on a quarter lawn, and a ball off the file's lawn
 // is refused under the file's name for it.
