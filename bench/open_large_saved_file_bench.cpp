@@ -85,11 +85,11 @@ long status_kib(const char* field) {
 }
 
 // The memory the opening takes at its peak, with what earlier ones freed handed back first.
-double peak_opening_mib() {
+double peak_opening_mib(const std::string& path) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = status_kib("VmRSS:");
-    open_saved_file();
+    open_saved_file(path);
     return static_cast<double>(status_kib("VmHWM:") - before) / 1024;
 }
 
@@ -98,11 +98,9 @@ void open_large_saved_file(benchmark::State& state, const std::string& report_li
     const std::string text = game_file(report_line, end);
     const std::string path = platform::data_file("large.gam");
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    gs.game_record.file_name = path;
-    const double peak = peak_opening_mib();
+    const double peak = peak_opening_mib(path);
     for (auto _ : state) {
-        gs.game_record.file_name = path;
-        if (!open_saved_file()) state.SkipWithError("the file did not open");
+        if (!open_saved_file(path)) state.SkipWithError("the file did not open");
     }
     state.counters["file_MiB"] = static_cast<double>(text.size()) / (1 << 20);
     state.counters["peak_MiB"] = peak;

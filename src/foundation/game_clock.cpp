@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/game_state.h"
+#include "foundation/game_view.h"
 #include "foundation/number_text.h"
 #include "platform/platform.h"
 
@@ -13,14 +14,28 @@ namespace {
 
 constexpr long long counter_range = 1LL << 32;
 
-}  // namespace
-
-double elapsed_game_seconds() {
+double running_seconds() {
     const long start = gs.run_control.game_start_ticks;
     if (start == -1) return 0;
     long long difference = static_cast<long long>(platform::platform().ticks()) - start;
     if (difference < 0) difference += counter_range;
     return static_cast<double>(difference) / 1000;
+}
+
+}  // namespace
+
+double elapsed_game_seconds() {
+    if (gs.turn_state.next_shot_state == game_over) return gs.run_control.game_end_seconds;
+    return running_seconds();
+}
+
+void stop_game_clock() {
+    gs.run_control.game_end_seconds = running_seconds();
+    show_game_clock();
+}
+
+void show_game_clock() {
+    view().game_clock().caption = clock_text(elapsed_game_seconds());
 }
 
 long game_start_ticks_for(double seconds) {

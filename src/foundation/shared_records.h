@@ -129,6 +129,8 @@ struct run_control {
     int sequence_running = 0;
     int replay_mode = 0;
     long game_start_ticks = -1;
+    // The clock's time when the game ended, in seconds; it stands there while the game is over.
+    double game_end_seconds = 0;
     long turn_end_ticks = 0;
 
     bool operator==(const run_control&) const = default;

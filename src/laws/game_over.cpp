@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "foundation/game_clock.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
@@ -121,6 +122,7 @@ void check_game_over() {
         view().points(side).caption = std::to_string(turn.points[side]);
     if (d == 0 || balls_are_being_put_back()) return;
     const bool newly_over = turn.next_shot_state != game_over;
+    if (newly_over) stop_game_clock();
     // The end of the deciding turn counted a turn that will never be played.
     if (newly_over && turn.striker == 0) {
         --turn.number_of_turns;

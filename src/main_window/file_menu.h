@@ -7,7 +7,8 @@ namespace tavelin {
 struct main_window;
 
 // The two writers, to game_record.file_name; false when the file was not written (after the
-// message).  The old file stays as it was unless the new one is written whole.
+// message).  The old file stays as it was unless the new one is written whole.  A file with a
+// position too long to be opened again is not written.
 bool save_entire_game();
 bool save_position_file();
 

@@ -94,11 +94,6 @@ void choose_computer_ball() {
 
 }  // namespace
 
-void show_game_clock() {
-    if (gs.turn_state.next_shot_state == game_over) return;
-    tvln_f1.Label2.caption = clock_text(elapsed_game_seconds());
-}
-
 double pause_before_computer_choice() {
     const int m = gs.display_settings.speedup_factor;
     return m == as_fast_as_possible ? 0 : 3 / std::pow(2.0, m - 1);

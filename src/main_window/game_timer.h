@@ -10,10 +10,6 @@ namespace tavelin {
 // play or a run through the record goes on, as those choose their own balls.
 void Timer1_Timer();
 
-// The time the game has run, in the clock: zero before the first stroke, standing still once
-// the game is over.
-void show_game_clock();
-
 // The pause before the computer chooses its ball in golf: 3 s at realistic speed, halved for
 // every step of the speed-up factor, none as fast as possible.
 double pause_before_computer_choice();

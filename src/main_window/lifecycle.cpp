@@ -77,8 +77,7 @@ bool open_requested_file() {
             // started in.
             std::error_code error;
             const auto absolute = std::filesystem::absolute(request, error);
-            record.file_name = error ? request : absolute.string();
-            open_saved_file();
+            open_saved_file(error ? request : absolute.string());
         } else {
             record.file_loaded = 0;
             show_warning("The command line argument:" + crlf2 + "      '" + request + "'" + crlf2 +

@@ -359,9 +359,10 @@ bool open_saved_text(std::string text, saved_file_kind kind) {
     return true;
 }
 
-bool open_saved_file() {
+namespace {
+
+bool open_named_file(const std::string& path) {
     auto& record = gs.game_record;
-    const std::string path = record.file_name;
     file_error error;
     auto bytes = read_file_bytes(path, error);
     std::optional<std::string> text;
@@ -387,6 +388,16 @@ bool open_saved_file() {
     return open_saved_text(std::move(*text), *kind);
 }
 
+}  // namespace
+
+bool open_saved_file(const std::string& path) {
+    // An opened file is shown under the record's name for it.
+    std::string previous = std::exchange(gs.game_record.file_name, path);
+    const bool opened = open_named_file(path);
+    if (!opened) gs.game_record.file_name = std::move(previous);
+    return opened;
+}
+
 void show_file_caption(const std::string& path) {
     tvln_f1.caption = program_title + "  -  {" + path + "}";
 }
@@ -406,15 +417,9 @@ bool open_with_dialog(ui::common_dialog& dialog, const char* title) {
     if (!may_drop_game()) return false;
     const auto path = choose_file(dialog, title, false);
     if (!path) return false;
-    auto& record = gs.game_record;
-    const std::string previous = record.file_name;
-    record.file_name = *path;
-    const bool opened = open_saved_file();
-    if (opened)
-        remember_file_folder(*path);
-    else
-        record.file_name = previous;
-    record.file_loaded = -1;
+    const bool opened = open_saved_file(*path);
+    if (opened) remember_file_folder(*path);
+    gs.game_record.file_loaded = -1;
     return opened;
 }
 

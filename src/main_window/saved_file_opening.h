@@ -13,10 +13,10 @@ namespace tavelin {
 // the rest of what it holds, then applies the options to the lawn and the course.
 void apply_file_header(file_header_values values);
 
-// Opens the file named in game_record.file_name, read once.  A refused file is reported, clears
-// file_loaded and leaves the game, the record, the options window and the main window as they
-// were.
-bool open_saved_file();
+// Opens the file at path, read once; its name becomes game_record.file_name.  A refused file is
+// reported, clears file_loaded and leaves the game, the record (its file name too, so that no
+// Save writes over the file), the options window and the main window as they were.
+bool open_saved_file(const std::string& path);
 
 // The same opening from the text of such a file, which goes once it has been read.
 bool open_saved_text(std::string text, saved_file_kind kind);

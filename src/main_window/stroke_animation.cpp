@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/game_clock.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
-#include "main_window/game_timer.h"
 #include "main_window/main_window.h"
 #include "main_window/rendered_view_window.h"
 #include "main_window/three_quarter_view.h"

@@ -288,6 +288,8 @@ class position_block_reader {
                                             counter_seconds, "the time elapsed");
         controls_.elapsed_seconds = seconds;
         state_.run_control.game_start_ticks = seconds == 0 ? -1 : game_start_ticks_for(seconds);
+        // A position after the end of the game keeps the time of the end.
+        state_.run_control.game_end_seconds = seconds;
 
         const std::string_view name = trimmed_blanks(labelled_line(reader_, label::magnification));
         auto& display = state_.display_settings;

@@ -126,13 +126,35 @@ std::optional<position_fault> find_blocks(line_reader& lines, saved_file_kind ki
     return std::nullopt;
 }
 
+namespace {
+
+// A full record is not saved whole; its menu items are disabled.
+int last_saved_position() {
+    return std::min(gs.game_record.last_position, record_slot_count - 1);
+}
+
+std::string_view saved_block(int n) {
+    return trimmed_blanks(record_slots()[static_cast<std::size_t>(n)]);
+}
+
+}  // namespace
+
+std::optional<over_long_position> first_over_long_position(saved_file_kind kind) {
+    if (kind == saved_file_kind::position) {
+        const std::size_t characters = character_count(gs.game_record.position_text);
+        if (characters > max_char) return over_long_position{0, characters};
+        return std::nullopt;
+    }
+    for (int n = 1; n <= last_saved_position(); ++n) {
+        const std::size_t characters = character_count(saved_block(n));
+        if (characters > max_char) return over_long_position{n, characters};
+    }
+    return std::nullopt;
+}
+
 std::string game_file_text() {
     std::string text = gs.game_record.header_text + crlf;
-    const auto& slots = record_slots();
-    // A full record is not saved whole; its menu items are disabled.
-    const int last = std::min(gs.game_record.last_position, record_slot_count - 1);
-    for (int n = 1; n <= last; ++n)
-        text.append(trimmed_blanks(slots[static_cast<std::size_t>(n)])).append(crlf);
+    for (int n = 1; n <= last_saved_position(); ++n) text.append(saved_block(n)).append(crlf);
     return text;
 }
 

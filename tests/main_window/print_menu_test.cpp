@@ -7,6 +7,7 @@
 #include "foundation/line_reader.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
+#include "laws/game_over.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/new_game.h"
@@ -343,6 +344,25 @@ TEST_F(print_menu, position_data_prints_the_header_and_block_rebuilt_from_the_ga
     EXPECT_GT(expected.size(), 60u);
     EXPECT_EQ(printer.printed_lines, expected);
     EXPECT_EQ(printer.ended, 1);
+}
+
+// Long after the end of the game, both prints give the time at which it ended.
+TEST_F(print_menu, after_the_end_of_the_game_the_prints_give_the_time_of_its_end) {
+    printer.outcome = platform::dialog_outcome::accepted;
+    gs.display_settings.print_details = 1;
+    fake.tick_step = 0;
+    tvln_f1.Label2.caption = "00:10:59";
+    gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 660'000;
+    gs.turn_state.points[1] = gs.game_options.winning_points;
+    check_game_over();
+    ASSERT_EQ(gs.turn_state.next_shot_state, game_over);
+    fake.clock_ms += 500'000;
+    menu_file_print_Click();
+    EXPECT_NE(std::find(printer.printed_lines.begin(), printer.printed_lines.end(),
+                        "Time elapsed (seconds): 660"),
+              printer.printed_lines.end());
+    const auto texts = print(shown_displays()).texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Time elapsed is 00:11:00"), texts.end());
 }
 
 }  // namespace

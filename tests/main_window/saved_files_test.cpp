@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/game_clock.h"
 #include "foundation/line_reader.h"
+#include "main_window/game_timer.h"
 #include "main_window/lawn_setup.h"
+#include "main_window/print_menu.h"
 #include "main_window/program_state.h"
 #include "main_window/saved_game_fixture.h"
 #include "main_window/startup.h"
@@ -125,6 +128,69 @@ TEST_F(saved_files, a_position_opens_as_position_one_of_a_new_record) {
     }
 }
 
+// The time a text's last position was recorded at.
+double time_recorded(const std::string& text) {
+    const std::string label = "Time elapsed (seconds): ";
+    const std::size_t at = text.rfind(label);
+    EXPECT_NE(at, std::string::npos);
+    return std::stod(text.substr(at + label.size(), text.find('\r', at) - at - label.size()));
+}
+
+// Once the game is over its clock stands at the time of its end: in what the window shows, in
+// the files saved however long after, and in the game opened from them.
+TEST_F(saved_files, a_finished_game_keeps_the_time_of_its_end) {
+    play_a_few_positions();
+    // Eleven minutes into the game, Red's first stroke decides it: the game ends in its 12th.
+    gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 660'000;
+    gs.turn_state.points[2] = gs.game_options.winning_points;
+    fake.tick_step = 1;
+    choose(2);
+    place_at(20, 1);
+    hit(20, 5, 3);
+    fake.tick_step = 0;
+    ASSERT_EQ(state(), game_over);
+    ASSERT_EQ(fake.message_texts().back().rfind("Bob wins", 0), 0u);
+    fake.messages.clear();
+    const int last = gs.game_record.last_position;
+    const double end = time_recorded(record_slots()[static_cast<std::size_t>(last)]);
+    ASSERT_GE(end, 660);
+    ASSERT_LT(end, 720);
+    const std::string clock = clock_text(end);
+    EXPECT_EQ(tvln_f1.Label2.caption, clock);
+
+    const auto let_time_pass = [this] {
+        fake.clock_ms += 500'000;
+        Timer1_Timer();
+    };
+    let_time_pass();
+    EXPECT_EQ(tvln_f1.Label2.caption, clock);
+    EXPECT_EQ(shown_displays().elapsed_time, clock);
+    record_position(0);
+    EXPECT_EQ(time_recorded(record_slots()[static_cast<std::size_t>(last)]), end);
+    save_game_as(path_of("won.gam"));
+    save_position_as(path_of("won.pos"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(time_recorded(read_bytes(path_of("won.gam"))), end);
+    EXPECT_EQ(time_recorded(read_bytes(path_of("won.pos"))), end);
+
+    // Opened again, the game ended then and its clock stands there still.
+    for (const char* name : {"won.gam", "won.pos"}) {
+        SCOPED_TRACE(name);
+        let_time_pass();
+        if (name == std::string("won.gam"))
+            open_game(path_of(name));
+        else
+            open_position(path_of(name));
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(tvln_f1.Label2.caption, clock);
+        let_time_pass();
+        EXPECT_EQ(tvln_f1.Label2.caption, clock);
+        EXPECT_EQ(shown_displays().elapsed_time, clock);
+        save_position_as(path_of("again.pos"));
+        EXPECT_EQ(time_recorded(read_bytes(path_of("again.pos"))), end);
+    }
+}
+
 // The files that are refused, each leaving the game, the record, the options window and the main
 // window as they were, with a message that names the line.
 TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
@@ -216,6 +282,138 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
     EXPECT_NE(fake.messages[0].text.find(" (line " + std::to_string(bad_line) + ")"),
               std::string::npos)
         << fake.messages[0].text;
+}
+
+// A file refused after a game was opened leaves nothing of itself: the record, the name that
+// Save writes to and the caption are those of the game, whether the file came through the File
+// menu or the command line.
+TEST_F(saved_files, a_refused_file_leaves_no_name_for_save_to_write_over) {
+    play_a_few_positions();
+    gs.game_record.file_name = path_of("good.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string good = read_bytes(path_of("good.gam"));
+    const std::string bad = good.substr(0, good.rfind("Next go:"));
+    write_file("bad.gam", bad);
+    write_file("bad.pos", bad);
+    open_game(path_of("good.gam"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    const auto before = game_as_shown();
+    for (const char* name : {"bad.gam", "bad.pos"}) {
+        SCOPED_TRACE(name);
+        fake.messages.clear();
+        if (name == std::string("bad.gam"))
+            open_game(path_of(name));
+        else
+            open_position(path_of(name));
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(game_as_shown(), before);
+        tvln_f1.menu_file_save_game.click();
+        EXPECT_EQ(read_bytes(path_of(name)), bad);
+    }
+
+    // At start-up the game before is a new one, with no file.
+    for (const char* name : {"bad.gam", "bad.pos"}) {
+        SCOPED_TRACE(name);
+        reset_program_state();
+        fake.messages.clear();
+        start_program({path_of(name)});
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_TRUE(tvln_f4.visible);
+        EXPECT_EQ(gs.game_record.file_name, "");
+        EXPECT_EQ(file_header_text().find(name), std::string::npos);
+        EXPECT_EQ(tvln_f1.caption, program_title + "  -  {Untitled}");
+        EXPECT_EQ(gs.game_record.last_position, 0);
+        EXPECT_FALSE(tvln_f1.menu_file_save_game.enabled);
+        EXPECT_FALSE(tvln_f1.menu_file_save_position.enabled);
+    }
+}
+
+// The movements of the striker's stroke, defined by hand: every waypoint of every ball, each with
+// the longest text an event gives it, and every event the editor takes.
+void define_longest_movements() {
+    auto& store = gs.motion_record_store;
+    auto& movements = gs.user_movements;
+    movements.user_movements_exist = -1;
+    for (int b = 1; b <= 4; ++b) {
+        store.last_motion_record[b] = max_waypoint;
+        for (int w = 0; w <= max_waypoint; ++w) {
+            store.motion_records[b][w] = {12.345, 12.345, 12.345, 1.5, 12.345};
+            store.motion_event_numbers[b][w] = max_movement_events;
+            store.motion_texts[b][w] = "Collided into by Yellow";
+        }
+    }
+    movements.event_count = max_movement_events;
+    for (int r = 1; r <= max_movement_events; ++r)
+        movements.event_list[r] = {0, 4, 9, 3, 9, movement_event_kinds::collision};
+}
+
+// A text without its first line.
+std::string without_first_line(const std::string& text) {
+    return text.substr(text.find("\r\n") + 2);
+}
+
+// Whatever is saved opens again: a position as long as a record slot is saved and read back
+// whole; a longer one, up to the longest the editors make, is refused with nothing written, and a
+// file saved before under its name stays as it was.
+TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
+    play_a_few_positions();
+    choose(2);
+    define_longest_movements();
+    gs.game_record.comment.clear();
+    const std::size_t comment_room =
+        max_char - character_count(position_block_text()) - std::string("Comment: \r\n").size();
+    ASSERT_LT(comment_room, 200u);
+    struct {
+        const char* name;
+        std::size_t comment_length;
+        bool saved;
+    } const cases[] = {
+        {"as long as a slot", comment_room, true},
+        {"one character longer", comment_room + 1, false},
+        {"the longest comment", 200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& record = gs.game_record;
+        // The comment editor records the position again with its comment.
+        record.comment = std::string(c.comment_length, 'c');
+        record.comment_edit_in_progress = -1;
+        record_position(0);
+        record.comment_edit_in_progress = 0;
+        const std::string block = position_block_text();
+        ASSERT_EQ(character_count(block), max_char - comment_room + c.comment_length);
+        const std::string game = path_of("long.gam");
+        const std::string position = path_of("long.pos");
+        write_file("long.gam", "saved before");
+        write_file("long.pos", "saved before");
+        const std::string name_before = record.file_name;
+        fake.messages.clear();
+        save_game_as(game);
+        save_position_as(position);
+        if (!c.saved) {
+            EXPECT_EQ(read_bytes(game), "saved before");
+            EXPECT_EQ(read_bytes(position), "saved before");
+            EXPECT_EQ(record.file_name, name_before);
+            const std::string refusal =
+                "Position " + std::to_string(record.last_position) + " is " +
+                std::to_string(character_count(block)) +
+                " characters long, more than the 5000 that a saved file holds for a position; a "
+                "shorter comment would let it be saved.\r\n\r\nThe file has not been saved.";
+            // Building the position to save warns first, as recording it did.
+            ASSERT_EQ(fake.messages.size(), 3u);
+            EXPECT_EQ(fake.messages[0].text, refusal);
+            EXPECT_EQ(fake.messages[1].text.rfind("Please inform", 0), 0u);
+            EXPECT_EQ(fake.messages[2].text, "The position" + refusal.substr(refusal.find(" is ")));
+            continue;
+        }
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        open_game(game);
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(position_block_text(), block);
+        open_position(position);
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(without_first_line(position_block_text()), without_first_line(block));
+    }
 }
 
 // A file's blocks are judged by its own lawn and colours, not by those of the game on show: a
