@@ -82,18 +82,6 @@ int first_enabled_ball() {
     return 0;
 }
 
-// Presses round the centre at sixteen bearings, from the first one round, a yard out, then
-// nearer and farther; the window brings each to where the laws let the ball stand, and between
-// them they find the gaps between balls lying close by, whatever the magnification.
-std::vector<spot> presses_around(spot centre, double first_bearing) {
-    std::vector<spot> presses;
-    for (const double radius : {1.0, 0.35, 0.25, 0.15, 0.5, 0.75, 1.25, 1.5, 2.0, 2.5, 3.0}) {
-        for (int k = 0; k < 16; ++k)
-            presses.push_back(at_bearing(centre, first_bearing + k * pi / 8, radius));
-    }
-    return presses;
-}
-
 // The bearing from a point to the striker's next hoop, where it would rather be; north for the
 // peg.
 double towards_next_hoop(spot from) {
@@ -132,7 +120,7 @@ bool place_group() {
         if (striker_first) presses.push_back(peg);
         for (const double side : {pi / 2, -pi / 2, pi, pi / 4, -pi / 4})
             presses.push_back(at_bearing(C, theta + side, R));
-        if (!place_at_first_taken(presses)) return false;
+        if (!place_as_planned_or_nearby(presses)) return false;
         if (progress_now() == before && turn.number_in_group == left_in_group) return false;
     }
     return true;
@@ -142,7 +130,7 @@ bool place_group() {
 bool place_replaced_ball() {
     const spot centre =
         state() == replace_near_peg ? peg_centre() : lawn_position(gs.turn_state.bs);
-    return place_at_first_taken(presses_around(centre, towards_next_hoop(centre)));
+    return place_as_planned_or_nearby(presses_around(centre, towards_next_hoop(centre)));
 }
 
 // The states in which the laws wait for a ball to be put down; true when the computer put it
@@ -223,7 +211,7 @@ bool play_planned_croquet_stroke() {
     // A planned placement that the window refuses gives way to the nearest one it allows.
     for (const double b : bearings_either_side(placement, pi / 8, 8))
         presses.push_back(croquet_placement_press(C, b));
-    if (!place_at_first_taken(presses)) return true;
+    if (!place_as_planned_or_nearby(presses)) return true;
     if (state() != croquet_stroke) return true;
     write_stroke_boxes(best.strength);
     write_exact_ratio(best.ratio);

@@ -76,6 +76,19 @@ spot towards_next_hoop_target() {
     return target;
 }
 
+// The point the waiting ball is placed beside, as the window takes it: the croqueted ball for the
+// striker, the ball the laws name for the rest of a group or for a replacement, the first of two
+// balls that a group's last ball touches both of, or the peg.
+spot placement_centre() {
+    const auto& turn = gs.turn_state;
+    const int state = turn.next_shot_state;
+    if (state == replace_near_peg) return peg_centre();
+    if (state == replace_on_line || state == replace_near_ball) return lawn_position(turn.bs);
+    if (turn.bs1 != 0) return lawn_position(turn.bs1);
+    const bool striker_placed = state == place_for_croquet || turn.number_in_group == state - 10;
+    return lawn_position(striker_placed ? turn.croqueted_ball : turn.bs);
+}
+
 }  // namespace
 
 bool in_stalemate() {
@@ -114,7 +127,7 @@ bool play_unplanned_croquet_stroke() {
     std::vector<spot> presses;
     for (const double b : bearings_either_side(behind, -pi / 8, 8))
         presses.push_back(croquet_placement_press(C, b));
-    if (!place_at_first_taken(presses) || gs.turn_state.next_shot_state != croquet_stroke) {
+    if (!place_as_planned_or_nearby(presses) || gs.turn_state.next_shot_state != croquet_stroke) {
         return true;
     }
     const spot S = lawn_position(striker());
@@ -135,6 +148,25 @@ bool play_unplanned_croquet_stroke() {
     press_on_lawn(ui::left_button, at_bearing(S, swing, 1));
     log_on_new_line("Computer drives towards its next hoop.");
     return true;
+}
+
+std::vector<spot> presses_around(spot centre, double first_bearing, int bearings) {
+    std::vector<spot> presses;
+    for (const double radius : {1.0, 0.35, 0.25, 0.15, 0.5, 0.75, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        for (int k = 0; k < bearings; ++k)
+            presses.push_back(at_bearing(centre, first_bearing + k * 2 * pi / bearings, radius));
+    }
+    return presses;
+}
+
+bool place_as_planned_or_nearby(const std::vector<spot>& planned) {
+    if (place_at_first_taken(planned)) return true;
+    if (planned.empty()) return false;
+    const spot centre = placement_centre();
+    const spot first = planned.front();
+    const int quarter_degrees = 4 * 360;
+    return place_at_first_taken(presses_around(
+        centre, bearing_angle(centre.x, centre.y, first.x, first.y), quarter_degrees));
 }
 
 }  // namespace tavelin

@@ -1,7 +1,12 @@
 #pragma once
 // What the computer plays where the planner has no answer worth playing, so that a game between
 // computers always goes on to its result: its ball towards its next hoop, and a croquet stroke
-// driven that way.  Each acts through the main window as a person would.
+// driven that way, and a ball put down where a person could when every planned spot is refused.
+// Each acts through the main window as a person would.
+
+#include <vector>
+
+#include "computer_player/spot.h"
 
 namespace tavelin {
 
@@ -20,5 +25,17 @@ bool play_towards_next_hoop(int ball);
 // A croquet stroke with no plan: a drive from behind the croqueted ball that sends it towards
 // the striker's next hoop (or the peg) and the striker's ball half as far.
 bool play_unplanned_croquet_stroke();
+
+// Presses round the centre at `bearings` bearings spaced evenly from the first one round, a yard
+// out, then nearer and farther; the window brings each to where the laws let the ball stand, and
+// between them they find the gaps between balls lying close by, whatever the magnification.
+std::vector<spot> presses_around(spot centre, double first_bearing, int bearings = 16);
+
+// Puts the ball the state waits for down at the first of the planned presses the window takes,
+// and confirms it.  Where it takes none (balls sent off into a corner crowd the spots planned
+// there), presses round the ball or the peg it is placed beside, a quarter of a degree apart from
+// the bearing of the first planned press, look for a spot that a person could choose.  False
+// only when the laws leave the ball nowhere to go.
+bool place_as_planned_or_nearby(const std::vector<spot>& planned);
 
 }  // namespace tavelin

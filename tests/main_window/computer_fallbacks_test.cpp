@@ -1,5 +1,8 @@
 #include "main_window/computer_fallbacks.h"
 
+#include <cmath>
+
+#include "foundation/ball_parking.h"
 #include "foundation/course_table.h"
 #include "foundation/number_text.h"
 #include "main_window/computer_position_fixture.h"
@@ -94,6 +97,40 @@ TEST_F(computer_fallbacks, the_boxes_show_the_computers_values_in_their_format) 
     const recorded_operation& played = gs.recorded_operation;
     EXPECT_EQ(played.strength, strength);
     EXPECT_EQ(played.croquet_ratio, ratio);
+}
+
+// Blue roqueted black, and both went off by the north-west corner, where red and yellow lay: the
+// four balls are a group.  Blue and yellow stand against black, and red, the last, is to go against
+// yellow, where every spot the computer plans is taken.  The computer puts red down against yellow
+// where the window allows it, and the croquet stroke is due.
+TEST_F(computer_fallbacks, a_group_ball_whose_planned_spots_are_all_taken_goes_where_it_fits) {
+    lay_out(association_laws, standard_26,
+            {{1.317529, 33.105806, 1, in_hand},
+             {-1, in_hand_y(2), 1},
+             {1, 33.496526, 1},
+             {0.609281, 33.178996, 1}},
+            {0, 0, 0}, 1, 5);
+    auto& turn = gs.turn_state;
+    turn.striker = 1;
+    turn.croqueted_ball = 3;
+    turn.next_shot_state = place_group_4;
+    turn.number_in_group = 2;
+    turn.b3 = 4;
+    turn.bs = 4;
+    turn.bm = 2;
+    gs.ball_state.roqueted_this_turn[3] = 1;
+    play();
+    EXPECT_EQ(gs.turn_state.next_shot_state, croquet_stroke);
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    const auto& balls = gs.ball_state;
+    const auto apart = [&](int a, int b) {
+        return std::hypot(balls.ball_x[a] - balls.ball_x[b], balls.ball_y[a] - balls.ball_y[b]);
+    };
+    EXPECT_NEAR(apart(2, 4), 2 * R(), 1e-5);
+    EXPECT_GE(apart(2, 1), 2 * R() - 1e-9);
+    EXPECT_GE(apart(2, 3), 2 * R() - 1e-9);
+    EXPECT_GE(balls.ball_x[2], 0);
+    EXPECT_LE(balls.ball_y[2], gs.lawn_geometry.lawn_length);
 }
 
 }  // namespace

@@ -50,6 +50,23 @@ TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
     }
 }
 
+// In this game blue roquets black and both go off by the north-west corner, where red and yellow
+// lie; the four balls make a group in which every spot the computer plans for red is taken.  The
+// computer puts red down where a person could, and the game plays on to its result.
+TEST_F(computer_game, a_group_with_every_planned_spot_taken_does_not_stop_the_game) {
+    computer_game_setup setup;
+    setup.laws = association_laws;
+    setup.game_type = standard_26;
+    setup.players = 4;
+    setup.handicaps = {0, 4, 8, 12, 16};
+    setup.seed = 44412;
+    const computer_game_result r = play_computer_game(setup);
+    EXPECT_TRUE(r.finished) << tvln_f1.Label7.caption << "\n" << tvln_f1.Text2.text;
+    EXPECT_FALSE(r.stalled);
+    EXPECT_EQ(r.overlaps, 0);
+    EXPECT_EQ(fake.messages.size(), 1u) << ::testing::PrintToString(fake.message_texts());
+}
+
 // Under every code the side set to go first opens, so that a run can share the openings out;
 // under the American laws and golf that needs the side to hold Blue.
 TEST_F(computer_game, the_side_set_to_go_first_opens_under_every_code) {
