@@ -13,7 +13,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class croquet_placements : public testing::planner_test {
   protected:

@@ -14,7 +14,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class golf_search : public testing::golf_test {
   protected:

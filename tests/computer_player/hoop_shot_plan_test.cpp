@@ -14,7 +14,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class hoop_shots : public testing::planner_test {
   protected:

@@ -142,7 +142,7 @@ TEST_F(path_obstacles, due_north_south_and_coincident_points_are_finite) {
 // passes from it.  The vector form must agree with it everywhere.
 int obstacle_by_bearings(int e1, spot a, spot b, const per_ball<double>& xs,
                          const per_ball<double>& ys) {
-    constexpr double pi = std::numbers::pi;
+    using std::numbers::pi;
     const double theta = bearing_angle(a.x, a.y, b.x, b.y);
     const double len = distance(a, b);
     const auto blocks = [&](spot p, double r, double acceptance) {

@@ -12,7 +12,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class success_model : public testing::planner_test {
   protected:

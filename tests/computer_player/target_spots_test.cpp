@@ -11,7 +11,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class target_spots : public testing::planner_test {
   protected:

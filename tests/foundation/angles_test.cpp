@@ -9,8 +9,8 @@
 namespace tavelin {
 namespace {
 
+using std::numbers::pi;
 using testing::game_test;
-constexpr double pi = std::numbers::pi;
 
 class angles : public game_test {};
 

@@ -13,7 +13,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class placement_checks : public testing::game_test {
   protected:

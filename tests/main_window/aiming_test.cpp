@@ -13,7 +13,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class aiming : public testing::mouse_play_test {
   protected:

@@ -17,7 +17,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class ball_placement : public testing::mouse_play_test {
   protected:

@@ -28,7 +28,7 @@ struct game_kind {
     bool movements;
 };
 
-const std::vector<game_kind> kinds{
+const std::vector<game_kind> game_kinds{
     {"association_26_singles", association_laws, standard_26, 2, primary_colours, level_play, false,
      false},
     {"association_22_doubles_handicap", association_laws, start_hoop3_22, 4, secondary_colours,
@@ -108,7 +108,7 @@ class saved_file_variety : public testing::saved_game_test {
 };
 
 TEST_F(saved_file_variety, every_kind_of_game_saves_and_opens_back_byte_for_byte) {
-    for (const auto& kind : kinds) {
+    for (const auto& kind : game_kinds) {
         SCOPED_TRACE(kind.name);
         start(kind);
         expect_round_trip(std::string(kind.name) + ".gam");

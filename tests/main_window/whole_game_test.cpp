@@ -14,7 +14,7 @@
 namespace tavelin {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class whole_game : public testing::whole_game_test {
   protected:

@@ -6,6 +6,7 @@
 #include "physics/contacts.h"
 #include "physics/event_records.h"
 #include "stroke_fixture.h"
+#include "support/degree.h"
 
 namespace tavelin {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using testing::place_ball;
 using testing::stroke_test;
 
-constexpr double degree = std::numbers::pi / 180;
+using testing::degree;
 
 class contacts : public stroke_test {
   protected:

@@ -18,7 +18,7 @@ class off_lawn : public stroke_test {};
 // Each code's off-line: a ball is off one unmagnified radius inside the boundary under the
 // Association laws, on it under the American laws, and just beyond it under the WCF rules.
 TEST_F(off_lawn, a_ball_goes_off_each_boundary_at_the_codes_off_line) {
-    constexpr double pi = std::numbers::pi;
+    using std::numbers::pi;
     struct {
         int laws, game_type;
         double margin;

@@ -22,7 +22,7 @@ class shooting_errors_model : public testing::stroke_test {
     static double deviate(int i) { return gs.normal_tables.normal_inverse[i]; }
 };
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 TEST_F(shooting_errors_model, perfect_shooting_changes_nothing_and_keeps_the_last_errors) {
     gs.display_settings.perfect_shooting = 1;

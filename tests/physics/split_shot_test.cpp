@@ -7,11 +7,12 @@
 
 #include "foundation/angles.h"
 #include "stroke_fixture.h"
+#include "support/degree.h"
 
 namespace tavelin {
 namespace {
 
-constexpr double degree = std::numbers::pi / 180;
+using testing::degree;
 
 struct outcome {
     double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0, croqueted_bearing = 0;
@@ -37,7 +38,7 @@ stroke reverse(double striker_distance, double croqueted_distance, double strike
     return s;
 }
 
-// The deflection of the striker's ball from the line, in degrees within half a turn.
+// The deflection of the striker's ball from the line, in degree within half a turn.
 double deflection(const outcome& o, double line) {
     return angle_difference(line, o.striker_bearing) / degree;
 }

@@ -29,7 +29,7 @@ namespace tavelin::testing {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 // Placements put balls exactly in contact; only a true overlap is a fault.
 constexpr double overlap_tolerance = 1e-6;
 // Tries in one state, each refused, before the game counts as stuck.

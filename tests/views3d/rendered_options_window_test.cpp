@@ -5,12 +5,13 @@
 #include <numbers>
 
 #include "platform/windows.h"
+#include "support/degree.h"
 #include "views3d/rendered_fixture.h"
 
 namespace tavelin {
 namespace {
 
-constexpr double degrees = std::numbers::pi / 180;
+using testing::degree;
 
 class rendered_options : public testing::rendered_test {
   protected:
@@ -103,8 +104,8 @@ TEST_F(rendered_options, ok_applies_every_box_at_its_limits) {
     EXPECT_TRUE(fake.messages.empty()) << last_message();
     EXPECT_FALSE(tvln_f16.visible);
     const auto& o = gs.directx_options;
-    EXPECT_DOUBLE_EQ(o.sun_azimuth, 360 * degrees);
-    EXPECT_DOUBLE_EQ(o.sun_elevation, 90 * degrees);
+    EXPECT_DOUBLE_EQ(o.sun_azimuth, 360 * degree);
+    EXPECT_DOUBLE_EQ(o.sun_elevation, 90 * degree);
     EXPECT_EQ(o.sun_brightness, 1);
     EXPECT_EQ(o.ambient_brightness, 0);
     EXPECT_EQ(o.NUM_PHI, 15);

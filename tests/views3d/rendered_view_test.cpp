@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "foundation/course_table.h"
+#include "support/degree.h"
 #include "views3d/ball_mesh.h"
 #include "views3d/camera_control.h"
 #include "views3d/camera_matrices.h"
@@ -17,7 +18,7 @@ namespace {
 
 using testing::draw_command;
 
-constexpr double degrees = std::numbers::pi / 180;
+using testing::degree;
 
 int vertices_of(const draw_command& d) {
     switch (d.kind) {
@@ -224,11 +225,11 @@ TEST_F(rendered_view, after_a_roundness_change_frames_keep_to_the_array_as_built
 }
 
 TEST_F(rendered_view, the_sun_shines_down_from_its_azimuth_and_elevation) {
-    gs.directx_options.sun_azimuth = 90 * degrees;
-    gs.directx_options.sun_elevation = 30 * degrees;
+    gs.directx_options.sun_azimuth = 90 * degree;
+    gs.directx_options.sun_elevation = 30 * degree;
     choose();
     EXPECT_TRUE(device.light.on);
-    EXPECT_NEAR(device.light.direction[0], -std::cos(30 * degrees), 1e-12) << "towards the west";
+    EXPECT_NEAR(device.light.direction[0], -std::cos(30 * degree), 1e-12) << "towards the west";
     EXPECT_NEAR(device.light.direction[1], 0, 1e-12);
     EXPECT_NEAR(device.light.direction[2], 0.5, 1e-12) << "and down";
     EXPECT_DOUBLE_EQ(device.light.brightness, 0.5);

@@ -5,18 +5,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "support/degree.h"
 #include "views3d/rendered_fixture.h"
 
 namespace tavelin {
 namespace {
 
-constexpr double degrees = std::numbers::pi / 180;
+using testing::degree;
 
 class shadows : public testing::rendered_test {
   protected:
     static void sun_at(double azimuth, double elevation) {
-        gs.directx_options.sun_azimuth = azimuth * degrees;
-        gs.directx_options.sun_elevation = elevation * degrees;
+        gs.directx_options.sun_azimuth = azimuth * degree;
+        gs.directx_options.sun_elevation = elevation * degree;
         DXCreateShadows();
         set_hoop_and_peg_shadows();
     }
@@ -32,8 +33,8 @@ TEST_F(shadows, a_ball_shadow_is_two_radii_wide_and_two_radii_over_the_sine_long
         double elevation, length, towards_sun;
     };
     for (const auto [elevation, length, towards] :
-         {sun_case{45, 2 * R / std::sin(45 * degrees), R * std::tan(22.5 * degrees)},
-          sun_case{10, 2 * R / std::sin(10 * degrees), R * std::tan(5 * degrees)},
+         {sun_case{45, 2 * R / std::sin(45 * degree), R * std::tan(22.5 * degree)},
+          sun_case{10, 2 * R / std::sin(10 * degree), R * std::tan(5 * degree)},
           sun_case{90, 2 * R, R}}) {
         sun_at(135, elevation);
         EXPECT_NEAR(distance(1, 2), length, 1e-9) << elevation;
@@ -41,7 +42,7 @@ TEST_F(shadows, a_ball_shadow_is_two_radii_wide_and_two_radii_over_the_sine_long
         EXPECT_NEAR(distance(1, 3), 2 * R, 1e-9);
         // Corner 1 lies `towards` along the sun's bearing and R across from the contact point.
         const auto& c1 = dx_scene.ball_shadow_offsets[1];
-        const double sx = std::sin(135 * degrees), sy = std::cos(135 * degrees);
+        const double sx = std::sin(135 * degree), sy = std::cos(135 * degree);
         EXPECT_NEAR(c1[1] * sx + c1[2] * sy, towards, 1e-9);
         EXPECT_NEAR(c1[1] * sy - c1[2] * sx, R, 1e-9);
         if (elevation == 10) {
@@ -71,7 +72,7 @@ TEST_P(hoop_squares, reach_from_the_hoop_away_from_the_sun) {
     const double r = sizes().upright_radius, off = sizes().upright_offset;
     const double hh = sizes().hoop_height;
     const double Lc = hh + 2 * r;  // tan 45 = 1
-    const double az = c.azimuth * degrees;
+    const double az = c.azimuth * degree;
     const double Wq = std::max(std::abs(Lc * std::sin(az)) + 3 * r + 2 * off,
                                std::abs(Lc * std::cos(az)) + 2 * r);
     const auto box = hoop_shadow_box();
@@ -108,7 +109,7 @@ TEST_F(shadows, the_peg_shadow_points_away_from_the_sun) {
     EXPECT_NEAR(P, 4.0 / 3 * sizes().peg_height + sizes().peg_radius, 1e-9);
     const auto& p = dx_scene.peg_shadow_offsets;
     const double cx = W() / 2, cy = L() / 2;
-    const double az = 135 * degrees;
+    const double az = 135 * degree;
     EXPECT_NEAR(p[3][1], cx - P * std::sin(az), 1e-9);
     EXPECT_NEAR(p[3][2], cy - P * std::cos(az), 1e-9);
     EXPECT_NEAR(std::hypot(p[1][1] - p[2][1], p[1][2] - p[2][2]), P, 1e-9);
