@@ -19,6 +19,9 @@ int new_temporary_file(const std::filesystem::path& folder, const std::string& s
     return mkostemp(name.data(), O_CLOEXEC);
 }
 
+// The file is not flushed to the disk before it is renamed: the settings are written as the
+// program ends, and while the disk is busy with other writes a flush waits seconds for them.  The
+// rename alone keeps the old file whole until the new one replaces it.
 bool write_all(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -28,7 +31,7 @@ bool write_all(int descriptor, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return ::fsync(descriptor) == 0;
+    return true;
 }
 
 }  // namespace
