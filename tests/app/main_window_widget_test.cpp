@@ -170,7 +170,6 @@ TEST_F(main_window_widget, the_perspective_view_shows_the_lawn_hoops_peg_and_bal
     services.sync_all_windows();
     const QImage kept = widget.lawn()->surface().picture();
     const QImage shown = widget.lawn()->grab().toImage();
-    widget.grab().toImage().save("/tmp/perspective_view.png");
 
     const perspective_scene scene = build_perspective_scene();
     const double sin_b = std::sin(80 * std::numbers::pi / 180);
