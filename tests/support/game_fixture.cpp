@@ -1,8 +1,12 @@
 #include "support/game_fixture.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "main_window/program_state.h"
 #include "platform/paths.h"
@@ -11,9 +15,27 @@ namespace tavelin::testing {
 
 namespace {
 
-// The folder of this test program's run, in the temporary folder; each test has its own inside.
-std::filesystem::path run_folder() {
-    return std::filesystem::temp_directory_path() / ("tavelin-tests-" + std::to_string(::getpid()));
+// The folder of this test program's run in the temporary folder, made at the first test that
+// needs one under a name of its own, so that no folder another program left is taken for it;
+// each test has its own folder inside.
+std::optional<std::filesystem::path>& made_run_folder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+const std::filesystem::path& run_folder() {
+    auto& folder = made_run_folder();
+    if (!folder) {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "tavelin-tests-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            throw std::filesystem::filesystem_error(
+                "cannot make the tests' folder", name,
+                std::error_code(errno, std::generic_category()));
+        }
+        folder = name;
+    }
+    return *folder;
 }
 
 std::filesystem::path make_test_folder() {
@@ -28,16 +50,18 @@ std::filesystem::path make_test_folder() {
     return path;
 }
 
-// Once every test has run, nothing of the run is left in the temporary folder; what a test left
-// outside its own folder fails the run, and is removed all the same.
+// Once every test has run, the run's folder goes; what a test left in it outside its own folder
+// fails the run, and is removed all the same.
 class run_folder_check : public ::testing::Environment {
   public:
     void TearDown() override {
-        const auto folder = run_folder();
+        const auto& folder = made_run_folder();
+        if (!folder) return;
         std::error_code error;
-        if (!std::filesystem::exists(folder, error)) return;
-        ADD_FAILURE() << "The tests left " << folder << " behind.";
-        std::filesystem::remove_all(folder, error);
+        if (!std::filesystem::is_empty(*folder, error)) {
+            ADD_FAILURE() << "The tests left files in " << *folder << ".";
+        }
+        std::filesystem::remove_all(*folder, error);
     }
 };
 
@@ -52,12 +76,10 @@ game_test::game_test() : folder(make_test_folder()) {
     platform::set_folders({folder, folder});
 }
 
-// Runs whether the test passed or failed. The run's folder goes with its last test's folder;
-// while another test's folder is in it, removing it fails and it stays.
+// Runs whether the test passed or failed.
 game_test::~game_test() {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    std::filesystem::remove(folder.parent_path(), error);
 }
 
 std::string game_test::write_file(const std::string& name, const std::string& content) const {
