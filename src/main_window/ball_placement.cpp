@@ -241,13 +241,17 @@ void replace_within_nine_inches(double x, double y) {
 
 }  // namespace
 
+bool striker_placed_against_croqueted_ball() {
+    const int state = gs.turn_state.next_shot_state;
+    const int left = gs.turn_state.number_in_group;
+    return state == place_for_croquet || state == place_group_2 ||
+           (state == place_group_3 && left == 3) || (state == place_group_4 && left == 4);
+}
+
 void place_in_contact(double x, double y) {
     auto& turn = gs.turn_state;
     const auto& balls = gs.ball_state;
-    const int state = turn.next_shot_state;
-    const int left = turn.number_in_group;
-    if (state == place_for_croquet || state == place_group_2 ||
-        (state == place_group_3 && left == 3) || (state == place_group_4 && left == 4)) {
+    if (striker_placed_against_croqueted_ball()) {
         turn.bs = turn.croqueted_ball;
         turn.bm = turn.striker;
     }

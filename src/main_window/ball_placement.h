@@ -8,6 +8,10 @@ namespace tavelin {
 // placed beside, on the side of the lawn point (x, y).
 void place_in_contact(double x, double y);
 
+// In those states, whether the ball to be placed is the striker's, which goes against the
+// croqueted ball; the other balls of a group go against the ball the laws name.
+bool striker_placed_against_croqueted_ball();
+
 // Every other placing click: a start or lift placement, a replacement on the line or within
 // nine inches (left button), or a confirmation (right button).  False when the click is to end
 // without refreshing the jump controls.

@@ -12,6 +12,7 @@
 #include "foundation/message_log.h"
 #include "laws/turn_start.h"
 #include "main_window/american_deadness.h"
+#include "main_window/ball_placement.h"
 #include "main_window/computer_presses.h"
 #include "main_window/main_window.h"
 #include "main_window/stroke_controls.h"
@@ -85,8 +86,7 @@ spot placement_centre() {
     if (state == replace_near_peg) return peg_centre();
     if (state == replace_on_line || state == replace_near_ball) return lawn_position(turn.bs);
     if (turn.bs1 != 0) return lawn_position(turn.bs1);
-    const bool striker_placed = state == place_for_croquet || turn.number_in_group == state - 10;
-    return lawn_position(striker_placed ? turn.croqueted_ball : turn.bs);
+    return lawn_position(striker_placed_against_croqueted_ball() ? turn.croqueted_ball : turn.bs);
 }
 
 }  // namespace
