@@ -1,10 +1,14 @@
 #include "main_window/automatic_play.h"
 
+#include <string>
+
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "main_window/computer_driver.h"
+#include "main_window/game_timer.h"
 #include "main_window/main_window.h"
 #include "main_window/stroke_controls.h"
+#include "physics/event_records.h"
 #include "platform/windows.h"
 
 namespace tavelin {
@@ -54,6 +58,15 @@ void play_turn(bool& result) {
              gs.turn_state.number_of_turns == turn);
 }
 
+// The buttons of the computer's balls free to play, one of which lets it play, and F9.
+std::string bisque_or_computer_instruction() {
+    std::string balls;
+    for (int b = 1; b <= 4; ++b) {
+        if (enabled(b) && played_by_computer(b)) balls += ball_name(b) + ", ";
+    }
+    return "Take a Bisque, or " + balls.substr(0, balls.size() - 2) + " or F9 for the computer";
+}
+
 class running_sequence {
   public:
     running_sequence() {
@@ -74,6 +87,13 @@ bool computer_plays_next() {
     const int striker = gs.turn_state.striker;
     if (striker != 0) return played_by_computer(striker);
     return singles() ? computer_has_singles_side() : computer_has_doubles_balls();
+}
+
+bool computer_waits_for_bisque() {
+    const auto& turn = gs.turn_state;
+    return turn.striker == 0 && tvln_f1.Command3D1.enabled &&
+           !played_by_computer(turn.previous_striker) && first_computer_ball() != 0 &&
+           computer_plays_next();
 }
 
 void a_automatic(bool& result) {
@@ -122,6 +142,10 @@ void start_automatic_play_when_due() {
         w.computer_at_play != 0 || w.lawn_click_running != 0 || w.Frame6.visible ||
         w.Frame7.visible || ui::modal_window_open() || gs.game_record.replaying_stroke == 1 ||
         turn.next_shot_state == game_over) {
+        return;
+    }
+    if (computer_waits_for_bisque()) {
+        tvln_f1.Label7.caption = bisque_or_computer_instruction();
         return;
     }
     // A turn has just passed on, the game is about to start, or a person chose a computer

@@ -9,6 +9,10 @@ namespace tavelin {
 // ball is chosen, else the players of the balls whose buttons are enabled.
 bool computer_plays_next();
 
+// Whether the computer, to play next, waits for the person whose ball has just ended its turn to
+// take a bisque or to let it play (with one of its balls' buttons, or F9).
+bool computer_waits_for_bisque();
+
 // Plays on until one of its ends; the result holds the stroke driver's last result.
 void a_automatic(bool& result);
 
@@ -19,7 +23,8 @@ void menu_computer_resume_auto_playing_Click();
 void Command3D6_Click();
 
 // The one-second timer's part: automatic play starts by itself once a turn has passed to the
-// computer, unless the last automatic play was stopped or a person has the turn.
+// computer, unless the last automatic play was stopped or a person has the turn.  While the
+// computer waits for a person's bisque the instruction line says how to take it or go on.
 void start_automatic_play_when_due();
 
 }  // namespace tavelin

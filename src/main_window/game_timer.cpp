@@ -81,7 +81,7 @@ void call_time() {
 void choose_computer_ball() {
     const auto& run = gs.run_control;
     if (run.turn_end_ticks <= 0 || gs.game_options.is_golf_game == 0 || run.replay_mode != 0 ||
-        run.sequence_running != 0) {
+        run.sequence_running != 0 || computer_waits_for_bisque()) {
         return;
     }
     // Read across the wrap of the 32-bit counter.

@@ -7,7 +7,8 @@ namespace tavelin {
 // One tick.  It does nothing while it is already running (its own box or panning lets events
 // through), under a window shown modally or while a click on the lawn is being played out; the
 // time limit waits for the next free tick then.  A computer's ball is not chosen while automatic
-// play or a run through the record goes on, as those choose their own balls.
+// play or a run through the record goes on, as those choose their own balls, nor while a person
+// may take a bisque first.
 void Timer1_Timer();
 
 // The pause before the computer chooses its ball in golf: 3 s at realistic speed, halved for

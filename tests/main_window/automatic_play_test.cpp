@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/course_table.h"
@@ -151,6 +153,106 @@ TEST_F(automatic_play, the_timer_starts_the_computer_when_its_turn_comes) {
     EXPECT_EQ(gs.turn_state.striker, 0);
     EXPECT_FALSE(computer_plays_next());
     EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+}
+
+// A person whose turn has just ended may take a bisque before the computer plays: the timer
+// ticks on while the computer waits, the bisque gives the person's ball another turn, and at
+// the next end of turn the computer's ball button or F9 lets it play.
+TEST_F(automatic_play, a_person_may_take_a_bisque_before_the_computer_plays) {
+    enum release { by_ball_button, by_f9 };
+    struct {
+        int laws, type, players, format;
+        release by;
+    } const cases[] = {
+        {association_laws, standard_26, 2, handicap_play, by_ball_button},
+        {association_laws, standard_26, 2, full_bisque, by_f9},
+        {association_laws, standard_26, 4, handicap_play, by_f9},
+        {association_laws, standard_26, 4, full_bisque, by_ball_button},
+        {wcf_golf_laws, golf_13, 2, handicap_play, by_ball_button},
+        {wcf_golf_laws, golf_13, 4, handicap_play, by_f9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.laws << " " << c.players << " " << c.format);
+        gs.game_options.handicap_format = c.format;
+        new_game_with(c.laws, c.type, c.players, {0, 0, 1, 0, 1});
+        // Blue's side (under the WCF rules in doubles Blue's player) has the bisques; every
+        // player may take a full bisque.
+        gs.player_entry.bisques = {0, 2, 0, 0, 0};
+        gs.game_options.full_bisque_base = {};
+        fake.tick_step = 0;
+        // Golf plays the balls in turn, so only Red's button is free after Blue's turn.
+        const bool golf = c.laws == wcf_golf_laws;
+        const std::string waiting = golf ? "Take a Bisque, or Red or F9 for the computer"
+                                         : "Take a Bisque, or Red, Yellow or F9 for the computer";
+        choose(1);
+        const auto [x, y] = golf ? std::pair{27.5, 0.5} : std::pair{14.0, 1.0};
+        place_at(x, y);
+        const auto blue_plays_a_stroke = [] { hit(x_of(1), y_of(1) + 3, 3); };
+        const auto computer_waits = [&] {
+            const long strokes = tvln_f1.strokes_played;
+            for (int tick = 0; tick < 5; ++tick) {
+                fake.clock_ms += 1000;
+                Timer1_Timer();
+            }
+            EXPECT_EQ(tvln_f1.strokes_played, strokes);
+            EXPECT_EQ(gs.turn_state.striker, 0);
+            EXPECT_EQ(instruction(), waiting);
+            EXPECT_TRUE(tvln_f1.Command3D1.enabled);
+            EXPECT_TRUE(tvln_f1.Command3D1.visible);
+            EXPECT_FALSE(stop_button_shown());
+        };
+        blue_plays_a_stroke();
+        ASSERT_EQ(gs.turn_state.previous_striker, 1);
+        computer_waits();
+
+        tvln_f1.Command3D1.click();
+        EXPECT_EQ(gs.turn_state.striker, 1);
+        EXPECT_EQ(gs.player_entry.bisques[1], 1);
+        const long turns = gs.turn_state.number_of_turns;
+        blue_plays_a_stroke();
+        ASSERT_EQ(gs.turn_state.number_of_turns, turns + 1);
+        ASSERT_EQ(gs.turn_state.previous_striker, 1);
+        computer_waits();
+
+        if (c.by == by_ball_button) {
+            choose(2);
+            Timer1_Timer();
+        } else {
+            tvln_f1.menu_computer_resume_auto_playing.click();
+        }
+        EXPECT_EQ(gs.turn_state.striker, 0);
+        EXPECT_TRUE(gs.turn_state.previous_striker == 2 || gs.turn_state.previous_striker == 4);
+        EXPECT_FALSE(computer_plays_next());
+        EXPECT_EQ(gs.player_entry.bisques[1], 1);
+        EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    }
+}
+
+// The computer decides on its own side's bisques: the turn of a computer's ball with bisques
+// left passes on at the next tick to the computer playing next, in doubles though the side has
+// a person as its other player.
+TEST_F(automatic_play, a_computer_side_with_bisques_is_not_held_up) {
+    struct {
+        int type, players;
+        std::array<int, 5> computer;
+        int chosen_by_a_person;  // 0: the computer chooses
+    } const cases[] = {
+        {four_point, 2, {0, 1, 1, 1, 1}, 0},
+        {standard_26, 4, {0, 0, 1, 1, 1}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        gs.game_options.handicap_format = handicap_play;
+        new_game_with(association_laws, c.type, c.players, c.computer);
+        gs.player_entry.bisques = {0, 2, 0, 0, 0};
+        if (c.chosen_by_a_person != 0) choose(c.chosen_by_a_person);
+        tvln_f1.menu_computer_play_next_stroke.click();
+        ASSERT_EQ(gs.turn_state.number_of_turns, 2);
+        ASSERT_TRUE(tvln_f1.Command3D1.enabled);
+        Timer1_Timer();
+        EXPECT_GE(gs.turn_state.number_of_turns, 3);
+        EXPECT_EQ(gs.player_entry.bisques[1], 2);
+    }
 }
 
 // Stop holds the computer back until a person acts, but only in its own game: a new game
