@@ -113,8 +113,9 @@ void striker_goes_on() {
     const int striker = turn.striker;
     if (turn.roqueted_ball == 0 || turn.end_of_go != 0) {
         // No croquet is due once the ball roqueted is out of the game: the striker plays on
-        // from beside the peg.
-        if (context.roqueted_pegged_out == 1) {
+        // from beside the peg.  A stroke that ended the turn leaves it nothing to play on, and
+        // it stays where it came to rest like every other ball.
+        if (context.roqueted_pegged_out == 1 && turn.end_of_go == 0) {
             view().instruction_line().caption =
                 "Place " + striker_name() + " within 9 inches of peg";
             take_ball_in_hand(striker);

@@ -1,0 +1,125 @@
+// Under the American laws a striker that roquets a rover onto the stake is placed within nine
+// inches of the stake to play on from there.  The same stroke may end the turn, by sending
+// another ball off; then there is nothing to play on from, and no ball is left beside the lawn
+// when the turn passes.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/ball_parking.h"
+#include "foundation/course_table.h"
+#include "main_window/computer_driver.h"
+#include "main_window/computer_presses.h"
+#include "main_window/whole_game_fixture.h"
+#include "physics/event_records.h"
+#include "support/stroke_setup.h"
+
+namespace tavelin {
+namespace {
+
+enum class hand { person, computer };
+
+struct stake_out_case {
+    const char* name;
+    int players;
+    hand played_by;
+};
+
+class roqueted_ball_staked_out : public testing::whole_game_test {
+  protected:
+    // Red, a rover, is to cut Yellow, another rover, onto the stake and run on north, off the
+    // lawn unless it meets Blue, which lies at (7.6, blue_y) and whose partner Black has already
+    // staked out.  Red's turn.
+    void lay_out(const stake_out_case& c, double blue_y) {
+        new_game(usca_laws, standard_26, c.players);
+        gs.display_settings.speedup_factor = as_fast_as_possible;
+        gs.display_settings.perfect_shooting = 1;
+        if (c.played_by == hand::computer) {
+            for (int p = 1; p <= 4; ++p) gs.player_entry.player_auto[p] = -1;
+        }
+        auto& balls = gs.ball_state;
+        balls.next_point = {0, 5, 13, 14, 13};
+        testing::place_ball(1, 7.6, blue_y);
+        testing::place_ball(2, 12.117, 14.815);
+        balls.ball_status[3] = pegged_out;
+        park_ball(3);
+        testing::place_ball(4, 12.59, 16.987);
+        auto& turn = gs.turn_state;
+        turn.pegged_out_count = 1;
+        turn.points = {0, 17, 24};
+        turn.number_of_turns = 40;
+        for (int b = 1; b <= 4; ++b) tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = b == 2;
+    }
+
+    // Red's stroke, struck by the person with the mouse or by the computer's hand.
+    static void red_cuts_yellow_onto_the_stake(hand played_by) {
+        choose(2);
+        if (played_by == hand::person) {
+            hit(12.117, 20, 25);
+        } else {
+            strike_towards({12.117, 20}, 25);
+        }
+        ASSERT_TRUE(logged("Red roquets Yellow")) << log();
+        ASSERT_TRUE(logged("Yellow stakes out")) << log();
+    }
+
+    // The balls in play that wait beside the lawn, where no ball in play belongs between turns.
+    static std::vector<int> balls_in_play_off_the_lawn() {
+        std::vector<int> off;
+        const auto& lawn = gs.lawn_geometry;
+        for (int b = 1; b <= 4; ++b) {
+            const double x = x_of(b), y = y_of(b);
+            if (gs.ball_state.ball_status[b] == in_play &&
+                (x < 0 || x > lawn.lawn_width || y < 0 || y > lawn.lawn_length)) {
+                off.push_back(b);
+            }
+        }
+        return off;
+    }
+};
+
+const stake_out_case hands[] = {
+    {"doubles, a person", 4, hand::person},
+    {"singles, a person", 2, hand::person},
+    {"doubles, the computer", 4, hand::computer},
+};
+
+// Red sends Blue off the north boundary, which ends the turn: no croquet and no placement is
+// due, so Red stays where it came to rest while Blue, back on the nine-inch line, plays.
+TEST_F(roqueted_ball_staked_out, in_a_stroke_that_ends_the_turn_the_striker_stays_where_it_lies) {
+    for (const auto& c : hands) {
+        SCOPED_TRACE(c.name);
+        lay_out(c, 34.2);
+        red_cuts_yellow_onto_the_stake(c.played_by);
+        ASSERT_TRUE(logged("Blue goes off North boundary")) << log();
+        EXPECT_TRUE(logged("End of Red's go (Law 35)")) << log();
+        EXPECT_EQ(gs.turn_state.striker, 0);
+        EXPECT_EQ(state(), awaiting_ball);
+        EXPECT_EQ(balls_in_play_off_the_lawn(), std::vector<int>{});
+        const double rest_x = last_record(2).x, rest_y = last_record(2).y;
+        EXPECT_EQ(x_of(2), rest_x);
+        EXPECT_EQ(y_of(2), rest_y);
+        EXPECT_EQ(enabled_balls(), std::vector<int>{1});
+
+        // Blue's turn: the person plays away from Red, the computer as it likes.
+        if (c.played_by == hand::person) {
+            choose(1);
+            hit(4, 30, 3);
+            EXPECT_EQ(x_of(2), rest_x);
+            EXPECT_EQ(y_of(2), rest_y);
+        } else {
+            for (int actions = 0; actions < 20 && gs.turn_state.previous_striker != 1; ++actions) {
+                bool acted = false;
+                play_computer_stroke(acted);
+                ASSERT_TRUE(acted);
+            }
+            ASSERT_EQ(gs.turn_state.previous_striker, 1);
+        }
+        EXPECT_EQ(balls_in_play_off_the_lawn(), std::vector<int>{});
+        EXPECT_EQ(enabled_balls(), std::vector<int>{2});
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
