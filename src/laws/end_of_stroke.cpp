@@ -86,7 +86,9 @@ void association_out_of_bounds() {
 void usca_out_of_bounds() {
     auto& turn = gs.turn_state;
     auto& balls = gs.ball_state;
-    balls.deadness[turn.striker][0] = turn.roqueted_ball > 0 ? 1 : 0;
+    // The striker may go off in the stroke of its roquet, even when the ball roqueted has
+    // staked out and no croquet is left to take from it.
+    balls.deadness[turn.striker][0] = gs.stroke_context.roquet_made == 1 ? 1 : 0;
     for (int b = 1; b <= 4 && turn.end_of_go == 0; ++b) {
         if (balls.ball_status[b] == in_play && balls.deadness[b][0] == 0 &&
             balls.removed_balls[b] == 0 && lies_off(b)) {

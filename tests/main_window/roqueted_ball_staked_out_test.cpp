@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "foundation/ball_parking.h"
@@ -118,6 +119,31 @@ TEST_F(roqueted_ball_staked_out, in_a_stroke_that_ends_the_turn_the_striker_stay
         }
         EXPECT_EQ(balls_in_play_off_the_lawn(), std::vector<int>{});
         EXPECT_EQ(enabled_balls(), std::vector<int>{2});
+    }
+}
+
+// Red runs off the lawn itself, which ends nothing in the stroke of its roquet: Red is placed
+// within nine inches of the stake and plays on.
+TEST_F(roqueted_ball_staked_out, the_striker_off_in_its_roquet_stroke_plays_on_from_the_stake) {
+    for (const auto& c : hands) {
+        SCOPED_TRACE(c.name);
+        lay_out(c, 5);
+        red_cuts_yellow_onto_the_stake(c.played_by);
+        ASSERT_TRUE(logged("Red goes off North boundary")) << log();
+        EXPECT_FALSE(logged("Law 35")) << log();
+        ASSERT_EQ(state(), replace_near_peg) << log();
+        EXPECT_EQ(instruction(), "Place Red within 9 inches of peg");
+        if (c.played_by == hand::person) {
+            place_at(14, 17);
+        } else {
+            bool acted = false;
+            play_computer_stroke(acted);
+            EXPECT_TRUE(acted);
+        }
+        EXPECT_TRUE(logged("Red replaced within 9 inches of peg")) << log();
+        EXPECT_EQ(state(), single_ball_stroke);
+        EXPECT_EQ(gs.turn_state.striker, 2);
+        EXPECT_LE(std::hypot(x_of(2) - 14, y_of(2) - 17.5), 0.25 + 3 * R());
     }
 }
 
