@@ -86,7 +86,9 @@ void association_out_of_bounds() {
 void usca_out_of_bounds() {
     auto& turn = gs.turn_state;
     auto& balls = gs.ball_state;
-    balls.deadness[turn.striker][0] = turn.roqueted_ball > 0 ? 1 : 0;
+    // The striker may go off in the stroke of its roquet, even when the ball roqueted has
+    // staked out and no croquet is left to take from it.
+    balls.deadness[turn.striker][0] = gs.stroke_context.roquet_made == 1 ? 1 : 0;
     for (int b = 1; b <= 4 && turn.end_of_go == 0; ++b) {
         if (balls.ball_status[b] == in_play && balls.deadness[b][0] == 0 &&
             balls.removed_balls[b] == 0 && lies_off(b)) {
@@ -113,8 +115,9 @@ void striker_goes_on() {
     const int striker = turn.striker;
     if (turn.roqueted_ball == 0 || turn.end_of_go != 0) {
         // No croquet is due once the ball roqueted is out of the game: the striker plays on
-        // from beside the peg.
-        if (context.roqueted_pegged_out == 1) {
+        // from beside the peg.  A stroke that ended the turn leaves it nothing to play on, and
+        // it stays where it came to rest like every other ball.
+        if (context.roqueted_pegged_out == 1 && turn.end_of_go == 0) {
             view().instruction_line().caption =
                 "Place " + striker_name() + " within 9 inches of peg";
             take_ball_in_hand(striker);

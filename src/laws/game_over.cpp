@@ -79,11 +79,13 @@ std::string peel_note(int d, int margin) {
 
 int game_end_holds = 0;
 
-// A ball that the deciding stroke sent off the lawn, or a striker lifted off a ball's spot, is
-// put back before play ends: the end is found at the redraw that follows its placement.
+// A ball that the deciding stroke sent off the lawn, a striker lifted off a ball's spot, or one
+// whose roqueted ball staked out, is put back before play ends: the end is found at the redraw
+// that follows its placement.
 bool balls_are_being_put_back() {
     const int state = gs.turn_state.next_shot_state;
-    return game_end_holds > 0 || state == replace_on_line || state == replace_near_ball;
+    return game_end_holds > 0 || state == replace_on_line || state == replace_near_ball ||
+           state == replace_near_peg;
 }
 
 void end_play() {

@@ -13,6 +13,7 @@
 #include "main_window/main_window.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/stroke_play.h"
+#include "main_window/views.h"
 #include "physics/event_records.h"
 #include "record/record_position.h"
 
@@ -155,6 +156,10 @@ bool confirm_peg_replacement() {
     w.instruction_after_stroke = w.Label7.caption;
     w.croquet_sequence_waiting = 0;
     replace_balls_after_stroke();
+    // A stake-out that decided the game has waited for the striker to be down: it ends now, in
+    // the position recorded last.
+    redraw_lawn();
+    if (turn.next_shot_state == game_over) record_position(1);
     return false;
 }
 

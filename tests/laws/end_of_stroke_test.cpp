@@ -91,6 +91,7 @@ TEST_F(end_of_stroke, usca_a_ball_off_the_lawn_ends_the_turn) {
         auto& balls = gs.ball_state;
         turn.end_of_go = 0;
         turn.roqueted_ball = c.roqueted;
+        gs.stroke_context.roquet_made = c.roqueted > 0 ? 1 : 0;
         balls.deadness[1][3] = c.roqueted > 0 ? 1 : 0;
         balls.deadness[2][0] = c.allowed;
         balls.removed_balls[2] = c.removed;
