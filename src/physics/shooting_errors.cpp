@@ -40,7 +40,9 @@ void apply_shooting_errors(double& strength, double& direction, double handicap)
 
     const double speed_factor = gs.lawn_friction.lawn_speed / 10;
     errors.strength_error = speed_factor * speed_factor * (handicap + 4) * random_normal_deviate();
-    strength *= 1 + errors.strength_error / 100;
+    // A weak player on a fast lawn can draw an error short by more than the whole strength: the
+    // ball is then not struck, as no negative distance is.
+    strength = std::max(0.0, strength * (1 + errors.strength_error / 100));
 
     const double deviate = random_normal_deviate();
     const double hit_distance = gs.handicap_tables.hit_distance_50[handicap_row(handicap)];

@@ -31,6 +31,12 @@ namespace label = position_labels;
 constexpr double counter_seconds = 4294967.296;
 // Balls placed in contact lie exactly two radii apart; only a true overlap is refused.
 constexpr double overlap_tolerance = 1e-6;
+// A stroke's strength after its shooting error, and a movement's times and speeds, outgrow their
+// two integer digits on a slow lawn and in a weak player's hands: a handicap of 24 on a
+// 100-second lawn can make a stroke 87.5 times as long as the strength asked, and the slowest
+// friction the lawn-speed window derives lets a ball be hit some 16,000 yards.  No stroke or
+// movement the program plays comes near this.
+constexpr double largest_stroke_measure = 1e7;
 
 struct refusal {
     position_fault fault;
@@ -523,7 +529,8 @@ class position_block_reader {
         operation.croqueted_direction =
             real_between(reader_, directions[1], 0, 100, "the croqueted ball's direction");
         const auto go = items_of<3>(reader_, labelled_line(reader_, label::next_go));
-        operation.strength = real_between(reader_, go[0], 0, 100, "the strength");
+        operation.strength =
+            real_between(reader_, go[0], 0, largest_stroke_measure, "the strength");
         operation.jump_angle = real_between(reader_, go[1], 0, 100, "the jump angle");
         operation.croquet_ratio = real_between(reader_, go[2], 0, 100, "the ratio");
     }
@@ -594,13 +601,15 @@ class position_block_reader {
                     reader_.refuse(error_input_past_end, "the line holds " + std::to_string(found) +
                                                              " values where 6 and a text belong.");
                 auto& waypoint = store.motion_records[b][w];
-                waypoint.time = real_between(reader_, items[0], 0, 100, "the time");
+                waypoint.time =
+                    real_between(reader_, items[0], 0, largest_stroke_measure, "the time");
                 waypoint.x =
                     real_between(reader_, items[1], -1, width + 1 + 1e-9, "the E-W position");
                 waypoint.y =
                     real_between(reader_, items[2], -1, length + 1 + 1e-9, "the N-S position");
                 waypoint.z = real_between(reader_, items[3], -100, 100, "the height");
-                waypoint.speed = real_between(reader_, items[4], 0, 100, "the speed");
+                waypoint.speed =
+                    real_between(reader_, items[4], 0, largest_stroke_measure, "the speed");
                 store.motion_event_numbers[b][w] =
                     whole_between(reader_, items[5], 0, max_movement_events, "the event number");
                 store.motion_texts[b][w] = std::string(text);

@@ -123,6 +123,22 @@ TEST_F(fault_replacement, a_fault_puts_back_every_ball_the_law_does_not_leave) {
     }
 }
 
+// The shooting error makes a hard stroke longer than any the controls take: the position before
+// it, which records the stroke so lengthened, is put back all the same.
+TEST_F(fault_replacement, a_fault_made_long_by_the_shooting_error_puts_the_balls_back) {
+    blue_dead_on_yellow();
+    gs.display_settings.perfect_shooting = 0;
+    // The longest strength error, 18.54% for Ann's handicap of 2, and no error of direction.
+    fake.random_numbers = {0.9995, 0.5};
+    const spots before = where_balls_are();
+    hit(17, 9.92, 90);
+    ASSERT_GT(gs.recorded_operation.strength, 100);
+    EXPECT_TRUE(logged("   Fault under USCA Law 32")) << log();
+    EXPECT_TRUE(logged("Balls replaced under Laws 32 and 52a")) << log();
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
+    EXPECT_EQ(where_balls_are(), before);
+}
+
 // A long game: the record is full at 499 positions, and the fault still puts the balls back from
 // the position before the stroke; a position that is not kept is refused plainly.
 TEST_F(fault_replacement, a_fault_past_the_full_record_still_puts_the_balls_back) {

@@ -9,6 +9,7 @@
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
+#include "foundation/texts.h"
 #include "main_window/aiming.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_fixture.h"
@@ -105,6 +106,23 @@ TEST_F(soak, a_game_that_wedged_a_ball_plays_through) {
     for (const auto& fault : game.faults) text += fault + "\n";
     EXPECT_TRUE(game.faults.empty()) << text;
     EXPECT_TRUE(game.ended);
+}
+
+// With nobody's file in the game, a box of an unexpected error is a record the program cannot read
+// back (a fault under the American laws put back from the position before it, say): a fault of
+// the program, as a critical box is.
+TEST_F(soak, a_record_the_program_cannot_read_back_is_a_fault) {
+    std::mt19937 rng(1);
+    testing::random_answers services(rng);
+    services.message_box(
+        "Unexpected error #321 occurred whilst opening file: \r\n\r\nInvalid "
+        "file format",
+        program_title, platform::icon::exclamation, platform::buttons::ok);
+    services.message_box("Blue is dead on Yellow", program_title, platform::icon::exclamation,
+                         platform::buttons::ok);
+    ASSERT_EQ(services.faults.size(), 1u);
+    EXPECT_EQ(kind_of(services.faults[0]),
+              "unexpected error box: Unexpected error #321 occurred whilst opening file: ");
 }
 
 class careless_placement : public testing::shown_main_window {};

@@ -139,6 +139,10 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         {"Striker's ball:         2", "Striker's ball:         5", "the striker's ball 5 is"},
         {"Number in event list:   1", "Number in event list:   21", "outside 0 to 20."},
         {"Next go:                00", "Next go:                -1", "the strength -1 is outside"},
+        // Far beyond any stroke or movement on any lawn: no value the program writes.
+        {"Next go:                00", "Next go:                20000000",
+         "the strength 20000000 is outside the range from 0 to below 10000000."},
+        {"01.250 06.000", "1E+300 06.000", "(waypoint 1 of Red): the time 1E+300 is outside"},
         {"01.250", "1e999", "\"1e999\" is not a number (the time)."},
         {"Lawn speed and friction:010", "Lawn speed and friction:0x0", "Type mismatch\r\nLine 4"},
         {"Time elapsed (seconds): 0", "Time elapsed (seconds): 4294967.3",

@@ -225,6 +225,35 @@ TEST_F(position_text, reads_back_to_the_same_text) {
                  39.5};
              gs.game_record.comment = "First line\r\n\r\nthird line";
          }},
+        // The shooting error lengthens a hard stroke past two integer digits: "Strength error:
+        // 10.28% long" makes 93.5 yards 103.07.
+        {"a hard stroke made long by its error",
+         [](position_text& t) {
+             t.set_midgame();
+             gs.recorded_operation.strength = 103.0718;
+         }},
+        // The extremes of the controls, the lawn-speed window and the shooting error: the
+        // slowest friction's 1049-yard stroke played 87.5 times as long by a 24-handicap on a
+        // 100-second lawn, a movement timed and sped far beyond two digits on it, a click on the
+        // edge of the area the lawn takes, the turn's largest counts.
+        {"the largest values the program writes",
+         [](position_text& t) {
+             t.set_midgame();
+             gs.lawn_friction = {100, 100, 0.01, 0.01, 0};
+             gs.recorded_operation = {1,       -1, 36, 10, 6.2831853071795862, 6.2831853071795862,
+                                      91787.5, 40};
+             gs.player_entry.bisques = {0, 27.5, 27, 0, 0};
+             gs.turn_state.number_of_turns = 99999;
+             gs.turn_state.time_called = last_ball_mark(4);
+             gs.game_record.position_number = 500;
+             gs.user_movements.user_movements_exist = -1;
+             auto& store = gs.motion_record_store;
+             store.last_motion_record = {0, 1, 0, 0, 0};
+             for (int b = 1; b <= 4; ++b) store.motion_texts[b][0] = "-";
+             store.motion_records[1][0] = {0, 13.25, 17.5, 0, 844.125};
+             store.motion_records[1][1] = {4342.5, 29, -1, 0, 0};
+             store.motion_texts[1][1] = "Goes off lawn (South)";
+         }},
         {"user movements",
          [](position_text& t) {
              t.set_midgame();

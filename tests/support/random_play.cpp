@@ -24,6 +24,7 @@
 #include "main_window/startup.h"
 #include "physics/event_records.h"
 #include "platform/windows.h"
+#include "support/program_faults.h"
 
 namespace tavelin::testing {
 
@@ -412,6 +413,7 @@ platform::answer random_answers::message_box(const std::string& text, const std:
                                              platform::icon shown_icon,
                                              platform::buttons shown_buttons) {
     if (shown_icon == platform::icon::critical) faults.push_back("critical box: " + text);
+    if (is_unexpected_error_box(text)) faults.push_back("unexpected error box: " + text);
     if (messages.size() > 50) messages.clear();
     fake_platform::message_box(text, caption, shown_icon, shown_buttons);
     using enum platform::answer;

@@ -33,7 +33,7 @@ struct random_game_result {
 };
 
 // The platform of a random game: every box and modal window gets a random answer; a critical
-// box is a fault.
+// box, and a box of an unexpected error, is a fault.
 class random_answers : public fake_platform {
   public:
     explicit random_answers(std::mt19937& rng);

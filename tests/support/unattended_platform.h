@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "support/program_faults.h"
 
 namespace tavelin::testing {
 
@@ -22,6 +23,8 @@ class unattended_platform : public platform::services {
     long messages = 0;           // how many boxes were shown
     long critical_messages = 0;  // how many of them with the critical icon
     std::string last_critical_text;
+    long unexpected_errors = 0;  // how many of them of an unexpected error
+    std::string last_unexpected_error_text;
 
     platform::answer message_box(const std::string& text, const std::string&,
                                  platform::icon shown_icon, platform::buttons) override {
@@ -29,6 +32,10 @@ class unattended_platform : public platform::services {
         if (shown_icon == platform::icon::critical) {
             ++critical_messages;
             last_critical_text = text;
+        }
+        if (is_unexpected_error_box(text)) {
+            ++unexpected_errors;
+            last_unexpected_error_text = text;
         }
         return platform::answer::ok;
     }
