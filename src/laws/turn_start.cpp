@@ -14,6 +14,7 @@
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/deadness_relief.h"
+#include "laws/golf_start_area.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
 
@@ -94,7 +95,11 @@ void offer_american_reliefs() {
 
 std::string starting_place() {
     const auto& options = gs.game_options;
-    if (options.laws == wcf_golf_laws) return " within 1 yard of corner IV";
+    if (options.laws == wcf_golf_laws) {
+        const int radius = golf_start_radius();
+        return " within " + std::to_string(radius) + (radius == 1 ? " yard" : " yards") +
+               " of corner IV";
+    }
     if (options.is_golf_game != 0) return " on B baulk line";
     if (options.laws == usca_laws) return " in the starting area";
     return " on A or B baulk line";
