@@ -108,7 +108,7 @@ std::string starting_place() {
 void place_new_ball() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = awaiting_ball;
-    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
+    ask_for_new_ball();
     turn.placed = 0;
     turn.end_of_go = 0;
 }
@@ -214,6 +214,14 @@ void decide_first_click() {
 }
 
 }  // namespace
+
+void ask_for_new_ball() {
+    const auto& turn = gs.turn_state;
+    if (turn.striker < 1 || turn.striker > 4 || turn.next_shot_state != awaiting_ball ||
+        gs.ball_state.ball_status[turn.striker] != not_started)
+        return;
+    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
+}
 
 void Ball_Click(int index) {
     auto& turn = gs.turn_state;

@@ -112,5 +112,35 @@ TEST_F(golf_start_area, grows_from_corner_iv_until_a_ball_coming_in_has_a_spot) 
     }
 }
 
+// While Yellow waits to come in, the balls round the corner grow with the magnification or are
+// moved there in the set-up frame: the instruction says again how far from the corner it goes.
+TEST_F(golf_start_area, the_instruction_follows_the_balls_while_the_ball_waits) {
+    const auto instruction_for = [](double yards) {
+        return "Place Yellow within " + plain_number_text(yards) +
+               (yards == 1 ? " yard" : " yards") + " of corner IV";
+    };
+    // Two five-fold balls leave room within the yard; eight-fold, none.
+    yellow_to_come_in(full_size, 4, {{0.70, 0.83}, {0.34, 0.07}});
+    choose(4);
+    EXPECT_EQ(instruction(), instruction_for(1));
+    tvln_f1.menu_options_magnification[5].click();
+    EXPECT_EQ(instruction(), instruction_for(2));
+    tvln_f1.menu_options_magnification[4].click();
+    EXPECT_EQ(instruction(), instruction_for(1));
+
+    yellow_to_come_in(full_size, 5, {});
+    choose(4);
+    EXPECT_EQ(instruction(), instruction_for(1));
+    tvln_f1.menu_options_setup.click();
+    tvln_f1.optSetup[2].click();
+    click(W() - 0.70, 0.83);
+    tvln_f1.optSetup[3].click();
+    click(W() - 0.34, 0.07);
+    tvln_f1.SSCommand1[0].click();
+    EXPECT_EQ(instruction(), instruction_for(2));
+    place_at(W(), 0);
+    EXPECT_EQ(instruction(), "Yellow to play first shot");
+}
+
 }  // namespace
 }  // namespace tavelin
