@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
+#include "laws/golf_start_area.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -35,6 +36,10 @@ double scan_x(double first, int k) {
 
 std::optional<spot> find_golf_start_spot(const lawn_checks& checks) {
     const double y = lawn_length() - 1;
+    if (gs.game_options.laws == wcf_golf_laws) {
+        const golf_start_spot at = golf_start_spot_for_press(lawn_width() / 2, y);
+        return spot{at.x, at.y};
+    }
     for (int k = 0; scan_x(lawn_width() / 2, k) <= lawn_width() - 1; ++k) {
         const spot at{scan_x(lawn_width() / 2, k), y};
         if (is_free(checks, at)) return at;

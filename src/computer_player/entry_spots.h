@@ -1,7 +1,7 @@
 #pragma once
 // Where the computer puts its ball when it brings it into the game: the golf start line one yard
-// inside the north boundary, or, in the opening turns of the other games, the baulk-line spot
-// nearest a ball it may roquet.
+// inside the north boundary (under the WCF laws the quarter circle about corner IV), or, in the
+// opening turns of the other games, the baulk-line spot nearest a ball it may roquet.
 
 #include <optional>
 
@@ -12,7 +12,8 @@
 namespace tavelin {
 
 // The first free spot one yard inside the north boundary, from the centre line eastward.  None
-// (after "This should never happen.") when the whole line is taken.
+// (after "This should never happen.") when the whole line is taken.  Under the WCF laws, the spot
+// of the quarter circle about corner IV that a press at the line's first spot gives.
 std::optional<spot> find_golf_start_spot(const lawn_checks& checks);
 
 // The opening spot and the ball the striker is to shoot at from it (0 when none, at distance

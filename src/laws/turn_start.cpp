@@ -14,6 +14,7 @@
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/deadness_relief.h"
+#include "laws/golf_start_area.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
 
@@ -94,7 +95,11 @@ void offer_american_reliefs() {
 
 std::string starting_place() {
     const auto& options = gs.game_options;
-    if (options.laws == wcf_golf_laws) return " within 1 yard of corner IV";
+    if (options.laws == wcf_golf_laws) {
+        const int radius = golf_start_radius();
+        return " within " + std::to_string(radius) + (radius == 1 ? " yard" : " yards") +
+               " of corner IV";
+    }
     if (options.is_golf_game != 0) return " on B baulk line";
     if (options.laws == usca_laws) return " in the starting area";
     return " on A or B baulk line";
@@ -103,7 +108,7 @@ std::string starting_place() {
 void place_new_ball() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = awaiting_ball;
-    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
+    ask_for_new_ball();
     turn.placed = 0;
     turn.end_of_go = 0;
 }
@@ -209,6 +214,14 @@ void decide_first_click() {
 }
 
 }  // namespace
+
+void ask_for_new_ball() {
+    const auto& turn = gs.turn_state;
+    if (turn.striker < 1 || turn.striker > 4 || turn.next_shot_state != awaiting_ball ||
+        gs.ball_state.ball_status[turn.striker] != not_started)
+        return;
+    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
+}
 
 void Ball_Click(int index) {
     auto& turn = gs.turn_state;

@@ -9,4 +9,9 @@ namespace tavelin {
 // once the game is over.
 void Ball_Click(int index);
 
+// While the striker waits to be placed into the game, the instruction line asks for it and says
+// where it goes, which under the golf rules depends on the balls lying round the corner and on
+// their size: a change of either asks again.
+void ask_for_new_ball();
+
 }  // namespace tavelin

@@ -8,6 +8,7 @@
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "laws/golf_start_area.h"
 #include "laws/placement_checks.h"
 #include "laws/starting_area.h"
 #include "main_window/main_window.h"
@@ -99,17 +100,9 @@ void place_on_starting_line(double x, double y) {
     const double d = gs.lawn_geometry.yard_line_distance;
     const bool golf = options.is_golf_game != 0;
     if (golf && options.laws == wcf_golf_laws) {
-        // Within a yard of corner IV, the south-east corner, and on the lawn: the nearest such
-        // spot to the click is the click brought onto the lawn, then pulled in to a yard from the
-        // corner when it lies farther.  Along a boundary the sine or cosine may fall a hair
-        // beyond it.
-        x = std::min(x, W);
-        y = std::max(y, 0.0);
-        if (std::hypot(x - W, y) > 1) {
-            const double a = arctan(x - W, y);
-            x = std::min(W + std::sin(a), W);
-            y = std::max(std::cos(a), 0.0);
-        }
+        const golf_start_spot spot = golf_start_spot_for_press(x, y);
+        x = spot.x;
+        y = spot.y;
     } else if (golf) {
         x = limited(x, W / 2, W - d);
         y = L - d;

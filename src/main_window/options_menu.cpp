@@ -8,6 +8,7 @@
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "laws/turn_start.h"
 #include "main_window/main_window.h"
 #include "main_window/position_setup.h"
 #include "main_window/speedup_window.h"
@@ -144,6 +145,7 @@ void change_magnification(int index, double factor) {
         const int status = gs.ball_state.ball_status[i];
         if (status == not_started || status == pegged_out) park_ball(i);
     }
+    ask_for_new_ball();
     redraw_lawn();
 }
 

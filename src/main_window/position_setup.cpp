@@ -9,6 +9,7 @@
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "laws/placement_checks.h"
+#include "laws/turn_start.h"
 #include "main_window/main_window.h"
 #include "main_window/views.h"
 #include "platform/platform.h"
@@ -192,6 +193,7 @@ void accept_setup() {
         turn.next_shot_state = single_ball_stroke;
         w.Label7.caption = "Striker's ball now in play";
     }
+    ask_for_new_ball();
     if (striker == 0) {
         for (int d = 1; d <= 4; ++d)
             if (balls.next_point[d] == pegged_out_entry()) w.Ball[at(d)].enabled = false;

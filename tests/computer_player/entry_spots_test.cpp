@@ -50,6 +50,27 @@ TEST_F(entry_spots, a_golf_start_line_with_no_free_spot_is_reported_and_gives_no
     EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
 }
 
+// Under the WCF laws the ball comes in from round corner IV: a yard from it towards the start
+// line's first spot, or, with the yard covered by balls, a free spot within two.
+TEST_F(entry_spots, the_wcf_golf_start_lies_round_corner_iv) {
+    gs.game_options.laws = wcf_golf_laws;
+    const double a = std::atan2(W() / 2 - W(), L() - 1);
+    auto found = find_golf_start_spot(checks);
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->x, W() + std::sin(a), 1e-12);
+    EXPECT_NEAR(found->y, std::cos(a), 1e-12);
+
+    put(2, W() - 0.25, 0.25);
+    put(3, W() - 0.8, 0.3);
+    put(4, W() - 0.3, 0.8);
+    found = find_golf_start_spot(checks);
+    ASSERT_TRUE(found);
+    EXPECT_LE(std::hypot(found->x - W(), found->y), 2 + 1e-9);
+    EXPECT_TRUE(
+        position_is_free(1, 0, 0, found->x, found->y, gs.ball_state.ball_x, gs.ball_state.ball_y));
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 // The south line runs from x = 1 to the middle (14 on the full lawn), the north line from 14.25
 // to W - 1; the spot nearest a ball that may be roqueted wins, the smaller x of equals.
 TEST_F(entry_spots, the_opening_spot_is_the_baulk_line_spot_nearest_a_live_ball) {
