@@ -1,0 +1,12 @@
+#include "foundation/setting_ranges.h"
+
+namespace tavelin {
+
+bool friction_in_range(const lawn_friction& friction) {
+    return lawn_speed_range.holds(friction.lawn_speed) &&
+           friction_ratio_range.holds(friction.friction_ratio) &&
+           friction_coefficient_range.holds(friction.mu_sliding) &&
+           friction_coefficient_range.holds(friction.mu_rolling);
+}
+
+}  // namespace tavelin
