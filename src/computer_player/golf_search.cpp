@@ -1,5 +1,6 @@
 #include "computer_player/golf_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -101,11 +102,11 @@ std::string golf_strength_text(int i) {
     return fixed_text(std::pow(10.0, i / 10.0), 2);
 }
 
-golf_trial best_golf_trial(const golf_score_table& scores) {
+golf_trial best_golf_trial(const golf_score_table& scores, int strengths) {
     golf_trial best;
     double best_score = -1000;
     for (int d = 0; d < golf_bearings; ++d) {
-        for (int i = 0; i < golf_strengths; ++i) {
+        for (int i = 0; i < strengths; ++i) {
             const double score = scores[static_cast<std::size_t>(d)][static_cast<std::size_t>(i)];
             if (score > best_score) {
                 best_score = score;
@@ -123,6 +124,11 @@ std::optional<golf_stroke> search_single_ball_stroke(int b, const lawn_checks& c
     const double x = gs.ball_state.ball_x[b];
     const double y = gs.ball_state.ball_y[b];
     const auto strengths = strength_grid();
+    // A stroke stronger than the lawn allows is refused when it is played, and the computer would
+    // then search and choose it again and again: on a slow lawn the strongest trials are left out.
+    const auto allowed =
+        std::upper_bound(strengths.begin(), strengths.end(), gs.lawn_friction.max_hit_distance);
+    const int tried = static_cast<int>(allowed - strengths.begin());
     golf_score_table scores{};
     thinking_display thinking(b);
     for (int d = 0; d < golf_bearings; ++d) {
@@ -135,7 +141,7 @@ std::optional<golf_stroke> search_single_ball_stroke(int b, const lawn_checks& c
         auto& row = scores[static_cast<std::size_t>(d)];
         {
             game_state_snapshot snapshot;
-            for (int i = 0; i < golf_strengths; ++i) {
+            for (int i = 0; i < tried; ++i) {
                 write_trial_start(b, bearing, strengths[static_cast<std::size_t>(i)]);
                 simulate();
                 const double score = score_golf_position(b, score_margin);
@@ -144,9 +150,9 @@ std::optional<golf_stroke> search_single_ball_stroke(int b, const lawn_checks& c
                 snapshot.load();
             }
         }
-        thinking.show_bearing(bearing_degrees(d), golf_strength_text(golf_strengths - 1));
+        thinking.show_bearing(bearing_degrees(d), golf_strength_text(tried - 1));
     }
-    const golf_trial best = best_golf_trial(scores);
+    const golf_trial best = best_golf_trial(scores, tried);
     const int degrees = bearing_degrees(best.bearing_index);
     const double chosen = degrees * degrees_to_radians;
     return golf_stroke{degrees, golf_strength_text(best.strength_index),

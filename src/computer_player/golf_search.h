@@ -28,8 +28,9 @@ struct golf_trial {
     int strength_index = 0;
 };
 
-// The best trial: the highest score, the smaller bearing and then the weaker strength of equals.
-golf_trial best_golf_trial(const golf_score_table& scores);
+// The best trial of the first `strengths` strengths: the highest score, the smaller bearing and
+// then the weaker strength of equals.
+golf_trial best_golf_trial(const golf_score_table& scores, int strengths = golf_strengths);
 
 // The stroke chosen: played along `bearing_degrees` towards the aim point, 0.01 yard from the
 // ball, with the strength box's text `strength`.
@@ -46,9 +47,10 @@ struct golf_stroke {
 using trial_simulator = void (*)();
 
 // Searches the single-ball stroke of striker b, letting window events through once per bearing;
-// nothing when the stop button was pressed.  With show thinking on and the plan view shown, each
-// trial's resting place and score are drawn and the last trial of each bearing is shown in the
-// log.  The game state is as it was when the search returns.
+// nothing when the stop button was pressed.  Only the strengths that the lawn's longest stroke
+// allows are tried; the weakest, a yard, is within that of every lawn.  With show thinking on and
+// the plan view shown, each trial's resting place and score are drawn and the last trial of each
+// bearing is shown in the log.  The game state is as it was when the search returns.
 std::optional<golf_stroke> search_single_ball_stroke(int b, const lawn_checks& checks,
                                                      trial_simulator simulate = nullptr);
 

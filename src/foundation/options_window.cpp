@@ -8,6 +8,7 @@
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/option_captions.h"
+#include "foundation/setting_ranges.h"
 #include "foundation/toss_window.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -91,9 +92,9 @@ void check_time_box(int box) {
     auto& window = tvln_f4;
     if (window.Text2[box].text.empty()) {
         window.set_focus(window.Text2[box]);
-    } else if (numeric_value(window.Text2[0].text) > 23) {
+    } else if (numeric_value(window.Text2[0].text) > highest_time_limit_hours) {
         window.set_focus(window.Text2[0]);
-    } else if (numeric_value(window.Text2[1].text) > 59) {
+    } else if (numeric_value(window.Text2[1].text) > highest_time_limit_minutes) {
         window.set_focus(window.Text2[1]);
     }
 }

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/ini_file.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
+#include "foundation/setting_ranges.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "platform/paths.h"
@@ -48,8 +50,31 @@ const player_keys& keys_of_players() {
     return keys;
 }
 
-// Values are read with the program's number reader; a value with no number, a value out of its
-// range or one that is not in its list keeps the current setting.
+// The keys of the file, and the lines whose values the reader could not use: the message at the
+// end of the reading names those lines, whose settings keep their current values.
+class settings_reading {
+  public:
+    explicit settings_reading(std::string_view text) : keys_(text, section_name) {}
+
+    // Empty when the file has no such key, which leaves the setting as it is.
+    std::string_view value(std::string_view key) const { return keys_.value(key); }
+
+    // The line of a value that is not used, with what it may hold when that is a range.
+    void refuse(std::string_view key, const std::string& allowed = {}) {
+        std::string line = std::string(key) + "=" + std::string(value(key));
+        if (!allowed.empty()) line += " (" + allowed + ")";
+        refused_.push_back(std::move(line));
+    }
+
+    const std::vector<std::string>& refused() const { return refused_; }
+
+  private:
+    ini_section keys_;
+    std::vector<std::string> refused_;
+};
+
+// Values are read with the program's number reader; a value with no number, a value out of the
+// range its window or control allows, or one that is not in its list keeps the current setting.
 std::optional<double> number_in(std::string_view value) {
     const auto number = leading_number(value);
     if (!number || !std::isfinite(*number)) return std::nullopt;
@@ -77,41 +102,72 @@ std::optional<double> handicap_in(std::optional<double> value, int basis) {
     return value;
 }
 
-void set_whole_number(int& field, std::string_view value, int lowest, int highest) {
-    if (const auto number = whole_number_in(value, lowest, highest)) field = *number;
+constexpr const char* handicap_choices = "handicaps of the list";
+
+// Whether the file's value was taken.
+bool set_whole_number(settings_reading& file, std::string_view key, int& field, int lowest,
+                      int highest) {
+    const std::string_view value = file.value(key);
+    if (value.empty()) return false;
+    const auto number = whole_number_in(value, lowest, highest);
+    if (!number) {
+        file.refuse(key, std::to_string(lowest) + " to " + std::to_string(highest));
+        return false;
+    }
+    field = *number;
+    return true;
 }
 
-void set_on_off(int& field, std::string_view value) {
-    set_whole_number(field, value, 0, 1);
+void set_on_off(settings_reading& file, std::string_view key, int& field) {
+    set_whole_number(file, key, field, 0, 1);
 }
 
-void set_positive(double& field, std::string_view value) {
-    if (const auto number = number_in(value); number && *number > 0) field = *number;
+void set_in_range(settings_reading& file, std::string_view key, double& field,
+                  const value_range& range) {
+    const std::string_view value = file.value(key);
+    if (value.empty()) return;
+    if (const auto number = number_in(value); number && range.holds(*number)) {
+        field = *number;
+    } else {
+        file.refuse(key, range_text(range));
+    }
 }
 
 // "True", "False", or a number that is true when it is not 0.
-void set_flag(int& field, std::string_view value) {
+void set_flag(settings_reading& file, std::string_view key, int& field) {
+    const std::string_view value = file.value(key);
+    if (value.empty()) return;
     if (value == "True") {
         field = -1;
     } else if (value == "False") {
         field = 0;
     } else if (const auto number = number_in(value)) {
         field = *number != 0 ? -1 : 0;
+    } else {
+        file.refuse(key, "True or False");
     }
 }
 
 template <std::size_t N>
-void select_caption(std::array<ui::option_button, N>& group, std::size_t first,
+bool select_caption(std::array<ui::option_button, N>& group, std::size_t first,
                     std::string_view value) {
     for (std::size_t i = first; i < N; ++i) {
-        if (group[i].caption == value) return ui::select_option(group, i);
+        if (group[i].caption == value) {
+            ui::select_option(group, i);
+            return true;
+        }
     }
+    return false;
 }
 
-void select_entry(ui::list_box& list, std::string_view value) {
+bool select_entry(ui::list_box& list, std::string_view value) {
     for (int i = 0; i < list.list_count(); ++i) {
-        if (list.items[static_cast<std::size_t>(i)] == value) return list.set_list_index(i);
+        if (list.items[static_cast<std::size_t>(i)] == value) {
+            list.set_list_index(i);
+            return true;
+        }
     }
+    return false;
 }
 
 std::string_view without_leading_blanks(std::string_view text) {
@@ -126,14 +182,17 @@ std::string without_trailing_blanks(std::string text) {
 
 // A type of game is known by the start of its caption, which holds no hoop or peg word, so that
 // the American caption of the 14-point game is found under any laws.
-void select_game_type(std::string_view value) {
+bool select_game_type(std::string_view value) {
     const std::size_t length = value.rfind("14 point game - ", 0) == 0 ? 16 : 19;
     const std::string_view start = first_characters(value, length);
     auto& game = tvln_f4.Game;
     for (std::size_t i = 0; i < game.size(); ++i) {
-        if (first_characters(without_leading_blanks(game[i].caption), length) == start)
-            return ui::select_option(game, i);
+        if (first_characters(without_leading_blanks(game[i].caption), length) == start) {
+            ui::select_option(game, i);
+            return true;
+        }
     }
+    return false;
 }
 
 bool is_whole_number_text(const std::string& text) {
@@ -145,118 +204,162 @@ bool is_whole_number_text(const std::string& text) {
 }
 
 // "None", or hours and minutes as " 1 hours  5 minutes" (the reader drops the leading blank).
-void select_time_limit(std::string value) {
+bool select_time_limit(std::string value) {
     auto& window = tvln_f4;
-    if (value == "None") return ui::select_option(window.Option3D1, no_time_limit);
+    if (value == "None") {
+        ui::select_option(window.Option3D1, no_time_limit);
+        return true;
+    }
     if (value.size() == 18) value.insert(0, " ");
     if (value.size() < 19 || value.compare(3, 5, "hours") != 0 ||
         value.compare(12, 7, "minutes") != 0) {
-        return;
+        return false;
     }
     const std::string hours = value.substr(0, 2);
     const std::string minutes = value.substr(9, 2);
-    if (!is_whole_number_text(hours) || !is_whole_number_text(minutes)) return;
-    if (numeric_value(hours) >= 24 || numeric_value(minutes) >= 60) return;
+    if (!is_whole_number_text(hours) || !is_whole_number_text(minutes)) return false;
+    if (numeric_value(hours) > highest_time_limit_hours ||
+        numeric_value(minutes) > highest_time_limit_minutes) {
+        return false;
+    }
     ui::select_option(window.Option3D1, time_limit);
     window.Text2[0].set_text(std::string(without_leading_blanks(hours)));
     window.Text2[1].set_text(std::string(without_leading_blanks(minutes)));
+    return true;
 }
 
-void read_players(const ini_section& keys) {
+// A caption, list entry or time limit that selects nothing names its line.
+void select(settings_reading& file, std::string_view key, auto&& chosen) {
+    const std::string_view value = file.value(key);
+    if (!value.empty() && !chosen(value)) file.refuse(key);
+}
+
+void read_players(settings_reading& file) {
     auto& window = tvln_f4;
     auto& players = gs.player_entry;
+    const auto& keys = keys_of_players();
     for (int n = 1; n <= 4; ++n) {
-        const std::string_view name = keys.value(keys_of_players().name[n]);
+        const std::string_view name = file.value(keys.name[n]);
         // The cut may end in a blank or a tab, which the next reading of the file would drop.
         if (!name.empty())
             window.Text1[n].set_text(
                 without_trailing_blanks(std::string(first_characters(name, 15))));
     }
     for (int n = 1; n <= 4; ++n) {
-        const std::string_view value = keys.value(keys_of_players().handicap[n]);
+        const std::string_view value = file.value(keys.handicap[n]);
         if (value.empty()) continue;
-        if (const auto full = handicap_in(number_in(value), full_game_basis))
+        bool used = true;
+        if (const auto full = handicap_in(number_in(value), full_game_basis)) {
             players.handicaps[n][full_game_basis] = *full;
-        if (const auto blank = value.find(' '); blank != std::string_view::npos) {
-            if (const auto golf = handicap_in(number_in(value.substr(blank)), golf_basis))
-                players.handicaps[n][golf_basis] = *golf;
+        } else {
+            used = false;
         }
+        if (const auto blank = value.find(' '); blank != std::string_view::npos) {
+            if (const auto golf = handicap_in(number_in(value.substr(blank)), golf_basis)) {
+                players.handicaps[n][golf_basis] = *golf;
+            } else {
+                used = false;
+            }
+        }
+        if (!used) file.refuse(keys.handicap[n], handicap_choices);
         // The list shows the handicap of the basis selected now, as choosing a basis shows it.
         select_handicap_entry(window.Combo1[n],
                               players.handicaps[n][gs.game_options.handicap_basis]);
     }
     for (int n = 1; n <= 4; ++n) {
-        const std::string_view value = keys.value(keys_of_players().automatic[n]);
-        if (const auto automatic = whole_number_in(value, -1, 0)) {
-            players.player_auto[n] = *automatic;
-            window.Check3D1[n].set_value(*automatic != 0 ? 1 : 0);
-        }
+        if (set_whole_number(file, keys.automatic[n], players.player_auto[n], -1, 0))
+            window.Check3D1[n].set_value(players.player_auto[n] != 0 ? 1 : 0);
     }
 }
 
-void read_game_options(const ini_section& keys) {
+void read_full_bisque_base(settings_reading& file, std::string_view key, int basis) {
+    const std::string_view value = file.value(key);
+    if (value.empty()) return;
+    if (const auto base = handicap_in(number_in(value), basis)) {
+        gs.game_options.full_bisque_base[static_cast<std::size_t>(basis)] = *base;
+    } else {
+        file.refuse(key, handicap_choices);
+    }
+}
+
+void read_game_options(settings_reading& file) {
     auto& window = tvln_f4;
     auto& options = gs.game_options;
-    if (const auto value = keys.value("Type of Game"); !value.empty()) select_game_type(value);
-    select_caption(window.han, 1, keys.value("Level, Handicap or Full Bisque"));
-    if (const auto base = handicap_in(number_in(keys.value("Base for Full Bisque in Full Game")),
-                                      full_game_basis)) {
-        options.full_bisque_base[full_game_basis] = *base;
-    }
-    if (const auto base =
-            handicap_in(number_in(keys.value("Base for Full Bisque in Golf Game")), golf_basis)) {
-        options.full_bisque_base[golf_basis] = *base;
-    }
+    select(file, "Type of Game", select_game_type);
+    const auto caption_in = [](auto& group) {
+        return [&group](std::string_view value) { return select_caption(group, 1, value); };
+    };
+    select(file, "Level, Handicap or Full Bisque", caption_in(window.han));
+    read_full_bisque_base(file, "Base for Full Bisque in Full Game", full_game_basis);
+    read_full_bisque_base(file, "Base for Full Bisque in Golf Game", golf_basis);
     select_handicap_entry(window.Combo1[5], options.full_bisque_base[options.handicap_basis]);
-    select_caption(window.Singdoub, 1, keys.value("Singles or Doubles"));
-    select_caption(window.Rules, 1,
-                   keys.value("Ordinary, Semi-Advanced, Advanced or WCF Golf Rules"));
-    select_caption(window.laws, 1, keys.value("Laws"));
-    select_entry(window.Combo2, keys.value("Country"));
-    std::string_view basis = keys.value("Basis");
-    if (basis == "WCF Golf handicap") basis = "Golf Handicap";
-    select_entry(window.Combo3, basis);
-    select_caption(window.Primsec, 1, keys.value("Primary Colours or Secondary Colours"));
-    select_caption(window.lawnsizes, 1, keys.value("Lawn Size"));
-    select_caption(window.Option3D2, 1, keys.value("Hoop Width"));
-    if (const auto value = keys.value("Time Limit"); !value.empty())
-        select_time_limit(std::string(value));
+    select(file, "Singles or Doubles", caption_in(window.Singdoub));
+    select(file, "Ordinary, Semi-Advanced, Advanced or WCF Golf Rules", caption_in(window.Rules));
+    select(file, "Laws", caption_in(window.laws));
+    select(file, "Country",
+           [&window](std::string_view value) { return select_entry(window.Combo2, value); });
+    select(file, "Basis", [&window](std::string_view value) {
+        return select_entry(window.Combo3, value == "WCF Golf handicap" ? "Golf Handicap" : value);
+    });
+    select(file, "Primary Colours or Secondary Colours", caption_in(window.Primsec));
+    select(file, "Lawn Size", caption_in(window.lawnsizes));
+    select(file, "Hoop Width", caption_in(window.Option3D2));
+    select(file, "Time Limit",
+           [](std::string_view value) { return select_time_limit(std::string(value)); });
 }
 
-void read_friction_and_display(const ini_section& keys) {
+void read_friction_and_display(settings_reading& file) {
     auto& friction = gs.lawn_friction;
-    set_positive(friction.lawn_speed, keys.value("Lawn speed"));
-    set_positive(friction.friction_ratio, keys.value("Ratio of friction coefficients"));
-    set_positive(friction.mu_sliding, keys.value("Coefficient of sliding friction"));
-    set_positive(friction.mu_rolling, keys.value("Coefficient of rolling friction"));
+    set_in_range(file, "Lawn speed", friction.lawn_speed, lawn_speed_range);
+    set_in_range(file, "Ratio of friction coefficients", friction.friction_ratio,
+                 friction_ratio_range);
+    set_in_range(file, "Coefficient of sliding friction", friction.mu_sliding,
+                 friction_coefficient_range);
+    set_in_range(file, "Coefficient of rolling friction", friction.mu_rolling,
+                 friction_coefficient_range);
 
     auto& display = gs.display_settings;
-    const std::string_view magnification = keys.value("Magnification");
-    for (int i = 1; i <= 5; ++i) {
-        if (gs.word_tables.magnification_names[i] == magnification) display.magnification_index = i;
-    }
-    set_on_off(display.perfect_shooting, keys.value("Perfect shooting"));
-    set_whole_number(display.speedup_factor, keys.value("Speedup factor"), 0, 9);
-    set_on_off(display.sound, keys.value("Sound"));
-    set_on_off(display.reverse_alignment, keys.value("Reverse alignment"));
-    set_on_off(display.show_trails, keys.value("Show trails"));
-    set_on_off(display.show_yardage_markers, keys.value("Show yardage markers"));
-    set_on_off(display.show_yardage_grid, keys.value("Show yardage grid"));
-    set_on_off(display.show_thinking, keys.value("Show thinking"));
-    set_flag(display.pause_comments_back, keys.value("Pause for commentsFB"));
-    set_flag(display.pause_comments_play, keys.value("Pause for commentsPP"));
-    set_flag(display.pause_comments_forward, keys.value("Pause for commentsFF"));
-    set_on_off(display.print_details, keys.value("Print details"));
-    set_on_off(display.save_settings, keys.value("Save settings"));
+    select(file, "Magnification", [&display](std::string_view value) {
+        for (int i = 1; i <= 5; ++i) {
+            if (gs.word_tables.magnification_names[i] == value) {
+                display.magnification_index = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    set_on_off(file, "Perfect shooting", display.perfect_shooting);
+    set_whole_number(file, "Speedup factor", display.speedup_factor, as_fast_as_possible,
+                     highest_speedup_factor);
+    set_on_off(file, "Sound", display.sound);
+    set_on_off(file, "Reverse alignment", display.reverse_alignment);
+    set_on_off(file, "Show trails", display.show_trails);
+    set_on_off(file, "Show yardage markers", display.show_yardage_markers);
+    set_on_off(file, "Show yardage grid", display.show_yardage_grid);
+    set_on_off(file, "Show thinking", display.show_thinking);
+    set_flag(file, "Pause for commentsFB", display.pause_comments_back);
+    set_flag(file, "Pause for commentsPP", display.pause_comments_play);
+    set_flag(file, "Pause for commentsFF", display.pause_comments_forward);
+    set_on_off(file, "Print details", display.print_details);
+    set_on_off(file, "Save settings", display.save_settings);
 }
 
 // The developer's own displays show when both names are set and the same.
-void read_developer_switch(const ini_section& keys) {
+void read_developer_switch(const settings_reading& file) {
     auto& display = gs.display_settings;
-    if (const auto name = keys.value("Owner name"); !name.empty())
+    if (const auto name = file.value("Owner name"); !name.empty())
         display.owner_name = std::string(name);
-    if (const auto name = keys.value("Developer name"); !name.empty())
+    if (const auto name = file.value("Developer name"); !name.empty())
         display.developer_name = std::string(name);
+}
+
+std::string refusal_message(const std::vector<std::string>& lines) {
+    std::string text = "The settings file " + platform::data_file(file_name) +
+                       " holds values that TAVELIN does not allow. These settings keep their "
+                       "defaults:" +
+                       crlf;
+    for (const auto& line : lines) text.append(crlf).append(line);
+    return text;
 }
 
 // The number form of the file: the sign-reserving text and one blank.
@@ -319,11 +422,12 @@ void read_settings() {
 
 void read_settings_text(std::string_view text) {
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    const ini_section keys(text, section_name);
-    read_players(keys);
-    read_game_options(keys);
-    read_friction_and_display(keys);
-    read_developer_switch(keys);
+    settings_reading file(text);
+    read_players(file);
+    read_game_options(file);
+    read_friction_and_display(file);
+    read_developer_switch(file);
+    if (!file.refused().empty()) show_warning(refusal_message(file.refused()));
 }
 
 std::string settings_text() {

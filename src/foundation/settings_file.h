@@ -17,7 +17,9 @@ struct settings_file_state {
 
 // Reads the settings file into the options window and the shared records.
 void read_settings();
-// Applies the text of a settings file as read_settings does.
+// Applies the text of a settings file as read_settings does.  A value that is no number, none of
+// its choices, or out of the range that its window or control allows keeps its setting, and one
+// message names every such line.
 void read_settings_text(std::string_view text);
 // Writes the settings file when "Save Settings on Exit" is on.
 void write_settings();

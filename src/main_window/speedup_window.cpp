@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/setting_ranges.h"
 #include "platform/windows.h"
 
 namespace tavelin {
@@ -33,7 +34,8 @@ speedup_window::speedup_window() {
     // The window is only ever hidden, so a later showing finds the list as it was left.
     on_load = [] {
         auto& list = tvln_f12.Combo1;
-        for (int code = 0; code <= 9; ++code) list.add_item(speedup_text(code));
+        for (int code = as_fast_as_possible; code <= highest_speedup_factor; ++code)
+            list.add_item(speedup_text(code));
         list.set_list_index(gs.display_settings.speedup_factor);
     };
     SSCommand1.on_click = [] {

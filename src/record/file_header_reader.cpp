@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "foundation/game_state.h"
 #include "foundation/line_reader.h"
 #include "foundation/options_window.h"
+#include "foundation/setting_ranges.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "record/file_header.h"
@@ -145,13 +147,19 @@ int digit_at(const header_lines& reader, std::string_view line, std::size_t colu
     return field[0] - '0';
 }
 
+// The text of a time box, no more than the options window lets it hold.
 std::string box_digits(const header_lines& reader, std::string_view line, std::size_t column,
-                       std::string_view what) {
+                       int highest, std::string_view what) {
     const std::string digits(trimmed_blanks(field(reader, line, column, 2, what)));
     if (digits.empty() ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         reader.refuse(error_type_mismatch,
                       quoted(digits) + " is not a whole number of " + std::string(what) + ".");
+    }
+    if (std::stoi(digits) > highest) {
+        reader.refuse(
+            error_invalid_file_format,
+            digits + " " + std::string(what) + " are more than " + std::to_string(highest) + ".");
     }
     return digits;
 }
@@ -216,8 +224,8 @@ class file_header_reader {
             return;
         }
         values_.time_limit_mode = time_limit;
-        values_.hours = box_digits(reader_, line, 13, "hours");
-        values_.minutes = box_digits(reader_, line, 22, "minutes");
+        values_.hours = box_digits(reader_, line, 13, highest_time_limit_hours, "hours");
+        values_.minutes = box_digits(reader_, line, 22, highest_time_limit_minutes, "minutes");
     }
 
     void read_display_settings() {
@@ -231,8 +239,8 @@ class file_header_reader {
             if (known == names.end()) continue;
             const auto index = static_cast<std::size_t>(known - names.begin());
             field(reader_, line, 25, 1, key);
-            values_.display[index] =
-                digit_at(reader_, line, 25, index == label::speedup_line ? 9 : 1, key);
+            values_.display[index] = digit_at(
+                reader_, line, 25, index == label::speedup_line ? highest_speedup_factor : 1, key);
             if (index + 1 == names.size()) return;
         }
     }

@@ -15,6 +15,7 @@
 #include "foundation/line_reader.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
+#include "foundation/setting_ranges.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
@@ -310,10 +311,12 @@ class position_block_reader {
         const auto friction =
             items_of<4>(reader_, labelled_line(reader_, label::lawn_speed_and_friction));
         auto& lawn = state_.lawn_friction;
-        lawn.lawn_speed = written_positive(friction[0], 4, "the lawn speed");
-        lawn.friction_ratio = written_positive(friction[1], 4, "the friction ratio");
-        lawn.mu_sliding = written_positive(friction[2], 6, "the coefficient of sliding friction");
-        lawn.mu_rolling = written_positive(friction[3], 6, "the coefficient of rolling friction");
+        lawn.lawn_speed = lawn_value(friction[0], lawn_speed_range, "the lawn speed");
+        lawn.friction_ratio = lawn_value(friction[1], friction_ratio_range, "the friction ratio");
+        lawn.mu_sliding = lawn_value(friction[2], friction_coefficient_range,
+                                     "the coefficient of sliding friction");
+        lawn.mu_rolling = lawn_value(friction[3], friction_coefficient_range,
+                                     "the coefficient of rolling friction");
 
         const std::string_view table_heading = reader_.next_line("ball table heading");
         if (trimmed_blanks(table_heading) != label::ball_table_heading) {
@@ -322,12 +325,11 @@ class position_block_reader {
         }
     }
 
-    // A value that stays above zero once written with its decimals, since the friction divides
-    // by it.
-    double written_positive(std::string_view text, int decimals, std::string_view what) {
+    // A value of the lawn within the range that the lawn-speed window allows, as every lawn the
+    // program itself holds is.
+    double lawn_value(std::string_view text, const value_range& range, std::string_view what) {
         const double value = real_in(reader_, text, what);
-        if (value <= 0 || real_value(fixed_text(value, 3, decimals)).value_or(0) <= 0)
-            refuse_value(reader_, what, real_text(value), "the positive values");
+        if (!range.holds(value)) refuse_value(reader_, what, real_text(value), range_text(range));
         return value;
     }
 

@@ -7,6 +7,7 @@
 #include "foundation/interaction.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
+#include "foundation/setting_ranges.h"
 #include "platform/windows.h"
 
 namespace tavelin {
@@ -29,10 +30,6 @@ constexpr double measured_yards = 35;
 // A window that has not been given its basis yet works from the lawn speed and the ratio.
 int basis() {
     return tvln_f10.Combo1.list_index == by_coefficients ? by_coefficients : by_speed_and_ratio;
-}
-
-bool within(double value, double lowest, double highest) {
-    return value >= lowest && value <= highest;
 }
 
 // The value as the box shows it with the given decimals.
@@ -213,9 +210,10 @@ void calculate_lawn_friction() {
     auto& f = gs.lawn_friction;
     const bool by_speed = basis() == by_speed_and_ratio;
     w.updating = true;
-    const bool in_range = by_speed
-                              ? within(f.lawn_speed, 1, 100) && within(f.friction_ratio, 1, 100)
-                              : within(f.mu_sliding, 0.01, 10) && within(f.mu_rolling, 0.01, 10);
+    const bool in_range = by_speed ? lawn_speed_range.holds(f.lawn_speed) &&
+                                         friction_ratio_range.holds(f.friction_ratio)
+                                   : friction_coefficient_range.holds(f.mu_sliding) &&
+                                         friction_coefficient_range.holds(f.mu_rolling);
     if (!in_range) {
         const std::size_t first_derived = by_speed ? sliding_box : speed_box;
         w.Text1[first_derived].visible = w.Text1[first_derived + 1].visible = false;
@@ -223,7 +221,6 @@ void calculate_lawn_friction() {
         w.updating = false;
         return;
     }
-    w.SSCommand1.enabled = true;
     for (auto& box : w.Text1) box.visible = true;
 
     const double g = gs.physics_constants.gravity;
@@ -245,6 +242,9 @@ void calculate_lawn_friction() {
         w.Text1[speed_box].set_text(fixed_text(f.lawn_speed, 4));
         w.Text1[ratio_box].set_text(fixed_text(f.friction_ratio, 4));
     }
+    // A derived value beyond its range is shown, but cannot be kept: a position of such a lawn
+    // would not read back.
+    w.SSCommand1.enabled = friction_in_range(f);
     update_max_distance_gauge();
     w.Panel3D1[distance_panel].caption = plain_number_text(f.max_hit_distance);
     w.updating = false;

@@ -39,7 +39,8 @@ struct lawn_speed_window : ui::window_model {
 extern lawn_speed_window tvln_f10;
 
 // Derives the other pair of values from the pair the window is based on, and the maximum
-// distance; values out of their range hide the derived pair and disable OK.
+// distance; values out of their range hide the derived pair and disable OK, and a derived value
+// out of its range disables OK.
 void calculate_lawn_friction();
 
 }  // namespace tavelin

@@ -103,6 +103,20 @@ TEST_F(golf_search, the_best_trial_is_chosen_and_aimed_along_its_bearing) {
     }
 }
 
+// On a slow lawn whose longest stroke is 5 yards, the 7.94-yard trial that would reach the stake
+// is not tried: the window would refuse its strength, and the computer would try it again and
+// again.  The stroke chosen is one of the strengths the lawn allows.
+TEST_F(golf_search, only_strengths_the_lawn_allows_are_tried) {
+    ball_for_the_stake(7.94, 272);
+    gs.lawn_friction.mu_sliding = gs.lawn_friction.mu_rolling = 2.1;
+    update_max_distance_gauge();
+    ASSERT_EQ(gs.lawn_friction.max_hit_distance, 5);
+    const auto stroke = search();
+    ASSERT_TRUE(stroke);
+    EXPECT_EQ(stroke->strength, "3.98");
+    EXPECT_EQ(straight_strokes, golf_bearings * 7);  // 1.00 to 3.98 yards
+}
+
 // The stop button, seen when events are let through before the third bearing: no stroke, and
 // the game as it was.
 TEST_F(golf_search, the_stop_button_ends_the_search_at_the_next_bearing) {

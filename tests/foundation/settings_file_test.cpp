@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
@@ -87,6 +88,7 @@ class settings_file : public game_test {
     // A new run that starts by reading the given file.
     void start_with(const std::string& text) {
         reset_program_state();
+        fake.messages.clear();
         write_file("tavelin.ini", text);
         start_program({});
     }
@@ -150,7 +152,9 @@ TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
     EXPECT_NE(written.find("Time Limit= 1 hours  5 minutes\r\n"), std::string::npos);
 
     reset_program_state();
+    fake.messages.clear();
     start_program({});
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
     EXPECT_EQ(window.Text1[1].text, "Fifteen letters");
     EXPECT_EQ(window.Text1[4].text, "Zoë");
     EXPECT_EQ(players.handicaps[1][full_game_basis], 22);
@@ -204,6 +208,20 @@ TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
     EXPECT_EQ(file_text(), written);
 }
 
+// The line as the message names it: the key and the value without the blanks around them.
+std::string named(std::string_view line) {
+    const auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::string_view();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    const auto equals = line.find('=');
+    return std::string(trimmed(line.substr(0, equals))) + "=" +
+           std::string(trimmed(line.substr(equals + 1)));
+}
+
+// A value that is not a number, not one of its choices or out of the range that the window or
+// control setting it allows keeps its setting; the message names its line.
 TEST_F(settings_file, a_bad_value_keeps_its_setting_and_the_rest_of_the_file_applies) {
     struct bad_value {
         const char* line;
@@ -218,6 +236,15 @@ TEST_F(settings_file, a_bad_value_keeps_its_setting_and_the_rest_of_the_file_app
         {"Ratio of friction coefficients=-7.5", [&] { return friction.friction_ratio == 7.5; }},
         {"Coefficient of sliding friction=fast", [&] { return friction.mu_sliding == 0.481337; }},
         {"Coefficient of rolling friction= 1E999", [&] { return friction.mu_rolling == 0.064178; }},
+        {"Lawn speed=1e308", [&] { return friction.lawn_speed == 10; }},
+        {"Lawn speed= .99 ", [&] { return friction.lawn_speed == 10; }},
+        {"Lawn speed= 100.01 ", [&] { return friction.lawn_speed == 10; }},
+        {"Ratio of friction coefficients= 101 ", [&] { return friction.friction_ratio == 7.5; }},
+        {"Coefficient of sliding friction=1e-320", [&] { return friction.mu_sliding == 0.481337; }},
+        {"Coefficient of sliding friction= 10.5 ", [&] { return friction.mu_sliding == 0.481337; }},
+        {"Coefficient of rolling friction= .0099 ",
+         [&] { return friction.mu_rolling == 0.064178; }},
+        {"Pause for commentsFF=Yes", [&] { return display.pause_comments_forward == 0; }},
         {"Speedup factor= 10 ", [&] { return display.speedup_factor == 1; }},
         {"Speedup factor=-1", [&] { return display.speedup_factor == 1; }},
         {"Sound= 2 ", [&] { return display.sound == 1; }},
@@ -249,8 +276,61 @@ TEST_F(settings_file, a_bad_value_keeps_its_setting_and_the_rest_of_the_file_app
         EXPECT_TRUE(c.kept());
         EXPECT_EQ(gs.game_options.lawn_size, half_size);
         EXPECT_EQ(gs.display_settings.show_thinking, 0);
-        EXPECT_TRUE(fake.messages.empty());
+        ASSERT_EQ(fake.messages.size(), 1u);
+        const std::string& message = fake.messages[0].text;
+        EXPECT_EQ(message.rfind("The settings file " + ini_path() + " ", 0), 0u) << message;
+        EXPECT_NE(message.find("\r\n" + named(c.line)), std::string::npos) << message;
+        EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::exclamation);
     }
+}
+
+// The ends of each range are values the windows allow.
+TEST_F(settings_file, values_at_the_ends_of_their_ranges_are_taken) {
+    const auto& friction = gs.lawn_friction;
+    const auto& display = gs.display_settings;
+    start_with(
+        "[TAVELIN]\r\n"
+        "Lawn speed= 100 \r\n"
+        "Ratio of friction coefficients= 1 \r\n"
+        "Coefficient of sliding friction= .01 \r\n"
+        "Coefficient of rolling friction= 10 \r\n"
+        "Speedup factor= 9 \r\n");
+    EXPECT_EQ(friction.lawn_speed, 100);
+    EXPECT_EQ(friction.friction_ratio, 1);
+    EXPECT_EQ(friction.mu_sliding, 0.01);
+    EXPECT_EQ(friction.mu_rolling, 10);
+    EXPECT_EQ(display.speedup_factor, 9);
+    start_with(
+        "[TAVELIN]\r\n"
+        "Lawn speed= 1 \r\n"
+        "Ratio of friction coefficients= 100 \r\n"
+        "Coefficient of sliding friction= 10 \r\n"
+        "Coefficient of rolling friction= .01 \r\n"
+        "Speedup factor= 0 \r\n");
+    EXPECT_EQ(friction.lawn_speed, 1);
+    EXPECT_EQ(friction.friction_ratio, 100);
+    EXPECT_EQ(friction.mu_sliding, 10);
+    EXPECT_EQ(friction.mu_rolling, 0.01);
+    EXPECT_EQ(display.speedup_factor, 0);
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+}
+
+// Every line the reader refuses is named in the one message, with the range it may hold.
+TEST_F(settings_file, one_message_names_every_refused_line) {
+    start_with(
+        "[TAVELIN]\r\n"
+        "Lawn speed=1e308\r\n"
+        "Coefficient of sliding friction=1e-320\r\n"
+        "Sound=on\r\n");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "The settings file " + ini_path() +
+                  " holds values that TAVELIN does not allow. These settings keep their "
+                  "defaults:\r\n\r\n"
+                  "Lawn speed=1e308 (1 to 100)\r\n"
+                  "Coefficient of sliding friction=1e-320 (0.01 to 10)\r\n"
+                  "Sound=on (0 to 1)");
+    EXPECT_EQ(gs.lawn_friction.mu_sliding, 0.481337);
 }
 
 TEST_F(settings_file, old_and_foreign_spellings_are_understood) {

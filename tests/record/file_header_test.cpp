@@ -119,6 +119,9 @@ TEST_F(file_header, refuses_what_matches_no_entry_and_names_the_line) {
         {8, "Full bisque base:   7.25 0    ", "\"7.25\" is not a handicap of the list"},
         {11, "Marbles", "laws line: \"Marbles\" is not one of the options."},
         {15, "Time Limit: xx hours 10 minutes", "\"xx\" is not a whole number of hours."},
+        // The options window's time boxes hold no more.
+        {15, "Time Limit: 24 hours 10 minutes", "time limit line: 24 hours are more than 23."},
+        {15, "Time Limit:  1 hours 60 minutes", "time limit line: 60 minutes are more than 59."},
         {17, "Sound:                  7", "\"7\" in column 25 is not a digit from 0 to 1"},
         {26, "Blue   and Black  Ann             abc  0    ", "\"abc\" is not a number"},
         {29, "Result of toss:         0", "\"\" in column 26 is not a digit"},

@@ -134,7 +134,17 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         {"x5 Magnification", "x9 Magnification",
          "Line 3 of the position (Magnification): \"x9 Magnification\" is not a magnification."},
         {"Lawn speed and friction:010.0000", "Lawn speed and friction:000.0000",
-         "(Lawn speed and friction): the lawn speed 0 is outside the positive values."},
+         "Line 4 of the position (Lawn speed and friction): the lawn speed 0 is outside 1 to "
+         "100."},
+        {"Lawn speed and friction:010.0000", "Lawn speed and friction:100.0001",
+         "the lawn speed 100.0001 is outside 1 to 100."},
+        {"010.0000 007.5000", "010.0000 000.9999", "the friction ratio .9999 is outside 1 to 100."},
+        {"007.5000 000.481337", "007.5000 000.000000",
+         "the coefficient of sliding friction 0 is outside 0.01 to 10."},
+        {"007.5000 000.481337", "007.5000 010.000001",
+         "the coefficient of sliding friction 10.000001 is outside 0.01 to 10."},
+        {"000.481337 000.064178", "000.481337 000.009999",
+         "the coefficient of rolling friction .009999 is outside 0.01 to 10."},
         {"Next shot:              1 ", "Next shot:              7 ", "the next shot 7 is outside"},
         {"Striker's ball:         2", "Striker's ball:         5", "the striker's ball 5 is"},
         {"Number in event list:   1", "Number in event list:   21", "outside 0 to 20."},
@@ -171,6 +181,37 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         expect_refused(text, c.replacement);
         EXPECT_NE(fake.messages.back().text.find(c.message), std::string::npos)
             << fake.messages.back().text;
+    }
+}
+
+// Every lawn the program can hold is written so that it reads back: the ends of the ranges,
+// values that the writer's decimals round onto an end, and lawns worked out by the lawn-speed
+// window from the ends of its speed and ratio.
+TEST_F(position_reader, reads_back_every_lawn_the_program_can_hold) {
+    struct lawn_case {
+        lawn_friction written;
+        lawn_friction read;
+    };
+    const lawn_case cases[] = {
+        {{1, 1, 0.01, 0.01, 0}, {1, 1, 0.01, 0.01, 0}},
+        {{100, 100, 10, 10, 0}, {100, 100, 10, 10, 0}},
+        {{99.99996, 1.00004, 0.0100004, 9.9999996, 0}, {100, 1, 0.01, 10, 0}},
+        {{1, 1, 6.524771, 6.524771, 0}, {1, 1, 6.524771, 6.524771, 0}},
+        {{10, 100, 6.514534, 0.065145, 0}, {10, 100, 6.514534, 0.065145, 0}},
+        {{8.0713, 100, 10, 0.1, 0}, {8.0713, 100, 10, 0.1, 0}},
+    };
+    for (const auto& c : cases) {
+        gs.lawn_friction = c.written;
+        const std::string text = position_block_text();
+        SCOPED_TRACE(text.substr(0, text.find("Ball ")));
+        gs.lawn_friction = {};
+        fake.messages.clear();
+        ASSERT_TRUE(read_text(text)) << ::testing::PrintToString(fake.message_texts());
+        const auto& f = gs.lawn_friction;
+        EXPECT_EQ(f.lawn_speed, c.read.lawn_speed);
+        EXPECT_EQ(f.friction_ratio, c.read.friction_ratio);
+        EXPECT_EQ(f.mu_sliding, c.read.mu_sliding);
+        EXPECT_EQ(f.mu_rolling, c.read.mu_rolling);
     }
 }
 

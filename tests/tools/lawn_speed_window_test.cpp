@@ -131,11 +131,10 @@ TEST_F(lawn_speed_window_test, values_out_of_range_hide_the_derived_pair_and_dis
     const range_case cases[] = {
         {by_speed_and_ratio, 0, "0.5", false},   {by_speed_and_ratio, 0, "101", false},
         {by_speed_and_ratio, 0, "", false},      {by_speed_and_ratio, 1, "0.9", false},
-        {by_speed_and_ratio, 1, "100.5", false}, {by_speed_and_ratio, 0, "1", true},
-        {by_speed_and_ratio, 0, "100", true},    {by_speed_and_ratio, 1, "100", true},
+        {by_speed_and_ratio, 1, "100.5", false}, {by_speed_and_ratio, 1, "100", true},
         {by_coefficients, 2, "0.009", false},    {by_coefficients, 2, "10.1", false},
         {by_coefficients, 3, "0.005", false},    {by_coefficients, 3, ".", false},
-        {by_coefficients, 2, "10", true},        {by_coefficients, 3, "0.01", true},
+        {by_coefficients, 3, "0.01", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " '" + c.text + "'");
@@ -158,6 +157,44 @@ TEST_F(lawn_speed_window_test, values_out_of_range_hide_the_derived_pair_and_dis
             w.SSCommand2.click();
         });
         EXPECT_TRUE(fake.messages.empty());
+    }
+}
+
+// The pair worked out must lie within its ranges too: a lawn kept with a coefficient or a speed
+// beyond them would make positions that no file could hold.  The pair is shown, so that the
+// player sees which value is too large or too small, and OK stays disabled.
+TEST_F(lawn_speed_window_test, a_derived_value_out_of_range_disables_ok) {
+    struct derived_case {
+        int basis;
+        const char *first, *second;
+        std::vector<std::string> derived;
+        bool kept;
+    };
+    const derived_case cases[] = {
+        {by_speed_and_ratio, "1", "7.5", {"48.133680", "6.417824"}, false},
+        {by_speed_and_ratio, "1", "1", {"6.524771", "6.524771"}, true},
+        {by_speed_and_ratio, "100", "1", {"0.000652", "0.000652"}, false},
+        {by_speed_and_ratio, "10", "100", {"6.514534", "0.065145"}, true},
+        {by_coefficients, "10", "0.064178", {"10.0779", "155.8166"}, false},
+        {by_coefficients, "10", "0.1", {"8.0713", "100.0000"}, true},
+        {by_coefficients, "10", "10", {"0.8078", "1.0000"}, false},
+        {by_coefficients, "0.1", "1", {"3.9228", "0.1000"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        set_lawn_speed([&c] {
+            auto& w = tvln_f10;
+            w.Combo1.set_list_index(c.basis);
+            const std::size_t first = c.basis == by_speed_and_ratio ? 0 : 2;
+            const std::size_t derived = c.basis == by_speed_and_ratio ? 2 : 0;
+            w.Text1[first].set_text(c.first);
+            w.Text1[first + 1].set_text(c.second);
+            EXPECT_EQ(w.SSCommand1.enabled, c.kept);
+            EXPECT_TRUE(w.Text1[derived].visible && w.Text1[derived + 1].visible);
+            EXPECT_EQ((std::vector<std::string>{w.Text1[derived].text, w.Text1[derived + 1].text}),
+                      c.derived);
+            w.SSCommand2.click();
+        });
     }
 }
 

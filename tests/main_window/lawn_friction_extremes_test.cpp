@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/course_table.h"
+#include "foundation/max_hit_distance.h"
+#include "foundation/setting_ranges.h"
+#include "main_window/computer_position_fixture.h"
+
+namespace tavelin {
+namespace {
+
+class lawn_friction_extremes : public testing::computer_position_test {
+  protected:
+    // Blue has roqueted red near its hoop, with black and yellow about the lawn: the planner
+    // weighs every route of the break before it places blue for the croquet stroke.
+    void lay_out_croquet(int laws) {
+        lay_out(laws, standard_26, {{10, 12, 2}, {11, 13, 3}, {20, 20, 1}, {8, 25, 1}}, {0, 1, 2},
+                1, 9);
+        auto& turn = gs.turn_state;
+        turn.striker = 1;
+        turn.croqueted_ball = 2;
+        turn.roqueted_ball = 2;
+        turn.next_shot_state = place_for_croquet;
+        gs.ball_state.roqueted_this_turn[2] = 1;
+        gs.ball_state.deadness[1][2] = 1;
+    }
+
+    // Golf: every ball for hoop 3, blue to play, which the trial search plays when it has no
+    // straight hoop shot.
+    void lay_out_golf() {
+        lay_out(wcf_golf_laws, golf_13, {{25, 20, 3}, {6, 8, 3}, {18, 30, 3}, {30, 4, 3}},
+                {0, 1, 1}, 1, 9);
+    }
+
+    static bool balls_lie_at_finite_places() {
+        for (int b = 1; b <= 4; ++b) {
+            if (!std::isfinite(gs.ball_state.ball_x[b]) || !std::isfinite(gs.ball_state.ball_y[b]))
+                return false;
+        }
+        return true;
+    }
+};
+
+// At every corner of the friction coefficients' ranges, and at both ends of the lawn speed,
+// which scales the shooting errors, the computer plans and plays its stroke under each code.
+TEST_F(lawn_friction_extremes, the_computer_plans_and_plays_at_every_corner) {
+    const value_range mu = friction_coefficient_range;
+    struct corner {
+        double sliding, rolling, lawn_speed;
+    };
+    const corner corners[] = {
+        {mu.lowest, mu.lowest, lawn_speed_range.lowest},
+        {mu.lowest, mu.highest, lawn_speed_range.highest},
+        {mu.highest, mu.lowest, lawn_speed_range.highest},
+        {mu.highest, mu.highest, lawn_speed_range.lowest},
+    };
+    for (const int laws : {association_laws, usca_laws, wcf_golf_laws}) {
+        for (const corner& c : corners) {
+            SCOPED_TRACE("laws " + std::to_string(laws) + ", sliding " + std::to_string(c.sliding) +
+                         ", rolling " + std::to_string(c.rolling) + ", lawn speed " +
+                         std::to_string(c.lawn_speed));
+            if (laws == wcf_golf_laws) {
+                lay_out_golf();
+            } else {
+                lay_out_croquet(laws);
+            }
+            gs.display_settings.perfect_shooting = 0;
+            gs.lawn_friction = {c.lawn_speed, c.sliding / c.rolling, c.sliding, c.rolling, 0};
+            update_max_distance_gauge();
+            const long strokes = tvln_f1.strokes_played;
+            play();
+            EXPECT_GT(tvln_f1.strokes_played, strokes) << log();
+            EXPECT_TRUE(balls_lie_at_finite_places());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
