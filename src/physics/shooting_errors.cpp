@@ -11,6 +11,9 @@ namespace tavelin {
 
 namespace {
 
+// The least part of the strength a stroke keeps, however short its error.
+constexpr double least_strength_fraction = 0.01;
+
 // One of the 999 equally likely quantiles of the standard normal distribution.
 double random_normal_deviate() {
     const double u = platform::platform().random();
@@ -40,9 +43,10 @@ void apply_shooting_errors(double& strength, double& direction, double handicap)
 
     const double speed_factor = gs.lawn_friction.lawn_speed / 10;
     errors.strength_error = speed_factor * speed_factor * (handicap + 4) * random_normal_deviate();
-    // A weak player on a fast lawn can draw an error short by more than the whole strength: the
-    // ball is then not struck, as no negative distance is.
-    strength = std::max(0.0, strength * (1 + errors.strength_error / 100));
+    // A weak player on a fast lawn can draw an error short by more than the whole strength.  The
+    // ball is still struck, if barely: a stroke that moved nothing would be no stroke at all, and
+    // the laws would have nothing to judge.
+    strength *= std::max(1 + errors.strength_error / 100, least_strength_fraction);
 
     const double deviate = random_normal_deviate();
     const double hit_distance = gs.handicap_tables.hit_distance_50[handicap_row(handicap)];

@@ -363,5 +363,24 @@ TEST_F(whole_game, american_time_ends_the_game_after_the_final_round) {
     EXPECT_EQ(state(), game_over);
 }
 
+// A weak player on a fast lawn can draw a strength error short by more than the whole stroke: the
+// ball is still struck, if barely, and the turn ends as after any weak stroke.
+TEST_F(whole_game, a_stroke_short_by_more_than_its_strength_still_moves_the_ball) {
+    new_game(association_laws, four_point);
+    choose(1);
+    place_at(7, 1);
+    gs.display_settings.perfect_shooting = 0;
+    gs.lawn_friction.lawn_speed = 14;
+    gs.player_entry.handicaps[1][gs.game_options.handicap_basis] = 24;
+    // The strength error is about 170% short, and no error of direction.
+    fake.random_numbers = {0.001, 0.5};
+    hit(7, 20, 5);
+    EXPECT_LT(gs.shooting_errors.strength_error, -100);
+    EXPECT_GT(gs.recorded_operation.strength, 0);
+    EXPECT_GT(y_of(1), 1);
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{}) << log();
+    EXPECT_EQ(enabled_balls(), (std::vector<int>{2, 4})) << log();
+}
+
 }  // namespace
 }  // namespace tavelin

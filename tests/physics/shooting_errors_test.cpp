@@ -82,15 +82,15 @@ TEST_F(shooting_errors_model, the_direction_stays_within_one_turn_and_a_zero_str
 
 // On a 14-second lawn a handicap of 24 can draw an error of 170% short: the ball is not struck,
 // rather than struck a negative distance, whose speed would have no square root.
-TEST_F(shooting_errors_model, an_error_shorter_than_the_whole_strength_leaves_no_stroke) {
+TEST_F(shooting_errors_model, an_error_shorter_than_the_whole_strength_leaves_a_weak_stroke) {
     gs.lawn_friction.lawn_speed = 14;
     fake.random_numbers = {drawing(1), drawing(500)};
     double strength = 20, direction = 1;
     apply_shooting_errors(strength, direction, 24);
     EXPECT_NEAR(gs.shooting_errors.strength_error, 28 * 1.96 * deviate(1), 1e-9);
     EXPECT_LT(gs.shooting_errors.strength_error, -100);
-    EXPECT_EQ(strength, 0);
-    EXPECT_EQ(distance_to_speed(strength), 0);
+    EXPECT_DOUBLE_EQ(strength, 0.2);
+    EXPECT_GT(distance_to_speed(strength), 0);
 }
 
 TEST_F(shooting_errors_model, a_handicap_the_table_does_not_hold_takes_the_nearest_row) {
