@@ -91,9 +91,9 @@ void check_time_box(int box) {
     auto& window = tvln_f4;
     if (window.Text2[box].text.empty()) {
         window.set_focus(window.Text2[box]);
-    } else if (numeric_value(window.Text2[0].text) > 23) {
+    } else if (numeric_value(window.Text2[0].text) > time_limit_max_hours) {
         window.set_focus(window.Text2[0]);
-    } else if (numeric_value(window.Text2[1].text) > 59) {
+    } else if (numeric_value(window.Text2[1].text) > time_limit_max_minutes) {
         window.set_focus(window.Text2[1]);
     }
 }
@@ -254,7 +254,8 @@ options_window::options_window() {
     Combo3.on_click = [] { set_handicap_basis(); };
     for (int box = 0; box <= 1; ++box) {
         Text2[box].on_key_press = [box](int& key) {
-            filter_integer_key(key, tvln_f4.Text2[box], 2);
+            filter_integer_key(key, tvln_f4.Text2[box], 2,
+                               box == 0 ? time_limit_max_hours : time_limit_max_minutes);
         };
         Text2[box].on_lost_focus = [box] { check_time_box(box); };
     }

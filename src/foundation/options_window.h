@@ -43,6 +43,10 @@ struct options_window : ui::window_model {
 
 extern options_window tvln_f4;
 
+// The largest time limit the hours and minutes boxes take.
+inline constexpr int time_limit_max_hours = 23;
+inline constexpr int time_limit_max_minutes = 59;
+
 // Rebuilds the handicap lists for the selected basis and country.
 void set_handicap_basis();
 
@@ -56,8 +60,8 @@ void select_handicap_entry(ui::list_box& list, double value);
 // Writes the eleven type-of-game captions with the hoop and peg words of the laws.
 void set_game_type_captions();
 
-// Checks the chosen combination of laws, rules, type and format of game with the user: 1 to
-// start the game, 0 to stay in the window.
+// Checks the chosen combination of laws, rules, type and format of game and the time limit with
+// the user: 1 to start the game, 0 to stay in the window.
 int validate_game_options();
 
 }  // namespace tavelin
