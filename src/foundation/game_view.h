@@ -45,8 +45,9 @@ class game_view {
     virtual ui::text_box& jump_angle_box() = 0;
     virtual ui::text_box& ratio_box() = 0;
     // A strength and a ratio worked out rather than typed: shown in their boxes' own format, the
-    // values themselves kept for the stroke.
+    // values themselves kept for the stroke.  The strength alone leaves the ratio as it is.
     virtual void show_stroke_values(double strength, double ratio) = 0;
+    virtual void show_strength(double strength) = 0;
     virtual ui::command_button& bisque_button() = 0;
     virtual ui::command_button& claim_button() = 0;
     virtual ui::command_button& removal_button() = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/game_state.h"
+#include "foundation/number_text.h"
 #include "foundation/settings_file.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
@@ -31,6 +32,14 @@ std::string text_kept(const ui::text_box& box) {
     return kept;
 }
 
+// The box's text with the typed character in place of its selection.
+std::string text_typed(const ui::text_box& box, int key) {
+    std::string typed = text_kept(box);
+    const auto at = std::clamp(box.sel_start, 0, static_cast<int>(typed.size()));
+    typed.insert(static_cast<std::size_t>(at), 1, static_cast<char>(key));
+    return typed;
+}
+
 bool box_is_full(const ui::text_box& box, int max_length) {
     return static_cast<int>(text_kept(box).size()) >= max_length;
 }
@@ -51,9 +60,12 @@ void show_information(const std::string& text) {
                                      platform::buttons::ok);
 }
 
-void filter_integer_key(int& key, const ui::text_box& box, int max_length) {
+void filter_integer_key(int& key, const ui::text_box& box, int max_length, int max_value) {
     if (key == key_backspace) return;
-    if (!is_digit_key(key) || box_is_full(box, max_length)) refuse(key);
+    if (!is_digit_key(key) || box_is_full(box, max_length) ||
+        numeric_value(text_typed(box, key)) > max_value) {
+        refuse(key);
+    }
 }
 
 void filter_decimal_key_limited(int& key, const ui::text_box& box, int max_length) {

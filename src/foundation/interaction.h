@@ -21,8 +21,9 @@ void show_information(const std::string& text);
 
 // Each filter lets the typed character (key code, set to 0 to swallow it) through or swallows it
 // with the refusal beep.  The character replaces the box's selection, so the length and the
-// decimal point that count are those of the text outside it.
-void filter_integer_key(int& key, const ui::text_box& box, int max_length);
+// decimal point that count are those of the text outside it.  A digit that would make the
+// integer box's number larger than max_value is refused as well.
+void filter_integer_key(int& key, const ui::text_box& box, int max_length, int max_value);
 void filter_decimal_key_limited(int& key, const ui::text_box& box, int max_length);
 void filter_decimal_key(int& key, const ui::text_box& box);
 

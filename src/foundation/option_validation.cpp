@@ -3,7 +3,9 @@
 #include <string>
 
 #include "foundation/game_state.h"
+#include "foundation/number_text.h"
 #include "foundation/options_window.h"
+#include "foundation/setting_ranges.h"
 #include "foundation/texts.h"
 #include "platform/platform.h"
 
@@ -51,6 +53,24 @@ std::string combination_warnings() {
     return warnings;
 }
 
+// The boxes refuse such values as they are typed, and pull the focus back when left holding one;
+// a press of Toss Coin that never left the box must not start the game with one either.
+bool time_limit_refused() {
+    auto& window = tvln_f4;
+    if (gs.game_options.time_limit_mode != time_limit) return false;
+    const double hours = numeric_value(window.Text2[0].text);
+    const double minutes = numeric_value(window.Text2[1].text);
+    if (hours <= highest_time_limit_hours && minutes <= highest_time_limit_minutes) return false;
+    platform::platform().message_box(
+        "The Time Limit can only be up to " + std::to_string(highest_time_limit_hours) +
+            " hours and " + std::to_string(highest_time_limit_minutes) +
+            " minutes and not the time that you have entered (i.e. " + plain_number_text(hours) +
+            " hours " + plain_number_text(minutes) + " minutes)",
+        program_title, platform::icon::information, platform::buttons::ok);
+    window.set_focus(hours > highest_time_limit_hours ? window.Text2[0] : window.Text2[1]);
+    return true;
+}
+
 }  // namespace
 
 int validate_game_options() {
@@ -64,6 +84,7 @@ int validate_game_options() {
             program_title, platform::icon::information, platform::buttons::ok);
         return 0;
     }
+    if (time_limit_refused()) return 0;
     const std::string warnings = combination_warnings();
     if (warnings.empty()) return 1;
     const auto answer =

@@ -255,7 +255,8 @@ options_window::options_window() {
     Combo3.on_click = [] { set_handicap_basis(); };
     for (int box = 0; box <= 1; ++box) {
         Text2[box].on_key_press = [box](int& key) {
-            filter_integer_key(key, tvln_f4.Text2[box], 2);
+            filter_integer_key(key, tvln_f4.Text2[box], 2,
+                               box == 0 ? highest_time_limit_hours : highest_time_limit_minutes);
         };
         Text2[box].on_lost_focus = [box] { check_time_box(box); };
     }

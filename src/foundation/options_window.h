@@ -56,8 +56,8 @@ void select_handicap_entry(ui::list_box& list, double value);
 // Writes the eleven type-of-game captions with the hoop and peg words of the laws.
 void set_game_type_captions();
 
-// Checks the chosen combination of laws, rules, type and format of game with the user: 1 to
-// start the game, 0 to stay in the window.
+// Checks the chosen combination of laws, rules, type and format of game and the time limit with
+// the user: 1 to start the game, 0 to stay in the window.
 int validate_game_options();
 
 }  // namespace tavelin

@@ -28,6 +28,7 @@ class trial_context::silent_view final : public game_view {
     ui::text_box& jump_angle_box() override { return jump_angle_; }
     ui::text_box& ratio_box() override { return ratio_; }
     void show_stroke_values(double, double) override {}
+    void show_strength(double) override {}
     ui::command_button& bisque_button() override { return bisque_; }
     ui::command_button& claim_button() override { return claim_; }
     ui::command_button& removal_button() override { return removal_; }

@@ -142,9 +142,6 @@ bool play_single_ball_stroke(double x, double y) {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
     auto& operation = gs.recorded_operation;
-    // The game clock runs from the last single-ball stroke of the first turn.
-    if (turn.number_of_turns == 1)
-        gs.run_control.game_start_ticks = static_cast<long>(platform::platform().ticks());
 
     double direction = operation.stroke_direction;
     double strength = operation.strength;
@@ -161,6 +158,11 @@ bool play_single_ball_stroke(double x, double y) {
     double speed = distance_to_speed(strength);
     turn.continuation_bisque = turn.continuation_bisque == 1 ? 2 : 0;
     record_position(0);
+    // The game clock runs from the last single-ball stroke of the first turn.  The position the
+    // stroke is played from keeps the time its clock showed, and a stroke played again from the
+    // record leaves the clock to the recorded positions.
+    if (turn.number_of_turns == 1 && !replaying())
+        gs.run_control.game_start_ticks = static_cast<long>(platform::platform().ticks());
     // The laws of the stroke clear it when the stroke earns another.
     turn.end_of_go = 1;
 

@@ -43,6 +43,7 @@ class main_window_game_view final : public game_view {
         write_exact_strength(strength);
         write_exact_ratio(ratio);
     }
+    void show_strength(double strength) override { write_exact_strength(strength); }
     ui::command_button& bisque_button() override { return tvln_f1.Command3D1; }
     ui::command_button& claim_button() override { return tvln_f1.Command3D2; }
     ui::command_button& removal_button() override { return tvln_f1.Command3D5; }

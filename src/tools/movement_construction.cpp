@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "foundation/game_state.h"
-#include "foundation/number_text.h"
 
 namespace tavelin {
 
@@ -163,7 +162,7 @@ void construct_movements() {
     const double deceleration = rolling_deceleration();
     const remaining_table table = remaining_distances(deceleration);
     const auto striker = static_cast<std::size_t>(gs.turn_state.striker);
-    view().strength_box().set_text(plain_number_text(table.remaining[striker][0]));
+    view().show_strength(table.remaining[striker][0]);
     for (int b = 1; b <= 4; ++b) time_the_legs(b, table, deceleration);
     synchronise_clocks();
 }

@@ -46,5 +46,24 @@ TEST_F(comment_editor_widget, shows_the_comment_and_types_no_further_than_its_li
     EXPECT_EQ(widget.findChildren<QCheckBox*>().size(), 3);
 }
 
+// Esc is the Cancel button, from the comment box or any other control: the editor closes and the
+// comment stays as it was.
+TEST_F(comment_editor_widget, esc_closes_the_editor_as_cancel_does) {
+    auto* box = widget.findChild<QPlainTextEdit*>();
+    auto* pause = widget.findChild<QCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(pause, nullptr);
+    for (QWidget* focus : {static_cast<QWidget*>(box), static_cast<QWidget*>(pause)}) {
+        SCOPED_TRACE(focus->metaObject()->className());
+        tvln_f14.visible = true;
+        box->setPlainText("A change not to be kept");
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(tvln_f14.visible);
+        EXPECT_EQ(gs.game_record.comment, "Line one\r\nline two");
+        EXPECT_TRUE(fake.messages.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tavelin

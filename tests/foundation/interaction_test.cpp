@@ -22,6 +22,7 @@ struct key_case {
     bool passes;
     int sel_start = 0;  // the selection the character replaces
     int sel_length = 0;
+    int max_value = 99;  // the integer box's largest number
 };
 
 int apply(const key_case& c) {
@@ -32,7 +33,7 @@ int apply(const key_case& c) {
     int key = static_cast<unsigned char>(c.key);
     switch (c.which) {
         case filter::integer:
-            filter_integer_key(key, box, c.max_length);
+            filter_integer_key(key, box, c.max_length, c.max_value);
             break;
         case filter::decimal_limited:
             filter_decimal_key_limited(key, box, c.max_length);
@@ -71,6 +72,14 @@ TEST_F(interaction, key_filters_pass_or_swallow_with_a_beep) {
         {filter::decimal, "1.25", 0, '.', true, 0, 3},
         {filter::decimal, "1.25", 0, '.', false, 3, 1},
         {filter::decimal, "15", 0, 'x', false, 0, 2},
+        // An integer box takes no digit that makes its number too large, wherever it goes.
+        {filter::integer, "2", 2, '4', false, 1, 0, 23},
+        {filter::integer, "2", 2, '3', true, 1, 0, 23},
+        {filter::integer, "5", 2, '2', false, 0, 0, 23},
+        {filter::integer, "3", 2, '2', true, 0, 0, 23},
+        {filter::integer, "25", 2, '3', true, 1, 1, 23},
+        {filter::integer, "25", 2, '\b', true, 2, 0, 23},
+        {filter::integer, "6", 2, '0', false, 1, 0, 59},
     };
     int expected_beeps = 0;
     for (const auto& c : cases) {

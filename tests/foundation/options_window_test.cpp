@@ -6,6 +6,7 @@
 #include "foundation/toss_window.h"
 #include "main_window/main_window.h"
 #include "main_window/startup.h"
+#include "platform/windows.h"
 #include "support/game_fixture.h"
 
 namespace tavelin {
@@ -242,6 +243,73 @@ TEST_F(options_window_test, time_boxes_take_two_digits_and_pull_the_focus_back) 
         hours.text = "0";
         minutes.text = "1";
         window.set_focus(window.Command3D1);
+    }
+}
+
+TEST_F(options_window_test, time_boxes_take_no_digit_past_23_hours_or_59_minutes) {
+    struct typing {
+        std::size_t box;
+        const char* text;
+        int cursor;
+        char key;
+        bool taken;
+    };
+    const typing cases[] = {
+        {0, "2", 1, '5', false},
+        {0, "2", 1, '3', true},
+        {1, "6", 1, '0', false},
+        {1, "5", 1, '9', true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + c.key);
+        auto& box = tvln_f4.Text2[c.box];
+        box.text = c.text;
+        box.sel_start = c.cursor;
+        box.sel_length = 0;
+        int key = c.key;
+        box.on_key_press(key);
+        EXPECT_EQ(key, c.taken ? c.key : 0);
+    }
+}
+
+// A press of Toss Coin that does not take the focus from a box (Alt+T) finds what it holds.
+TEST_F(options_window_test, toss_coin_refuses_a_time_limit_past_23_hours_59_minutes) {
+    auto& window = tvln_f4;
+    struct limit {
+        const char* hours;
+        const char* minutes;
+        const ui::control* focus_after;  // none: the game starts
+    };
+    const limit cases[] = {
+        {"25", "0", &window.Text2[0]},
+        {"24", "60", &window.Text2[0]},
+        {"1", "60", &window.Text2[1]},
+        {"23", "59", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + ":" + c.minutes);
+        fake.messages.clear();
+        ui::show_form(window);
+        ui::select_option(window.Option3D1, 2);
+        window.Text2[0].text = c.hours;
+        window.Text2[1].text = c.minutes;
+        window.set_focus(window.Text2[0]);
+        window.Command3D1.click();
+        if (c.focus_after == nullptr) {
+            EXPECT_TRUE(fake.messages.empty());
+            EXPECT_EQ(gs.game_options.time_limit_seconds, 23 * 3600 + 59 * 60);
+            EXPECT_TRUE(tvln_f5.visible);
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text,
+                  "The Time Limit can only be up to 23 hours and 59 minutes and not the time "
+                  "that you have entered (i.e. " +
+                      std::string(c.hours) + " hours " + c.minutes + " minutes)");
+        EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::information);
+        EXPECT_EQ(window.focus, c.focus_after);
+        EXPECT_TRUE(window.visible);
+        EXPECT_FALSE(tvln_f5.visible);
     }
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "foundation/game_clock.h"
 #include "foundation/toss_window.h"
 #include "laws/position_reload.h"
 #include "main_window/comment_editor.h"
+#include "main_window/game_timer.h"
 #include "main_window/mouse_play.h"
+#include "main_window/recording_canvas.h"
 #include "main_window/report_editor.h"
 #include "main_window/startup.h"
 
@@ -176,6 +180,58 @@ TEST_F(record_stepping, strokes_play_back_onto_the_next_recorded_position) {
     EXPECT_EQ(buttons(), "11100000");
     EXPECT_EQ(gs.game_record.last_position, last);
     EXPECT_TRUE(fake.messages.empty());
+}
+
+// Keeps the clock texts each position shows, in order: while it is shown, and in the frames of
+// its stroke played again.
+class clock_watching_canvas : public testing::recording_canvas {
+  public:
+    std::map<int, std::string> shown_at;
+
+    void note() {
+        std::string& seen = shown_at[gs.game_record.position_number];
+        const std::string& clock = tvln_f1.Label2.caption;
+        if (seen.find(clock) == std::string::npos) seen += clock + " ";
+    }
+
+  protected:
+    void draw_circle(ui::pixel_point centre, long radius, const pen& outline, long fill) override {
+        note();
+        recording_canvas::draw_circle(centre, radius, outline, fill);
+    }
+};
+
+// The first turn's continuation, played 20 s after Blue ran hoop 1, restarts the game's clock.
+// Played back, the position it was played from shows the time its clock showed then, not the
+// restart's 00:00:00, and so do the frames of the stroke played again from it.
+TEST_F(record_stepping, play_all_shows_the_time_each_position_was_left_at) {
+    new_game(association_laws, four_point);
+    choose(1);
+    place_at(7, 1);
+    hit(7, 20, 8);
+    ASSERT_EQ(gs.turn_state.number_of_turns, 1);
+    ASSERT_EQ(gs.turn_state.end_of_go, 0);
+    const int continuation_from = shown();
+    fake.clock_ms += 20'000;
+    show_game_clock();
+    const std::string left_at = tvln_f1.Label2.caption;
+    ASSERT_GE(left_at, "00:00:20");
+    hit(0, 0.5, 13);
+
+    clock_watching_canvas canvas;
+    tvln_f1.attach_canvas(&canvas);
+    fake.on_pump = [&canvas] {
+        Timer1_Timer();
+        canvas.note();
+    };
+    gs.display_settings.speedup_factor = 1;
+    Command3D3_Click(step_first);
+    Command3D3_Click(step_play_all);
+    tvln_f1.attach_canvas(nullptr);
+    EXPECT_EQ(canvas.shown_at[1], "00:00:00 ");
+    const std::string& continuation = canvas.shown_at[continuation_from];
+    EXPECT_EQ(continuation.substr(0, left_at.size()), left_at) << continuation;
+    EXPECT_EQ(continuation.find("00:00:00"), std::string::npos) << continuation;
 }
 
 // A stroke played again draws no shooting errors, its recorded direction and strength holding

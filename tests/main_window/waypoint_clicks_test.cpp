@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/number_text.h"
 #include "main_window/mouse_play_fixture.h"
+#include "main_window/stroke_controls.h"
 #include "main_window/views.h"
 
 namespace tavelin {
@@ -77,7 +77,8 @@ TEST_F(waypoint_clicks, add_puts_a_new_last_waypoint_at_the_click_up_to_ten) {
     EXPECT_EQ(gs.motion_record_store.last_motion_record[1], 1);
     EXPECT_EQ(editor.waypoint_row, 2);
     // The movement was built from the waypoints and the grid shows them, the new one selected.
-    EXPECT_EQ(w.Text1[0].text, plain_number_text(std::hypot(10.123 - 5, 12.346 - 3)));
+    EXPECT_EQ(w.Text1[0].text, "10.7");
+    EXPECT_DOUBLE_EQ(strength_in_box(), std::hypot(10.123 - 5, 12.346 - 3));
     EXPECT_EQ(w.Grid1.rows, 3);
     EXPECT_EQ(w.Grid1.cells[2][1], "10.12");
     EXPECT_EQ(w.Grid1.row_sel, 2);

@@ -9,6 +9,7 @@
 
 #include "foundation/number_text.h"
 #include "main_window/main_window_fixture.h"
+#include "main_window/stroke_controls.h"
 #include "support/stroke_setup.h"
 
 namespace tavelin {
@@ -124,7 +125,8 @@ TEST_F(movement_construction, a_ball_going_off_keeps_its_speed_and_the_distance_
     store.motion_records[1][1].speed = 2;
     construct_movements();
     const double beyond = 4 / (2 * D());
-    EXPECT_EQ(tvln_f1.Text1[0].text, plain_number_text(4.9 + beyond));
+    EXPECT_EQ(tvln_f1.Text1[0].text, stroke_box_text(4.9 + beyond));
+    EXPECT_DOUBLE_EQ(strength_in_box(), 4.9 + beyond);
     EXPECT_EQ(at(1, 1).speed, 2);
     EXPECT_EQ(at(1, 1).vy, 0);
     // It reaches the line at its speed there, not as if it stopped on it.
@@ -132,6 +134,22 @@ TEST_F(movement_construction, a_ball_going_off_keeps_its_speed_and_the_distance_
     const motion_record& start = at(1, 0);
     const double t = at(1, 1).time;
     EXPECT_NEAR(start.vy + start.ay * t, 2, 1e-12);
+}
+
+// The striker's distance is worked out, not typed: its box shows it in the four characters a
+// person may type there, and keeps the exact distance for the stroke.
+TEST_F(movement_construction, the_strength_box_shows_the_distance_rounded_and_keeps_it_exact) {
+    struct leg {
+        double dx, dy;
+        const char* shown;
+    };
+    for (const leg c : {leg{0.5, 0.7, "0.86"}, leg{5, 7, "8.6"}, leg{15, 24.5, "28.7"}}) {
+        waypoints(1, {{3, 3}, {3 + c.dx, 3 + c.dy}});
+        construct_movements();
+        const double distance = std::hypot(c.dx, c.dy);
+        EXPECT_EQ(tvln_f1.Text1[0].text, c.shown) << distance;
+        EXPECT_DOUBLE_EQ(strength_in_box(), distance);
+    }
 }
 
 TEST_F(movement_construction, waypoints_put_twice_on_one_point_give_no_nan) {

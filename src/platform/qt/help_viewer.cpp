@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,6 +37,7 @@ help_viewer::help_viewer() : browser(new QTextBrowser) {
     connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
     connect(contents, &QPushButton::clicked, browser, &QTextBrowser::home);
+    connect(browser, &QTextBrowser::sourceChanged, this, &help_viewer::drop_link_frame);
     connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     back->setEnabled(false);
@@ -60,6 +63,21 @@ void help_viewer::show_help_on_help() {
     browser->clearHistory();
     browser->setHtml(QString::fromUtf8(help_on_help));
     bring_forward();
+}
+
+// A link followed keeps the keyboard's frame round it, on the page it leads to as well (the
+// pages are parts of one file).  The history records the frame with each page, and Forward, which
+// puts it back after scrolling to the page, would bring the link into view again in place of the
+// page.  Each page shown starts without one, and stays where it was scrolled to.
+void help_viewer::drop_link_frame() {
+    QTextCursor cursor = browser->textCursor();
+    if (!cursor.hasSelection()) return;
+    const int x = browser->horizontalScrollBar()->value();
+    const int y = browser->verticalScrollBar()->value();
+    cursor.clearSelection();
+    browser->setTextCursor(cursor);
+    browser->horizontalScrollBar()->setValue(x);
+    browser->verticalScrollBar()->setValue(y);
 }
 
 void help_viewer::bring_forward() {

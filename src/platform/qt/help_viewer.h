@@ -16,6 +16,7 @@ class help_viewer : public QWidget {
     void show_help_on_help();
 
   private:
+    void drop_link_frame();
     void bring_forward();
 
     QTextBrowser* browser;

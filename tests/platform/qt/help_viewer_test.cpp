@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <filesystem>
@@ -81,6 +85,36 @@ TEST(help_files, every_link_and_picture_of_the_installed_help_resolves) {
             EXPECT_LE(picture.width(), browser->viewport()->width());
         }
     }
+}
+
+// A link followed from the contents, Alt+B goes back to the contents and Alt+F forward again,
+// each to the page and the place where it was shown, not to the link that led there.
+TEST(help_viewer, alt_b_and_alt_f_go_back_and_forward_to_each_page_where_it_was) {
+    const std::filesystem::path folder = TAVELIN_PROGRAM_DIR;
+    qt::help_viewer viewer;
+    viewer.show_file(QString::fromStdString((folder / "tavelin.hlp").string()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const auto shown = [browser] {
+        return browser->source().toString().toStdString() + " scrolled to " +
+               std::to_string(browser->verticalScrollBar()->value());
+    };
+    const auto comes_to = [&shown](const std::string& expected) {
+        return QTest::qWaitFor([&] { return shown() == expected; }, 1000);
+    };
+    const std::string contents = shown();
+    QTextCursor link = browser->document()->find("Keys and the mouse");
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 1);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->source().fragment() == "keys"; }, 1000));
+    const std::string keys = shown();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(comes_to(contents)) << shown();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(comes_to(keys)) << shown() << " in place of " << keys;
 }
 
 }  // namespace
