@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -44,6 +45,14 @@ TEST_F(comment_editor_widget, shows_the_comment_and_types_no_further_than_its_li
     box->setPlainText("two\nlines");
     EXPECT_EQ(tvln_f14.Text1.text, "two\r\nlines");
     EXPECT_EQ(widget.findChildren<QCheckBox*>().size(), 3);
+}
+
+// The editor opens with the keyboard in the comment, so that what is typed goes there and a blank
+// ticks no box.
+TEST_F(comment_editor_widget, opens_with_the_keyboard_in_the_comment) {
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    EXPECT_EQ(QApplication::focusWidget(), widget.findChild<QPlainTextEdit*>());
 }
 
 // Esc is the Cancel button, from the comment box or any other control: the editor closes and the

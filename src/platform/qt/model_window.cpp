@@ -119,7 +119,9 @@ void model_window::sync_from_model() {
         setCursor(cursor_of(window.mouse_pointer));
     for (const auto& sync : syncers) sync();
     for (const auto& [control, widget] : focusable) {
-        if (window.focus == control && !widget->hasFocus() && isVisible()) widget->setFocus();
+        // A window not yet shown keeps the focus for its first showing, which would otherwise
+        // go to its first control.
+        if (window.focus == control && !widget->hasFocus()) widget->setFocus();
     }
 }
 
