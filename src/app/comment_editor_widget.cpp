@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "main_window/comment_editor.h"
 
@@ -50,10 +49,7 @@ comment_editor_widget::comment_editor_widget(QWidget* parent) : model_window(tvl
     inside->addWidget(remove, 5, 0);
     inside->addWidget(cancel, 5, 1);
     inside->addWidget(ok, 5, 2);
-    // Esc is the Cancel button's key, whichever control has the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this,
-            [] { run_handler([] { tvln_f14.SSCommand2.click(); }); });
+    press_on_escape(w.SSCommand2);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0);

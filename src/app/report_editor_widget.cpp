@@ -59,6 +59,7 @@ report_editor_widget::report_editor_widget(QWidget* parent)
     bind(w.SSCommand2, cancel);
     bind(w.SSCommand3, copy);
     bind(w.SSCommand1, ok);
+    press_on_escape(w.SSCommand2);
 
     auto* inside = new QGridLayout(frame);
     inside->addWidget(date_label, 0, 0);

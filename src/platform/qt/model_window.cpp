@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -332,6 +333,12 @@ QWidget* model_window::widget_for(const ui::control* control) const {
         }
     }
     return nullptr;
+}
+
+void model_window::press_on_escape(ui::command_button& control) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [&control] { run_handler([&control] { control.click(); }); });
 }
 
 void model_window::track_focus(ui::control& control, QWidget* widget) {

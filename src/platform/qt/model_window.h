@@ -75,6 +75,9 @@ class model_window : public QWidget {
     void bind(ui::picture_box& control, QWidget* widget);
     void bind(ui::timer& control, QTimer* timer);
 
+    // Esc presses the button, whichever control has the focus: a dialog's Cancel.
+    void press_on_escape(ui::command_button& control);
+
     // Keeps a widget at its control's place (twips, in its container) and in its font.
     void place(const ui::control& control, QWidget* widget);
     // Fills the menu bar with the model's menus in order: their items, separators (captioned
