@@ -191,7 +191,8 @@ void apply_file_header(file_header_values values) {
 namespace {
 
 // Reads every block into state, which holds a copy of the live state; the last one read is left
-// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.
+// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.  Each
+// must have the room to be recorded again, as playing on from it does.
 std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                           saved_file_kind kind, shared_state& state,
                                           position_controls& controls) {
@@ -202,6 +203,8 @@ std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                 ? std::optional<int>(static_cast<int>(n + 1))
                                 : std::nullopt;
         if (auto fault = read_position_block(lines, state, controls, number)) return fault;
+        if (auto fault = check_position_room(state, controls, n + 1, blocks[n].lines_before + 1))
+            return fault;
     }
     return std::nullopt;
 }
