@@ -89,11 +89,14 @@ shared_state& scratch_state() {
     return *state;
 }
 
+// The file is named as the opening took it, in the record's name for the file.
 void refuse(const position_fault& fault) {
-    gs.game_record.file_loaded = 0;
+    auto& record = gs.game_record;
+    record.file_loaded = 0;
     const std::string line = fault.line > 0 ? " (line " + std::to_string(fault.line) + ")" : "";
     show_warning("Unexpected error #" + number_text(fault.error_number) +
-                 " occurred whilst opening file: " + crlf2 + fault.description + line);
+                 " occurred whilst opening file: " + record.file_name + crlf2 + fault.description +
+                 line);
 }
 
 template <std::size_t N>
@@ -383,7 +386,8 @@ bool open_named_file(const std::string& path) {
     }
     const auto kind = saved_file_kind_of(path);
     if (!kind) {
-        show_warning("The filename specified did not have a .POS or .GAM extension." + crlf2 +
+        show_warning("File: " + path + crlf +
+                     "The filename specified did not have a .POS or .GAM extension." + crlf2 +
                      "The file has not been opened.");
         record.file_loaded = 0;
         return false;

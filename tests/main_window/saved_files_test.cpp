@@ -285,6 +285,43 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
         << fake.messages[0].text;
 }
 
+// Every refusal of a file at opening names the file as it was chosen, from the File menu or the
+// command line: a fault of its version line, its extension, its header or one of its positions.
+TEST_F(saved_files, a_refused_file_is_named_in_its_message) {
+    play_a_few_positions();
+    gs.game_record.file_name = path_of("good.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string good = read_bytes(path_of("good.gam"));
+    std::string bad_version = good;
+    bad_version.replace(good.find("2.1.7"), 5, "2.1.x");
+    struct {
+        const char* name;
+        std::string file;
+        std::string text;
+    } const cases[] = {
+        {"a position cut short", "Cut Short.GAM", good.substr(0, good.rfind("Next go:"))},
+        {"a header cut short", "Cut Header.pos", good.substr(0, good.find("=========="))},
+        {"a malformed version", "Bad Version.gam", bad_version},
+        {"another extension", "Notes.txt", good},
+    };
+    gs.game_record.unsaved_changes = 0;
+    for (const bool command_line : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (command_line ? " on the command line" : ""));
+            const std::string path = write_file(c.file, c.text);
+            fake.messages.clear();
+            if (command_line) {
+                reset_program_state();
+                start_program({path});
+            } else {
+                open_game(path);
+            }
+            ASSERT_EQ(fake.messages.size(), 1u);
+            EXPECT_NE(fake.messages[0].text.find(path), std::string::npos) << fake.messages[0].text;
+        }
+    }
+}
+
 // A file refused after a game was opened leaves nothing of itself: the record, the name that
 // Save writes to and the caption are those of the game, whether the file came through the File
 // menu or the command line.
