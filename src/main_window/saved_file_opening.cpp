@@ -194,11 +194,11 @@ void apply_file_header(file_header_values values) {
 namespace {
 
 // Reads every block into state, which holds a copy of the live state; the last one read is left
-// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.  Each
-// must have the room to be recorded again, as playing on from it does.
+// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.  With
+// `judge_room`, each must also have the room to be recorded again, as playing on from it does.
 std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                           saved_file_kind kind, shared_state& state,
-                                          position_controls& controls) {
+                                          position_controls& controls, bool judge_room) {
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         line_reader lines(blocks[n].text, blocks[n].lines_before);
         controls = position_controls{};
@@ -206,6 +206,7 @@ std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                 ? std::optional<int>(static_cast<int>(n + 1))
                                 : std::nullopt;
         if (auto fault = read_position_block(lines, state, controls, number)) return fault;
+        if (!judge_room) continue;
         if (auto fault = check_position_room(state, controls, n + 1, blocks[n].lines_before + 1))
             return fault;
     }
@@ -242,7 +243,7 @@ std::optional<position_fault> check_blocks(const std::vector<block_span>& blocks
     set_ball_names_and_colours(header.ball_colour_set);
     swap_reading_context(scratch);
     position_controls controls;
-    return read_blocks(blocks, kind, scratch, controls);
+    return read_blocks(blocks, kind, scratch, controls, true);
 }
 
 // The record slots of the blocks, as the record keeps them.
@@ -317,7 +318,8 @@ bool open_saved_text(std::string text, saved_file_kind kind) {
     game_report report = std::exchange(gs.game_report, {});
     scratch_state() = gs;
     position_controls controls;
-    if (const auto fault = read_blocks(blocks, kind, scratch_state(), controls)) {
+    // The blocks have the room they were judged to have by the same lawn and names.
+    if (const auto fault = read_blocks(blocks, kind, scratch_state(), controls, false)) {
         kept().put_back();
         refuse(*fault);
         return false;
