@@ -10,8 +10,7 @@
 #include "record/position_room.h"
 #include "record/position_text.h"
 #include "record/record_slots.h"
-#include "tools/movement_actions.h"
-#include "tools/movement_grids.h"
+#include "tools/movement_editor_frame.h"
 
 namespace tavelin {
 
@@ -30,6 +29,7 @@ void edit_movements(const std::function<void()>& edit) {
     // On the heap: every ball's hundred records.
     const auto store = std::make_unique<motion_record_store>(gs.motion_record_store);
     const movement_editor editor = gs.movement_editor;
+    const auto frame = std::make_unique<movement_editor_frame>(movement_editor_window());
     const std::string strength = view().strength_box().text;
     edit();
     const std::size_t room = position_room();
@@ -37,10 +37,8 @@ void edit_movements(const std::function<void()>& edit) {
     gs.user_movements = movements;
     gs.motion_record_store = *store;
     gs.movement_editor = editor;
+    movement_editor_window() = *frame;
     view().strength_box().set_text(strength);
-    set_combo5();
-    update_grid1();
-    update_grid2();
     view().redraw_lawn();
     tell_no_room(room, "The change has not been made.");
 }

@@ -366,8 +366,12 @@ TEST_F(movement_play, the_editor_refuses_what_the_record_has_no_room_for) {
     EXPECT_EQ(position_room(), max_char);
     const std::string strength = tvln_f1.Text1[0].text;
     const auto grid = tvln_f1.Grid1.cells;
+    const auto objects = tvln_f1.Combo6.items;
+    const int object = tvln_f1.Combo6.list_index;
     // Neither another waypoint nor an event's text fits.
     click_waypoints(1, {{10, 20}});
+    EXPECT_EQ(tvln_f1.Combo6.items, objects);
+    EXPECT_EQ(tvln_f1.Combo6.list_index, object);
     apply(1, 1, "Goes off lawn", 1);
     ASSERT_EQ(fake.messages.size(), 2u);
     for (const auto& message : fake.message_texts()) {
