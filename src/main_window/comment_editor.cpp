@@ -1,7 +1,10 @@
 #include "main_window/comment_editor.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
@@ -12,6 +15,8 @@
 #include "platform/windows.h"
 #include "record/comment_section.h"
 #include "record/position_labels.h"
+#include "record/position_room.h"
+#include "record/position_text.h"
 #include "record/record_position.h"
 #include "record/record_slots.h"
 #include "record/text_layouts.h"
@@ -35,13 +40,36 @@ void comment_Form_Activate() {
     window.set_focus(window.Text1);
 }
 
+// The room the shown position takes with the comment: live, as playing on records it, and in its
+// record slot, which takes the comment at once.
+std::size_t room_with_comment(const std::string& comment) {
+    auto& record = gs.game_record;
+    const std::string before = std::exchange(record.comment, comment);
+    std::size_t room = position_room();
+    record.comment = before;
+    const int n = record.position_number;
+    if (n >= 1 && n < record_slot_count) {
+        // On the heap: the state is large.
+        const auto state = std::make_unique<shared_state>(gs);
+        const std::string& slot = record_slots()[static_cast<std::size_t>(n)];
+        room = std::max(room, recorded_room(block_with_comment(slot, comment), *state));
+    }
+    return room;
+}
+
 void comment_OK_Click() {
     auto& window = tvln_f14;
     if (window.Text1.text.find(position_labels::end_marker) != std::string::npos) {
         show_warning("Please avoid the use of '====================' in your comment.");
         return;
     }
-    gs.game_record.comment = std::string(trimmed_blanks(window.Text1.text));
+    std::string comment(trimmed_blanks(window.Text1.text));
+    if (const std::size_t room = room_with_comment(comment); room > max_char) {
+        show_warning("With this comment the position " + too_long_to_record(room) + "." + crlf2 +
+                     "Please shorten the comment.");
+        return;
+    }
+    gs.game_record.comment = std::move(comment);
     auto& display = gs.display_settings;
     auto& w = tvln_f1;
     const std::pair<int*, ui::menu_item*> pauses[] = {

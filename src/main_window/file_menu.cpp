@@ -13,8 +13,8 @@
 #include "platform/platform.h"
 #include "platform/windows.h"
 #include "record/file_header.h"
+#include "record/position_room.h"
 #include "record/position_text.h"
-#include "record/record_slots.h"
 #include "record/saved_file_layout.h"
 
 namespace tavelin {
@@ -53,19 +53,17 @@ bool write_saved_file(const std::string& text) {
     }
 }
 
-// A position longer than a record slot would make a file that no opening takes back: such a file
-// is not written, and one saved before stays as it was.
+// A position without the room to be recorded again would make a file that no opening takes back:
+// such a file is not written, and one saved before stays as it was.
 bool refuse_over_long_position(saved_file_kind kind) {
     const auto over_long = first_over_long_position(kind);
     if (!over_long) return false;
     const std::string position = over_long->number == 0
                                      ? std::string("The position")
                                      : "Position " + std::to_string(over_long->number);
-    show_warning(position + " is " + std::to_string(over_long->characters) +
-                 " characters long, more than the " + std::to_string(max_char) +
-                 " that a saved file holds for a position; a shorter comment would let it be "
-                 "saved." +
-                 crlf2 + "The file has not been saved.");
+    show_warning(position + " " + too_long_to_record(over_long->room) +
+                 "; a shorter comment would let it be saved." + crlf2 +
+                 "The file has not been saved.");
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "tools/movement_construction.h"
 #include "tools/movement_grids.h"
+#include "tools/movement_room.h"
 #include "tools/movement_waypoint_grid.h"
 #include "tools/movement_waypoints.h"
 
@@ -95,16 +96,18 @@ void edit_waypoint_at(int button, double x, double y) {
     if (button == ui::right_button) return;
     const int b = gs.movement_editor.edit_ball;
     if (gs.ball_state.ball_status[b] != in_play) return;
-    const int k = waypoint_to_write(b);
-    if (k < 0) return;
-    motion_record& point = waypoint(b, k);
-    point.x = to_three_decimals(x);
-    point.y = to_three_decimals(y);
-    point.z = 0;
-    construct_movements();
-    update_grid1();
-    redraw_lawn();
-    tvln_f1.Grid1.select_row(gs.movement_editor.waypoint_row);
+    edit_movements([b, x, y] {
+        const int k = waypoint_to_write(b);
+        if (k < 0) return;
+        motion_record& point = waypoint(b, k);
+        point.x = to_three_decimals(x);
+        point.y = to_three_decimals(y);
+        point.z = 0;
+        construct_movements();
+        update_grid1();
+        redraw_lawn();
+        tvln_f1.Grid1.select_row(gs.movement_editor.waypoint_row);
+    });
 }
 
 }  // namespace tavelin

@@ -15,6 +15,7 @@
 #include "tools/movement_construction.h"
 #include "tools/movement_editor.h"
 #include "tools/movement_laws.h"
+#include "tools/movement_room.h"
 #include "tools/movement_tidy.h"
 #include "tools/movement_waypoints.h"
 
@@ -53,7 +54,7 @@ void swing_mallet() {
 }
 
 void SSCommand2_Click() {
-    tidy_positions();
+    edit_movements(tidy_positions);
     const int striker = gs.turn_state.striker;
     if (last_waypoint(striker) >= 1)
         Form_MouseMove(0, 0, waypoint(striker, 1).x, waypoint(striker, 1).y);

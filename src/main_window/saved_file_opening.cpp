@@ -89,11 +89,14 @@ shared_state& scratch_state() {
     return *state;
 }
 
+// The file is named as the opening took it, in the record's name for the file.
 void refuse(const position_fault& fault) {
-    gs.game_record.file_loaded = 0;
+    auto& record = gs.game_record;
+    record.file_loaded = 0;
     const std::string line = fault.line > 0 ? " (line " + std::to_string(fault.line) + ")" : "";
     show_warning("Unexpected error #" + number_text(fault.error_number) +
-                 " occurred whilst opening file: " + crlf2 + fault.description + line);
+                 " occurred whilst opening file: " + record.file_name + crlf2 + fault.description +
+                 line);
 }
 
 template <std::size_t N>
@@ -191,10 +194,11 @@ void apply_file_header(file_header_values values) {
 namespace {
 
 // Reads every block into state, which holds a copy of the live state; the last one read is left
-// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.
+// there with its controls.  The blocks of a game file are its positions 1, 2, ... in order.  With
+// `judge_room`, each must also have the room to be recorded again, as playing on from it does.
 std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                           saved_file_kind kind, shared_state& state,
-                                          position_controls& controls) {
+                                          position_controls& controls, bool judge_room) {
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         line_reader lines(blocks[n].text, blocks[n].lines_before);
         controls = position_controls{};
@@ -202,6 +206,9 @@ std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
                                 ? std::optional<int>(static_cast<int>(n + 1))
                                 : std::nullopt;
         if (auto fault = read_position_block(lines, state, controls, number)) return fault;
+        if (!judge_room) continue;
+        if (auto fault = check_position_room(state, controls, n + 1, blocks[n].lines_before + 1))
+            return fault;
     }
     return std::nullopt;
 }
@@ -236,7 +243,7 @@ std::optional<position_fault> check_blocks(const std::vector<block_span>& blocks
     set_ball_names_and_colours(header.ball_colour_set);
     swap_reading_context(scratch);
     position_controls controls;
-    return read_blocks(blocks, kind, scratch, controls);
+    return read_blocks(blocks, kind, scratch, controls, true);
 }
 
 // The record slots of the blocks, as the record keeps them.
@@ -311,7 +318,8 @@ bool open_saved_text(std::string text, saved_file_kind kind) {
     game_report report = std::exchange(gs.game_report, {});
     scratch_state() = gs;
     position_controls controls;
-    if (const auto fault = read_blocks(blocks, kind, scratch_state(), controls)) {
+    // The blocks have the room they were judged to have by the same lawn and names.
+    if (const auto fault = read_blocks(blocks, kind, scratch_state(), controls, false)) {
         kept().put_back();
         refuse(*fault);
         return false;
@@ -380,7 +388,8 @@ bool open_named_file(const std::string& path) {
     }
     const auto kind = saved_file_kind_of(path);
     if (!kind) {
-        show_warning("The filename specified did not have a .POS or .GAM extension." + crlf2 +
+        show_warning("File: " + path + crlf +
+                     "The filename specified did not have a .POS or .GAM extension." + crlf2 +
                      "The file has not been opened.");
         record.file_loaded = 0;
         return false;

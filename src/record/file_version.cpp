@@ -86,8 +86,8 @@ std::string refusal_text(const refusal& why, const std::string& path) {
             return "File: " + path + crlf + "not recognised as a TAVELIN file." + crlf2 +
                    "File not opened.";
         case 'B':
-            return "The version number '" + why.version + "' is not valid." + crlf2 +
-                   "File not opened.";
+            return "File: " + path + crlf + "The version number '" + why.version +
+                   "' is not valid." + crlf2 + "File not opened.";
         case 'C':
             return "File: " + path + crlf + "is from Version " + why.version +
                    " of TAVELIN which is not compatible with the current Version " +

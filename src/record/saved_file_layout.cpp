@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "foundation/game_state.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
 #include "record/position_labels.h"
+#include "record/position_room.h"
+#include "record/position_text.h"
 #include "record/record_slots.h"
 #include "record/text_layouts.h"
 
@@ -126,6 +129,15 @@ std::optional<position_fault> find_blocks(line_reader& lines, saved_file_kind ki
     return std::nullopt;
 }
 
+std::optional<position_fault> check_position_room(const shared_state& state,
+                                                  const position_controls& controls,
+                                                  std::size_t number, std::size_t line) {
+    const std::size_t room = position_room(state, controls);
+    if (room <= max_char) return std::nullopt;
+    return fault(error_invalid_file_format,
+                 "Position " + std::to_string(number) + " " + too_long_to_record(room) + ".", line);
+}
+
 namespace {
 
 // A full record is not saved whole; its menu items are disabled.
@@ -141,13 +153,15 @@ std::string_view saved_block(int n) {
 
 std::optional<over_long_position> first_over_long_position(saved_file_kind kind) {
     if (kind == saved_file_kind::position) {
-        const std::size_t characters = character_count(gs.game_record.position_text);
-        if (characters > max_char) return over_long_position{0, characters};
+        const std::size_t room = position_room();
+        if (room > max_char) return over_long_position{0, room};
         return std::nullopt;
     }
+    // On the heap: the state is large.  Each block read overwrites what the one before set.
+    const auto state = std::make_unique<shared_state>(gs);
     for (int n = 1; n <= last_saved_position(); ++n) {
-        const std::size_t characters = character_count(saved_block(n));
-        if (characters > max_char) return over_long_position{n, characters};
+        const std::size_t room = recorded_room(saved_block(n), *state);
+        if (room > max_char) return over_long_position{n, room};
     }
     return std::nullopt;
 }

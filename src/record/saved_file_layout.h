@@ -39,14 +39,20 @@ std::optional<position_fault> check_line_lengths(std::string_view text);
 std::optional<position_fault> find_blocks(line_reader& lines, saved_file_kind kind,
                                           std::vector<block_span>& blocks);
 
-// A position too long for a record slot, which no opening of a file takes back.
+// Refuses the block numbered `number` of its file, read into state and controls, when it has not
+// the room to be recorded again; `line` is the file's line where it starts.
+std::optional<position_fault> check_position_room(const shared_state& state,
+                                                  const position_controls& controls,
+                                                  std::size_t number, std::size_t line);
+
+// A position without the room to be recorded again, which no opening of a file takes back.
 struct over_long_position {
-    int number = 0;  // its place in the record; 0 for the position of a position file
-    std::size_t characters = 0;
+    int number = 0;  // its place in the record; 0 for the position shown, of a position file
+    std::size_t room = 0;
 };
 
-// The first position of the file of that kind that is too long to be saved: of the game file,
-// the record's positions; of a position file, the position block built last.
+// The first position of the file of that kind that has not the room to be saved: of the game
+// file, the record's positions; of a position file, the position shown.
 std::optional<over_long_position> first_over_long_position(saved_file_kind kind);
 
 // The game file of the record: the header built last, then every recorded position without the

@@ -6,6 +6,7 @@
 #include "tools/movement_editor_frame.h"
 #include "tools/movement_event_list.h"
 #include "tools/movement_grids.h"
+#include "tools/movement_room.h"
 #include "tools/movement_waypoint_grid.h"
 #include "tools/movement_waypoints.h"
 
@@ -38,8 +39,14 @@ void start_new_movements() {
 
 void open_movement_editor() {
     auto& f = movement_editor_window();
+    if (gs.user_movements.user_movements_exist == 0) {
+        start_new_movements();
+        if (!movements_have_room("A shorter comment would leave room for them.")) {
+            discard_movements();
+            return;
+        }
+    }
     f.Frame7.visible = true;
-    if (gs.user_movements.user_movements_exist == 0) start_new_movements();
     const int striker = gs.turn_state.striker;
     gs.movement_editor.edit_ball = striker;
     set_combo5();
@@ -59,12 +66,12 @@ void discard_movements() {
 void connect_movement_editor(movement_editor_frame& frame) {
     frame.Combo4.on_click = Combo4_Click;
     frame.Combo5.on_click = Combo5_Click;
-    frame.SSCommand3.on_click = SSCommand3_Click;
-    frame.SpinButton1.on_spin_down = SpinButton1_SpinDown;
-    frame.SpinButton1.on_spin_up = SpinButton1_SpinUp;
-    frame.SpinButton2.on_spin_down = SpinButton2_SpinDown;
-    frame.SpinButton2.on_spin_up = SpinButton2_SpinUp;
-    frame.Grid1.on_click = Grid1_Click;
+    frame.SSCommand3.on_click = [] { edit_movements(SSCommand3_Click); };
+    frame.SpinButton1.on_spin_down = [] { edit_movements(SpinButton1_SpinDown); };
+    frame.SpinButton1.on_spin_up = [] { edit_movements(SpinButton1_SpinUp); };
+    frame.SpinButton2.on_spin_down = [] { edit_movements(SpinButton2_SpinDown); };
+    frame.SpinButton2.on_spin_up = [] { edit_movements(SpinButton2_SpinUp); };
+    frame.Grid1.on_click = [] { edit_movements(Grid1_Click); };
     frame.Grid2.on_click = Grid2_Click;
 }
 

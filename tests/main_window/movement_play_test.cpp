@@ -10,6 +10,8 @@
 #include "foundation/course_table.h"
 #include "main_window/views.h"
 #include "main_window/whole_game_fixture.h"
+#include "record/position_text.h"
+#include "record/record_slots.h"
 #include "support/offside_script.h"
 #include "tools/movement_editor_fixture.h"
 #include "tools/movement_waypoint_grid.h"
@@ -332,6 +334,59 @@ TEST_F(movement_play, the_editor_opens_only_for_a_stroke_a_person_plays) {
     open_editor();
     EXPECT_TRUE(tvln_f1.Frame7.visible);
     EXPECT_EQ(tvln_f1.menu_options_user_defined_ball_movements.shortcut, "F7");
+}
+
+// The movements are recorded with the position when they are played: the editor refuses what
+// the position's record has no room for, and what was there stays.  A comment from a file here
+// leaves no room for the starting waypoints, then room for them and one more.
+TEST_F(movement_play, the_editor_refuses_what_the_record_has_no_room_for) {
+    set_up(association_laws, standard_26);
+    open_editor();
+    const std::size_t room_opened = position_room();
+    click_waypoints(1, {{10, 15}});
+    const std::size_t room_one_more = position_room();
+    tvln_f1.SSCommand5.click();
+    auto& comment = gs.game_record.comment;
+    const std::size_t comment_section = std::string("Comment: \r\n").size();
+    const std::string refused = "With these movements the position would take up to ";
+
+    comment = std::string(max_char - room_opened - comment_section + 1, 'c');
+    open_editor();
+    EXPECT_TRUE(editor_closed());
+    EXPECT_EQ(fake.message_texts(),
+              std::vector<std::string>{refused + "5001 characters to record, more than the 5000 "
+                                                 "that a position holds.\r\n\r\nA shorter "
+                                                 "comment would leave room for them."});
+
+    comment = std::string(max_char - room_one_more - comment_section, 'c');
+    fake.messages.clear();
+    open_editor();
+    click_waypoints(1, {{10, 15}});
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(position_room(), max_char);
+    const std::string strength = tvln_f1.Text1[0].text;
+    const auto grid = tvln_f1.Grid1.cells;
+    const auto objects = tvln_f1.Combo6.items;
+    const int object = tvln_f1.Combo6.list_index;
+    // Neither another waypoint nor an event's text fits.
+    click_waypoints(1, {{10, 20}});
+    EXPECT_EQ(tvln_f1.Combo6.items, objects);
+    EXPECT_EQ(tvln_f1.Combo6.list_index, object);
+    apply(1, 1, "Goes off lawn", 1);
+    ASSERT_EQ(fake.messages.size(), 2u);
+    for (const auto& message : fake.message_texts()) {
+        EXPECT_EQ(message.rfind(refused, 0), 0u) << message;
+        EXPECT_TRUE(
+            message.ends_with(" that a position holds.\r\n\r\nThe change has not been made."))
+            << message;
+    }
+    EXPECT_EQ(gs.motion_record_store.last_motion_record[1], 1);
+    EXPECT_EQ(gs.motion_record_store.motion_texts[1][1], "-");
+    EXPECT_EQ(events(), 0);
+    EXPECT_EQ(tvln_f1.Text1[0].text, strength);
+    EXPECT_EQ(tvln_f1.Grid1.cells, grid);
+    EXPECT_EQ(position_room(), max_char);
+    EXPECT_TRUE(tvln_f1.Frame7.visible);
 }
 
 }  // namespace

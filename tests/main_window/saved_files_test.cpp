@@ -16,6 +16,7 @@
 #include "main_window/startup.h"
 #include "main_window/stroke_controls.h"
 #include "platform/paths.h"
+#include "record/position_labels.h"
 
 namespace tavelin {
 namespace {
@@ -284,6 +285,43 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
         << fake.messages[0].text;
 }
 
+// Every refusal of a file at opening names the file as it was chosen, from the File menu or the
+// command line: a fault of its version line, its extension, its header or one of its positions.
+TEST_F(saved_files, a_refused_file_is_named_in_its_message) {
+    play_a_few_positions();
+    gs.game_record.file_name = path_of("good.gam");
+    ASSERT_TRUE(save_entire_game());
+    const std::string good = read_bytes(path_of("good.gam"));
+    std::string bad_version = good;
+    bad_version.replace(good.find("2.1.7"), 5, "2.1.x");
+    struct {
+        const char* name;
+        std::string file;
+        std::string text;
+    } const cases[] = {
+        {"a position cut short", "Cut Short.GAM", good.substr(0, good.rfind("Next go:"))},
+        {"a header cut short", "Cut Header.pos", good.substr(0, good.find("=========="))},
+        {"a malformed version", "Bad Version.gam", bad_version},
+        {"another extension", "Notes.txt", good},
+    };
+    gs.game_record.unsaved_changes = 0;
+    for (const bool command_line : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (command_line ? " on the command line" : ""));
+            const std::string path = write_file(c.file, c.text);
+            fake.messages.clear();
+            if (command_line) {
+                reset_program_state();
+                start_program({path});
+            } else {
+                open_game(path);
+            }
+            ASSERT_EQ(fake.messages.size(), 1u);
+            EXPECT_NE(fake.messages[0].text.find(path), std::string::npos) << fake.messages[0].text;
+        }
+    }
+}
+
 // A file refused after a game was opened leaves nothing of itself: the record, the name that
 // Save writes to and the caption are those of the game, whether the file came through the File
 // menu or the command line.
@@ -352,36 +390,35 @@ std::string without_first_line(const std::string& text) {
     return text.substr(text.find("\r\n") + 2);
 }
 
-// Whatever is saved opens again: a position as long as a record slot is saved and read back
-// whole; a longer one, up to the longest the editors make, is refused with nothing written, and a
-// file saved before under its name stays as it was.
+// Whatever is saved opens again: a position with just the room to be recorded again is saved and
+// read back whole; one that has not, which only a comment put in past the editor can make, is
+// refused with nothing written, and a file saved before under its name stays as it was.
 TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
     play_a_few_positions();
     choose(2);
     define_longest_movements();
     gs.game_record.comment.clear();
     const std::size_t comment_room =
-        max_char - character_count(position_block_text()) - std::string("Comment: \r\n").size();
+        max_char - position_room() - std::string("Comment: \r\n").size();
     ASSERT_LT(comment_room, 200u);
     struct {
         const char* name;
         std::size_t comment_length;
         bool saved;
     } const cases[] = {
-        {"as long as a slot", comment_room, true},
+        {"with just the room", comment_room, true},
         {"one character longer", comment_room + 1, false},
-        {"the longest comment", 200, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto& record = gs.game_record;
-        // The comment editor records the position again with its comment.
         record.comment = std::string(c.comment_length, 'c');
         record.comment_edit_in_progress = -1;
         record_position(0);
         record.comment_edit_in_progress = 0;
         const std::string block = position_block_text();
-        ASSERT_EQ(character_count(block), max_char - comment_room + c.comment_length);
+        const std::size_t room = position_room();
+        ASSERT_EQ(room, max_char - comment_room + c.comment_length);
         const std::string game = path_of("long.gam");
         const std::string position = path_of("long.pos");
         write_file("long.gam", "saved before");
@@ -395,15 +432,13 @@ TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
             EXPECT_EQ(read_bytes(position), "saved before");
             EXPECT_EQ(record.file_name, name_before);
             const std::string refusal =
-                "Position " + std::to_string(record.last_position) + " is " +
-                std::to_string(character_count(block)) +
-                " characters long, more than the 5000 that a saved file holds for a position; a "
-                "shorter comment would let it be saved.\r\n\r\nThe file has not been saved.";
-            // Building the position to save warns first, as recording it did.
-            ASSERT_EQ(fake.messages.size(), 3u);
-            EXPECT_EQ(fake.messages[0].text, refusal);
-            EXPECT_EQ(fake.messages[1].text.rfind("Please inform", 0), 0u);
-            EXPECT_EQ(fake.messages[2].text, "The position" + refusal.substr(refusal.find(" is ")));
+                " would take up to " + std::to_string(room) +
+                " characters to record, more than the 5000 that a position holds; a shorter "
+                "comment would let it be saved.\r\n\r\nThe file has not been saved.";
+            EXPECT_EQ(fake.message_texts(),
+                      (std::vector<std::string>{
+                          "Position " + std::to_string(record.last_position) + refusal,
+                          "The position" + refusal}));
             continue;
         }
         ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
@@ -413,6 +448,127 @@ TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
         open_position(position);
         ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
         EXPECT_EQ(without_first_line(position_block_text()), without_first_line(block));
+    }
+}
+
+// The comment editor takes a comment only when the position has the room for it, as it is and as
+// its record slot holds it; a longer one is refused with the editor left open on it, and the
+// comment and the record stay as they were.
+TEST_F(saved_files, the_comment_editor_refuses_a_comment_the_record_has_no_room_for) {
+    play_a_few_positions();
+    choose(2);
+    define_longest_movements();
+    record_position(0);
+    const std::size_t comment_room =
+        max_char - position_room() - std::string("Comment: \r\n").size();
+    ASSERT_LT(comment_room, 200u);
+    struct {
+        const char* name;
+        std::size_t comment_length;
+        bool taken;
+    } const cases[] = {
+        {"with just the room", comment_room, true},
+        {"one character longer", comment_room + 1, false},
+        {"the longest the editor takes", 200, false},
+    };
+    const std::string& slot =
+        record_slots()[static_cast<std::size_t>(gs.game_record.position_number)];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string typed(c.comment_length, 'c');
+        const std::string comment_before = gs.game_record.comment;
+        const std::string slot_before = slot;
+        fake.messages.clear();
+        fake.modal_scripts["tvln_f14"] = [&typed, &c](ui::window_model&) {
+            tvln_f14.Text1.set_text(typed);
+            tvln_f14.SSCommand1.click();
+            EXPECT_EQ(tvln_f14.visible, !c.taken);
+            if (tvln_f14.visible) tvln_f14.SSCommand2.click();
+        };
+        tvln_f1.SSCommand6.click();
+        if (c.taken) {
+            ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+            EXPECT_EQ(gs.game_record.comment, typed);
+            EXPECT_NE(slot.find("\r\nComment: " + typed + "\r\n===================="),
+                      std::string::npos);
+            EXPECT_EQ(position_room(), max_char);
+            continue;
+        }
+        EXPECT_EQ(fake.message_texts(),
+                  std::vector<std::string>{
+                      "With this comment the position would take up to " +
+                      std::to_string(max_char - comment_room + c.comment_length) +
+                      " characters to record, more than the 5000 that a position holds.\r\n\r\n"
+                      "Please shorten the comment."});
+        EXPECT_EQ(gs.game_record.comment, comment_before);
+        EXPECT_EQ(slot, slot_before);
+    }
+}
+
+// Where the position of a position file starts, and its characters.
+std::pair<std::size_t, std::size_t> position_of(const std::string& file) {
+    const std::size_t start = file.find("==========\r\n") + 12;
+    return {start, file.rfind(position_labels::end_marker) + 20 - start};
+}
+
+// The text of the position file with its position made `characters` long by a comment.
+std::string position_file_of_length(const std::string& file, std::size_t characters) {
+    const auto [start, length] = position_of(file);
+    const std::string comment = "Comment: " + std::string(characters - length - 11, 'c') + "\r\n";
+    return std::string(file).insert(start + length - 20, comment);
+}
+
+// A position file opens only when its position has the room to be recorded again as the clock
+// runs on: one of 4999 or 5000 characters has not, the longest that has opens and is played on,
+// saved and opened again.  The box that tells of a record too long never shows.
+TEST_F(saved_files, a_position_at_the_limit_opens_only_with_room_to_be_recorded_again) {
+    play_a_few_positions();
+    gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 3'725'500;
+    save_position_as(path_of("base.pos"));
+    const std::string base = read_bytes(path_of("base.pos"));
+    ASSERT_NE(base.find("Time elapsed (seconds): 3725.5\r\n"), std::string::npos);
+    open_position(path_of("base.pos"));
+    ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    const std::size_t longest = position_of(base).second + max_char - position_room();
+    ASSERT_LT(longest, 4950u);
+    struct {
+        const char* name;
+        std::size_t characters;
+        bool opens;
+    } const cases[] = {
+        {"4999 characters", 4999, false},
+        {"5000 characters", 5000, false},
+        {"the longest with room", longest, true},
+        {"one character longer", longest + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file("limit.pos", position_file_of_length(base, c.characters));
+        fake.messages.clear();
+        fake.tick_step = 1;
+        open_position(path_of("limit.pos"));
+        if (!c.opens) {
+            ASSERT_EQ(fake.messages.size(), 1u);
+            EXPECT_NE(fake.messages[0].text.find(
+                          "Position 1 would take up to " +
+                          std::to_string(c.characters - longest + max_char) +
+                          " characters to record, more than the 5000 that a position holds."),
+                      std::string::npos)
+                << fake.messages[0].text;
+            EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::exclamation);
+            continue;
+        }
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(position_room(), max_char);
+        choose(2);
+        place_at(20, 1);
+        hit(20, 5, 3);
+        save_position_as(path_of("again.pos"));
+        save_game_as(path_of("again.gam"));
+        open_position(path_of("again.pos"));
+        open_game(path_of("again.gam"));
+        EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(gs.game_record.last_position, 3);
     }
 }
 

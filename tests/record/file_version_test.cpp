@@ -41,14 +41,14 @@ TEST_F(file_version, first_lines) {
          "File: {path}\r\nis from Version 21.0.0 of TAVELIN which is not compatible with the "
          "current Version 2.1.7\r\n\r\nFile not opened."},
         {"TAVELIN Version 2.1.x ", false,
-         "The version number '2.1.x' is not valid.\r\n\r\nFile not opened."},
+         "File: {path}\r\nThe version number '2.1.x' is not valid.\r\n\r\nFile not opened."},
         {"TAVELIN Version 2.1.10000 ", false,
-         "The version number '2.1.10000' is not valid.\r\n\r\nFile not opened."},
+         "File: {path}\r\nThe version number '2.1.10000' is not valid.\r\n\r\nFile not opened."},
         {"TAVELIN Version 99999999999999999999999.1.1 x", false,
-         "The version number '99999999999999999999999.1.1' is not valid.\r\n\r\nFile not "
-         "opened."},
+         "File: {path}\r\nThe version number '99999999999999999999999.1.1' is not "
+         "valid.\r\n\r\nFile not opened."},
         {"TAVELIN Version 2.1 only", false,
-         "The version number '2.1' is not valid.\r\n\r\nFile not opened."},
+         "File: {path}\r\nThe version number '2.1' is not valid.\r\n\r\nFile not opened."},
         {"Tavelin version 2.1.7 ", false,
          "File: {path}\r\nnot recognised as a TAVELIN file.\r\n\r\nFile not opened."},
         {"TAVELIN Version 2.1.7", false,
