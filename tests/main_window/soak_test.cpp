@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -164,6 +165,74 @@ TEST_F(careless_placement, a_ball_hemmed_in_on_most_sides_is_placed_against_wher
             testing::place_at_random(rng);
         EXPECT_EQ(turn.next_shot_state, croquet_stroke);
         EXPECT_EQ(gs.ball_state.ball_status[4], in_play);
+    }
+}
+
+class careless_stroke : public testing::shown_main_window {
+  protected:
+    static constexpr double line = 184 * std::numbers::pi / 180;  // from Yellow to Black
+
+    // Yellow in the jaws of hoop 6 with Red close behind, to croquet Black, which lies against it
+    // in front of the hoop.
+    static void yellow_in_the_jaws() {
+        const double R = gs.equipment_dimensions.ball_radius;
+        const double hoop_x = gs.course.hoop_x[6];
+        const double hoop_y = gs.course.hoop_y[6];
+        const double yellow_x = hoop_x + 0.195 * R;
+        const double yellow_y = hoop_y - 0.79 * R;
+        testing::place_ball(4, yellow_x, yellow_y);
+        testing::place_ball(3, yellow_x + 2 * R * std::sin(line),
+                            yellow_y + 2 * R * std::cos(line));
+        testing::place_ball(2, hoop_x - 0.025 * R, hoop_y + 2.4 * R);
+        auto& turn = gs.turn_state;
+        turn.striker = 4;
+        turn.croqueted_ball = 3;
+        gs.ball_state.roqueted_this_turn[3] = 1;
+        turn.placed = 1;
+        turn.end_of_go = 0;
+        turn.next_shot_state = croquet_stroke;
+        tvln_f1.Label7.caption = ball_name(4) + " to croquet " + ball_name(3);
+        tvln_f1.Text1[0].set_text("2");
+        tvln_f1.Text3.set_text("2");
+    }
+};
+
+// The uprights and Red leave the swing free, within the right angle a croquet stroke may take,
+// only nearly square to the line of the two balls (as in the game of seed 20261282, where the
+// careless player kept turning its impeded swing to free bearings beyond the right angle until
+// the game counted as stuck): the pointer shows a person where, and the careless player, turning
+// only within the right angle, finds it within a few tries.
+TEST_F(careless_stroke, a_croquet_stroke_free_only_nearly_square_to_the_line_is_played) {
+    // A person's click a yard out: along the line the mallet is impeded, nearly square to it the
+    // mallet swings free, and beyond the right angle a free swing is no croquet stroke.
+    const struct {
+        double degrees_off_the_line;
+        int pointer;
+        bool played;
+    } aims[] = {{0, ui::no_drop_pointer, false},
+                {89, ui::cross_pointer, true},
+                {100, ui::cross_pointer, false}};
+    for (const auto& aim : aims) {
+        SCOPED_TRACE(aim.degrees_off_the_line);
+        yellow_in_the_jaws();
+        const long strokes = tvln_f1.strokes_played;
+        const double bearing = line + aim.degrees_off_the_line * std::numbers::pi / 180;
+        const double x = gs.ball_state.ball_x[4] + std::sin(bearing);
+        const double y = gs.ball_state.ball_y[4] + std::cos(bearing);
+        Form_MouseMove(0, 0, x, y);
+        EXPECT_EQ(tvln_f1.mouse_pointer, aim.pointer);
+        person_mouse_down(ui::left_button, 0, x, y);
+        EXPECT_EQ(tvln_f1.strokes_played > strokes, aim.played);
+    }
+
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        SCOPED_TRACE(seed);
+        yellow_in_the_jaws();
+        const long strokes = tvln_f1.strokes_played;
+        std::mt19937 rng(seed);
+        for (int tries = 0; tries < 10 && tvln_f1.strokes_played == strokes; ++tries)
+            testing::strike_at_random(rng);
+        EXPECT_GT(tvln_f1.strokes_played, strokes);
     }
 }
 

@@ -161,7 +161,20 @@ void set_strength(double strength) {
         plain_number_text(std::round(std::min(strength, maximum) * 1000) / 1000));
 }
 
-void play_stroke(std::mt19937& rng) {
+// Whether the due stroke may go along the bearing: a croquet stroke goes strictly within a right
+// angle of the line from the striker to the croqueted ball.
+bool stroke_may_take(double bearing) {
+    const auto& turn = gs.turn_state;
+    if (turn.next_shot_state != croquet_stroke) return true;
+    const point striker = ball_at(turn.striker);
+    const point croqueted = ball_at(turn.croqueted_ball);
+    const double line = bearing_angle(striker.x, striker.y, croqueted.x, croqueted.y);
+    return std::abs(angle_difference(line, bearing)) < pi / 2 - 1e-12;
+}
+
+}  // namespace
+
+void strike_at_random(std::mt19937& rng) {
     const auto& turn = gs.turn_state;
     const int s = turn.striker;
     point target;
@@ -175,7 +188,9 @@ void play_stroke(std::mt19937& rng) {
         target = {from.x + std::sin(bearing) * std::max(strength, 0.5),
                   from.y + std::cos(bearing) * std::max(strength, 0.5)};
     }
-    // A player whose swing is impeded turns until it is free.
+    // A player whose swing is impeded turns until it is free, in a croquet stroke only within
+    // the right angle either side of the line of the two balls: a free swing beyond it is refused
+    // and may be all the free swing there is (the striker in the jaws of a hoop, say).
     const point at = ball_at(s);
     std::string impeded;
     if (!mallet_is_clear(s, at.x, at.y, bearing_angle(at.x, at.y, target.x, target.y), impeded) &&
@@ -183,7 +198,8 @@ void play_stroke(std::mt19937& rng) {
         std::vector<double> free;
         for (int degrees = 0; degrees < 360; ++degrees) {
             const double bearing = degrees * pi / 180;
-            if (mallet_is_clear(s, at.x, at.y, bearing, impeded)) free.push_back(bearing);
+            if (stroke_may_take(bearing) && mallet_is_clear(s, at.x, at.y, bearing, impeded))
+                free.push_back(bearing);
         }
         if (!free.empty()) {
             const double bearing = one_of(rng, free);
@@ -197,6 +213,8 @@ void play_stroke(std::mt19937& rng) {
     }
     click(target);
 }
+
+namespace {
 
 // A point where the ball to be placed may well be allowed: near another ball, on a line, by the
 // peg, by the first hoop or anywhere.
@@ -310,7 +328,7 @@ void act(std::mt19937& rng, random_game_result& result) {
     }
     if (turn.next_shot_state == single_ball_stroke || turn.next_shot_state == croquet_stroke) {
         ++result.strokes;
-        play_stroke(rng);
+        strike_at_random(rng);
     } else {
         place_at_random(rng);
     }

@@ -54,6 +54,10 @@ class random_answers : public fake_platform {
 // click.
 void place_at_random(std::mt19937& rng);
 
+// One stroke of the striker, aimed now at the next point and now anywhere, turned (mostly) until
+// the mallet swings free when its swing is impeded.
+void strike_at_random(std::mt19937& rng);
+
 // The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting),
 // played to its end or until `action_limit` actions; the platform must be installed.
 random_game_result play_random_game(std::uint32_t seed, long action_limit);
