@@ -20,6 +20,7 @@
 #include "foundation/texts.h"
 #include "platform/platform.h"
 #include "record/position_labels.h"
+#include "record/position_widths.h"
 #include "record/text_layouts.h"
 
 namespace tavelin {
@@ -32,12 +33,7 @@ namespace label = position_labels;
 constexpr double counter_seconds = 4294967.296;
 // Balls placed in contact lie exactly two radii apart; only a true overlap is refused.
 constexpr double overlap_tolerance = 1e-6;
-// A stroke's strength after its shooting error, and a movement's times and speeds, outgrow their
-// two integer digits on a slow lawn and in a weak player's hands: a handicap of 24 on a
-// 100-second lawn can make a stroke 87.5 times as long as the strength asked, and the slowest
-// friction the lawn-speed window derives lets a ball be hit some 16,000 yards.  No stroke or
-// movement the program plays comes near this.
-constexpr double largest_stroke_measure = 1e7;
+using position_widths::largest_stroke_measure;
 
 struct refusal {
     position_fault fault;

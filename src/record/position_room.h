@@ -15,7 +15,7 @@ namespace tavelin {
 std::size_t recorded_room(std::string_view block, shared_state& state);
 
 // Why a position of that room cannot be recorded: "would take up to N characters to record,
-// more than the 5000 that a position holds".
+// more than the max_char that a position holds".
 std::string too_long_to_record(std::size_t room);
 
 }  // namespace tavelin

@@ -1,4 +1,3 @@
-#include <limits>
 #include <string>
 
 #include "foundation/game_clock.h"
@@ -11,6 +10,7 @@
 #include "record/position_labels.h"
 #include "record/position_reader.h"
 #include "record/position_text.h"
+#include "record/position_widths.h"
 #include "record/record_slots.h"
 #include "record/text_layouts.h"
 
@@ -20,20 +20,7 @@ namespace {
 
 namespace label = position_labels;
 
-// The widest that the values are written which change from one recording of a position to the
-// next with nothing typed in between.
-namespace widest {
-constexpr std::size_t position_number = std::numeric_limits<int>::digits10 + 1;
-// The last millisecond of the 32-bit counter, 4294967.295: the running clock counts milliseconds.
-constexpr std::size_t elapsed_time = 11;
-// The longest instruction the game gives, "Place Yellow next to Yellow (3 ball group)", is 42.
-constexpr std::size_t instruction = 48;
-constexpr std::size_t next_shot = 3;  // the game-over state
-constexpr std::size_t number_of_turns = std::numeric_limits<int>::digits10 + 2;
-// D2.17 of a value of the stroke below 1000 or negative: shooting errors take the strength past
-// 100.
-constexpr std::size_t stroke_value = 21;
-}  // namespace widest
+namespace widest = position_widths;
 
 // What a block is written from: a game state and the main window's controls that the block names.
 // Measured for its room, a block has every value that changes on its own at its widest.

@@ -6,10 +6,15 @@
 #include <cstddef>
 #include <string>
 
+#include "record/position_widths.h"
+
 namespace tavelin {
 
 inline constexpr int record_slot_count = 500;
-inline constexpr std::size_t max_char = 5000;  // the width of a slot in characters
+// The width of a slot in characters, and the most a position may take to be recorded again: the
+// 5000 of a position as a saved file holds it, and room beyond for what recording it again adds,
+// so that every such position opens and is played on, and is saved again as it grew.
+inline constexpr std::size_t max_char = 5000 + position_widths::growth;
 
 using record_slot_store = std::array<std::string, record_slot_count + 1>;  // slots 1..500
 

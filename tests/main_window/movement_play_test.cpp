@@ -354,9 +354,11 @@ TEST_F(movement_play, the_editor_refuses_what_the_record_has_no_room_for) {
     open_editor();
     EXPECT_TRUE(editor_closed());
     EXPECT_EQ(fake.message_texts(),
-              std::vector<std::string>{refused + "5001 characters to record, more than the 5000 "
-                                                 "that a position holds.\r\n\r\nA shorter "
-                                                 "comment would leave room for them."});
+              std::vector<std::string>{refused + std::to_string(max_char + 1) +
+                                       " characters to record, more than the " +
+                                       std::to_string(max_char) +
+                                       " that a position holds.\r\n\r\nA shorter comment "
+                                       "would leave room for them."});
 
     comment = std::string(max_char - room_one_more - comment_section, 'c');
     fake.messages.clear();

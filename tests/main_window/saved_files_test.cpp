@@ -219,7 +219,7 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
     for (int n = 0; n < 501; ++n) many += block_1;
     std::string long_block = header + block_1;
     long_block.insert(long_block.find("Last instruction:       ", header.size()) + 24,
-                      std::string(5000, 'x'));
+                      std::string(max_char, 'x'));
     std::string cut_header = header;
     cut_header.resize(cut_header.find("==========\r\n"));
     const std::string long_line = header + std::string(70000, 'x') + "\r\n" + block_1;
@@ -242,7 +242,8 @@ TEST_F(saved_files, faulty_files_are_refused_and_change_nothing) {
         {"a bad value in a middle block", bad_middle, "Line 10 of the position (state of Blue)"},
         {"header only", header, "The file holds no position."},
         {"501 blocks", many, "more than 499 positions"},
-        {"a block over 5000 characters", long_block, "longer than 5000 characters"},
+        {"a block over its characters", long_block,
+         "longer than " + std::to_string(max_char) + " characters"},
         {"no header end marker", cut_header, "The header ends before its report or end marker"},
         {"a line over 64 KiB", long_line, "longer than 64 KiB"},
         {"empty", "", "File not opened."},
@@ -400,7 +401,8 @@ TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
     gs.game_record.comment.clear();
     const std::size_t comment_room =
         max_char - position_room() - std::string("Comment: \r\n").size();
-    ASSERT_LT(comment_room, 200u);
+    // What the editors let a person make fits: the longest movements and the longest comment.
+    ASSERT_GT(comment_room, 200u);
     struct {
         const char* name;
         std::size_t comment_length;
@@ -433,8 +435,9 @@ TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
             EXPECT_EQ(record.file_name, name_before);
             const std::string refusal =
                 " would take up to " + std::to_string(room) +
-                " characters to record, more than the 5000 that a position holds; a shorter "
-                "comment would let it be saved.\r\n\r\nThe file has not been saved.";
+                " characters to record, more than the " + std::to_string(max_char) +
+                " that a position holds; a shorter comment would let it be saved.\r\n\r\nThe "
+                "file has not been saved.";
             EXPECT_EQ(fake.message_texts(),
                       (std::vector<std::string>{
                           "Position " + std::to_string(record.last_position) + refusal,
@@ -461,15 +464,16 @@ TEST_F(saved_files, the_comment_editor_refuses_a_comment_the_record_has_no_room_
     record_position(0);
     const std::size_t comment_room =
         max_char - position_room() - std::string("Comment: \r\n").size();
-    ASSERT_LT(comment_room, 200u);
+    ASSERT_GT(comment_room, 200u);
+    // Longer comments than a person types come from files.
     struct {
         const char* name;
         std::size_t comment_length;
         bool taken;
     } const cases[] = {
+        {"the longest a person types", 200, true},
         {"with just the room", comment_room, true},
         {"one character longer", comment_room + 1, false},
-        {"the longest the editor takes", 200, false},
     };
     const std::string& slot =
         record_slots()[static_cast<std::size_t>(gs.game_record.position_number)];
@@ -491,15 +495,15 @@ TEST_F(saved_files, the_comment_editor_refuses_a_comment_the_record_has_no_room_
             EXPECT_EQ(gs.game_record.comment, typed);
             EXPECT_NE(slot.find("\r\nComment: " + typed + "\r\n===================="),
                       std::string::npos);
-            EXPECT_EQ(position_room(), max_char);
+            EXPECT_EQ(position_room(), max_char - comment_room + c.comment_length);
             continue;
         }
         EXPECT_EQ(fake.message_texts(),
                   std::vector<std::string>{
                       "With this comment the position would take up to " +
                       std::to_string(max_char - comment_room + c.comment_length) +
-                      " characters to record, more than the 5000 that a position holds.\r\n\r\n"
-                      "Please shorten the comment."});
+                      " characters to record, more than the " + std::to_string(max_char) +
+                      " that a position holds.\r\n\r\nPlease shorten the comment."});
         EXPECT_EQ(gs.game_record.comment, comment_before);
         EXPECT_EQ(slot, slot_before);
     }
@@ -518,10 +522,11 @@ std::string position_file_of_length(const std::string& file, std::size_t charact
     return std::string(file).insert(start + length - 20, comment);
 }
 
-// A position file opens only when its position has the room to be recorded again as the clock
-// runs on: one of 4999 or 5000 characters has not, the longest that has opens and is played on,
-// saved and opened again.  The box that tells of a record too long never shows.
-TEST_F(saved_files, a_position_at_the_limit_opens_only_with_room_to_be_recorded_again) {
+// Every position of a file's 5000 characters opens, is played on, saved and opened again, and so
+// does a longer one whose room to be recorded again a slot holds: a saved position recorded again
+// as the clock ran on can be such.  A position without that room is refused at opening.  The box
+// that tells of a record too long never shows.
+TEST_F(saved_files, a_position_at_the_limit_opens_is_played_on_and_saved) {
     play_a_few_positions();
     gs.run_control.game_start_ticks = static_cast<long>(fake.clock_ms) - 3'725'500;
     save_position_as(path_of("base.pos"));
@@ -530,14 +535,14 @@ TEST_F(saved_files, a_position_at_the_limit_opens_only_with_room_to_be_recorded_
     open_position(path_of("base.pos"));
     ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
     const std::size_t longest = position_of(base).second + max_char - position_room();
-    ASSERT_LT(longest, 4950u);
+    ASSERT_GT(longest, 5000u);
     struct {
         const char* name;
         std::size_t characters;
         bool opens;
     } const cases[] = {
-        {"4999 characters", 4999, false},
-        {"5000 characters", 5000, false},
+        {"4999 characters", 4999, true},
+        {"5000 characters", 5000, true},
         {"the longest with room", longest, true},
         {"one character longer", longest + 1, false},
     };
@@ -550,16 +555,15 @@ TEST_F(saved_files, a_position_at_the_limit_opens_only_with_room_to_be_recorded_
         if (!c.opens) {
             ASSERT_EQ(fake.messages.size(), 1u);
             EXPECT_NE(fake.messages[0].text.find(
-                          "Position 1 would take up to " +
-                          std::to_string(c.characters - longest + max_char) +
-                          " characters to record, more than the 5000 that a position holds."),
+                          "Position 1 would take up to " + std::to_string(max_char + 1) +
+                          " characters to record, more than the " + std::to_string(max_char) +
+                          " that a position holds."),
                       std::string::npos)
                 << fake.messages[0].text;
             EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::exclamation);
             continue;
         }
         ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
-        EXPECT_EQ(position_room(), max_char);
         choose(2);
         place_at(20, 1);
         hit(20, 5, 3);

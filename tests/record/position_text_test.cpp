@@ -9,6 +9,7 @@
 #include "main_window/main_window.h"
 #include "main_window/program_state.h"
 #include "position_fixture.h"
+#include "record/record_slots.h"
 
 namespace tavelin {
 namespace {
@@ -158,15 +159,15 @@ TEST_F(position_text, user_movements_write_waypoints_and_events) {
 }
 
 TEST_F(position_text, an_over_long_block_is_reported_and_kept_whole) {
-    gs.game_record.comment = std::string(5000, 'x');
+    gs.game_record.comment = std::string(max_char, 'x');
     create_position_record();
     const std::string& text = gs.game_record.position_text;
     EXPECT_EQ(text, position_block_text());
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text,
-              "Please inform Evan Tollery that the value of max_char (5000) needs to be "
-              "increased to more than " +
-                  std::to_string(text.size()) + "\r\n\r\nPosition not saved correctly.");
+              "Please inform Evan Tollery that the value of max_char (" + std::to_string(max_char) +
+                  ") needs to be increased to more than " + std::to_string(text.size()) +
+                  "\r\n\r\nPosition not saved correctly.");
     EXPECT_EQ(fake.messages[0].shown_icon, platform::icon::critical);
 }
 

@@ -34,7 +34,7 @@ TEST_F(record_position_test, the_first_position_of_a_game) {
     EXPECT_EQ(gs.game_record.last_position, 1);
     EXPECT_EQ(tvln_f1.Text2.text, "Position  1 recorded");
     EXPECT_EQ(visible_step_buttons(), "00000000");
-    ASSERT_EQ(slot(1).size(), 5000u);
+    ASSERT_EQ(slot(1).size(), max_char);
     EXPECT_EQ(slot(1).substr(0, gs.game_record.position_text.size()), gs.game_record.position_text);
     EXPECT_EQ(slot(1).find_first_not_of(' ', gs.game_record.position_text.size()),
               std::string::npos);
