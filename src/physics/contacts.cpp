@@ -15,7 +15,6 @@ namespace tavelin {
 
 namespace {
 
-constexpr double screening_speed = 15;      // yd/s: no gap closes faster
 constexpr double upright_margin = 1e-12;    // yd a path must pass inside an upright
 constexpr double reported_overlap = -1e-6;  // yd
 constexpr double rounding_overlap = 1e-13;  // yd
@@ -36,6 +35,18 @@ bool met_within(double t, double limit) {
 
 double dot(const vector3& a, const vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The fastest a ball moves from the start of its record r until t, no later than the end of the
+// record's phase: its velocity changes at a constant rate, so its speed is highest at one end.
+// No speed fixed in advance bounds every ball: the longest stroke, of 15 yd/s, is offered in
+// whole yards, which on the slowest lawn lets a ball leave more than a tenth faster, and a
+// shooting error lengthens any stroke.
+double fastest_speed(const motion_record& r, double t) {
+    const double d = t - r.time;
+    const vector3 then{r.vx + r.ax * d, r.vy + r.ay * d, r.vz + r.az * d};
+    const vector3 now{r.vx, r.vy, r.vz};
+    return std::sqrt(std::max(dot(now, now), dot(then, then)));
 }
 
 // Whether a body at p from another, moving with velocity w and a constant acceleration of size
@@ -74,10 +85,11 @@ unsigned objects_where(Near near) {
 
 // A sliding ball follows a parabola: its distance from the object is found by the solver, for
 // an object that the ball's path can bring it to before the best time found so far.  No gap
-// closes faster than the screening speed, so the objects beyond its reach in the time left are
-// ruled out together first, by their squared distances.
+// closes faster than the ball moves, so the objects beyond its reach in the time left are ruled
+// out together first, by their squared distances.
 void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candidate& best, int b) {
-    const double reach = 2 * p.R + screening_speed * (best.time - r.time) + path_margin;
+    const double speed = fastest_speed(r, best.time);
+    const double reach = 2 * p.R + speed * (best.time - r.time) + path_margin;
     unsigned near = objects_where([&](double x, double y, double) {
         const double dx = r.x - x, dy = r.y - y;
         return dx * dx + dy * dy < reach * reach;
@@ -89,7 +101,7 @@ void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candi
         const double dy = r.y - o.y;
         const double d = std::sqrt(dx * dx + dy * dy);
         const double limit = best.time - r.time;
-        if (!(d - 2 * p.R < screening_speed * limit)) continue;
+        if (!(d - 2 * p.R < speed * limit)) continue;
         if (!may_come_within({dx, dy, 0}, {r.vx, r.vy, 0}, a, limit, p.R + o.radius)) continue;
         const double t =
             quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
@@ -199,9 +211,11 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     const auto at_j = position_at(rj, te);
     const double px = at_i.x - at_j.x, py = at_i.y - at_j.y, pz = at_i.z - at_j.z;
     const double d2 = px * px + py * py + pz * pz;
-    // No gap closes faster than the screening speed: a pair too far apart to meet in the time
-    // left, nearly every pair, is ruled out by its squared distance before its motion is found.
-    const double reach = 2 * R + screening_speed * limit + path_margin;
+    // No gap closes faster than the two balls move together: a pair too far apart to meet in the
+    // time left, nearly every pair, is ruled out by its squared distance before its motion is
+    // found.
+    const double closing = fastest_speed(ri, best.time) + fastest_speed(rj, best.time);
+    const double reach = 2 * R + closing * limit + path_margin;
     if (!(d2 < reach * reach) && !(d2 < 4 * R * R)) return;
     const double d = std::sqrt(d2);
     if (d - 2 * R < reported_overlap) {
@@ -209,7 +223,7 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
             ball_name(i) + " and " + ball_name(j) + " overlap by " + number_text(d - 2 * R),
             platform::icon::none);
     }
-    if (!(d - 2 * R < screening_speed * limit)) return;
+    if (!(d - 2 * R < closing * limit)) return;
     const auto vi = velocity_at(ri, te);
     const auto vj = velocity_at(rj, te);
     const double wx = vi.x - vj.x, wy = vi.y - vj.y, wz = vi.z - vj.z;

@@ -6,6 +6,9 @@
 #include <numbers>
 
 #include "bench/stroke_corpus.h"
+#include "foundation/max_hit_distance.h"
+#include "foundation/setting_ranges.h"
+#include "physics/split_shot.h"
 #include "stroke_fixture.h"
 
 namespace tavelin {
@@ -283,6 +286,75 @@ TEST_F(stroke_simulation, every_corpus_stroke_ends_normally_and_stays_physical) 
         ASSERT_TRUE(fake.messages.empty()) << s.name << ": " << fake.messages[0].text;
         for (int b = 1; b <= 4; ++b) ASSERT_LT(last(b), 99) << s.name;
         ASSERT_EQ(first_unsound_record(), "") << s.name;
+    }
+}
+
+// The lawns at the ends of the lawn-speed window's ranges, each as the window derives it.  On the
+// slowest the longest stroke the strength box offers, in whole yards, strikes a ball well above
+// 15 yd/s, and every ball stops, or meets what lies near it, within hundredths of a second.  Each
+// stroke is played northward at its strength or the lawn's longest, whichever is less, and must
+// end without a message, its records sound.
+TEST_F(stroke_simulation, strokes_on_the_lawns_at_the_ends_of_the_ranges_end_soundly) {
+    const lawn_friction lawns[] = {
+        {1, 1, 6.524771, 6.524771},    // the slowest lawn
+        {1, 1.56, 9.94665, 6.376058},  // the slowest lawn with the most sliding friction
+        {1.0058, 1.5873, 10, 6.3},     // the most sliding friction
+        {8.0713, 100, 10, 0.1},        // the highest ratio, sliding friction at its top
+        {25.5236, 100, 1, 0.01},       // the highest ratio, rolling friction at its least
+        {25.5436, 1, 0.01, 0.01},      // the least of both
+    };
+    using spot = std::array<double, 2>;
+    static constexpr spot none{-1, -1};
+    struct stroke {
+        const char* name;
+        spot striker, second = none, third = none;  // balls 1, 2 and 3
+        double strength = 3, jump = 0;
+        bool croquet = false;  // of ball 2, swung half a radian off the line of centres
+    };
+    const stroke strokes[] = {
+        {"roquet", {10, 10}, {10, 10.8}},
+        {"cut roquet", {10, 10}, {10.35, 10.8}},
+        {"past a ball into another", {10, 10}, {10.45, 10.56}, {9.9, 10.82}, 2},
+        {"jump at a ball", {10, 10}, {10, 10.7}, none, 3, 25},
+        {"hoop run", {7, 6.3}},
+        {"hoop run off centre", {6.92, 6.4}},
+        {"hoop and roquet", {7, 6.4}, {7, 7.6}},
+        {"upright", {6.7, 6.3}},
+        {"peg", {14, 16.8}},
+        {"peg off centre", {14.2, 16.9}},
+        {"croquet stroke", {10, 10}, {10, 10 + 2 * R() + 2e-6}, none, 3, 0, true},
+    };
+    for (const auto& lawn : lawns) {
+        ASSERT_TRUE(friction_in_range(lawn)) << lawn.mu_sliding << " " << lawn.mu_rolling;
+        gs.lawn_friction = lawn;
+        update_max_distance_gauge();
+        for (const auto& s : strokes) {
+            SCOPED_TRACE(::testing::Message() << s.name << " on the lawn of " << lawn.mu_sliding
+                                              << " and " << lawn.mu_rolling);
+            testing::clear_lawn();
+            fake.messages.clear();
+            const spot balls[] = {s.striker, s.second, s.third};
+            for (int b = 1; b <= 3; ++b) {
+                if (balls[b - 1] != none) place_ball(b, balls[b - 1][0], balls[b - 1][1]);
+            }
+            write_resting_records();
+            const double strength = std::min(s.strength, gs.lawn_friction.max_hit_distance);
+            if (s.croquet) {
+                gs.turn_state.next_shot_state = croquet_stroke;
+                gs.turn_state.croqueted_ball = 2;
+                double striker_distance, striker_bearing, croqueted_distance, croqueted_bearing;
+                split_shot_forward(strength, 3, 0.5, 0, striker_distance, striker_bearing,
+                                   croqueted_distance, croqueted_bearing);
+                start_sliding(1, striker_distance, striker_bearing);
+                start_sliding(2, croqueted_distance, croqueted_bearing);
+            } else {
+                strike_ball(1, strength, 0, s.jump);
+            }
+            simulate_stroke();
+            EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+            for (int b = 1; b <= 4; ++b) EXPECT_LT(last(b), 99) << b;
+            EXPECT_EQ(first_unsound_record(), "");
+        }
     }
 }
 
