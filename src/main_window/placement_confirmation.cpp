@@ -48,10 +48,10 @@ void name_next_group_ball(const std::string& beside_name) {
 void confirm_croquet_placement() {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
-    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = true;
-    w.Panel3D7.visible = true;
-    w.Text3.visible = true;
+    show_croquet_controls(true);
     ui::select_option(w.Option2, 2);
+    // The position reached holds the ratio its croquet stroke starts from, as its box shows it.
+    gs.recorded_operation.croquet_ratio = gs.croquet_ratios[0];
     turn.next_shot_state = croquet_stroke;
     button_set();
     turn.bs1 = 0;
