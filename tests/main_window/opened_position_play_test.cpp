@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
 #include "foundation/options_window.h"
 #include "laws/position_reload.h"
@@ -71,6 +72,28 @@ class opened_position_play : public testing::saved_game_test {
         const std::function<void()> actions[] = {
             [] { choose(1); },
             [] { hit(7, 20, 6); },
+            [] { click(7, 4); },
+            [] { click(0, 0, ui::right_button); },
+        };
+        for (int i = 0; i < steps; ++i) actions[i]();
+    }
+
+    // Blue, chosen, touches Red, which touches Yellow and, in a cannon of four, Black; the
+    // players deem Red roqueted, and Blue is put against it and its placing confirmed: the first
+    // `steps` actions after the choice.
+    void cannon_of(int size, int steps) {
+        croquet_red(0);
+        const double C = gs.equipment_dimensions.ball_contact_radius;
+        testing::place_ball(1, 7, 5 - 2 * C);
+        testing::place_ball(4, 7 + 2 * C, 5);
+        set_contact(1, 2, 1);
+        set_contact(2, 4, 1);
+        if (size == 4) {
+            testing::place_ball(3, 7 - 2 * C, 5);
+            set_contact(2, 3, 1);
+        }
+        choose(1);
+        const std::function<void()> actions[] = {
             [] { click(7, 4); },
             [] { click(0, 0, ui::right_button); },
         };
@@ -142,7 +165,8 @@ class opened_position_play : public testing::saved_game_test {
     }
 
     // Where the ball to be put down goes: on the baulk line, beside the stake, or against the
-    // ball it is placed next to, the striker south of it and a further ball of a group west.
+    // ball it is placed next to, the striker south of it and the further balls of a group east
+    // (Yellow) and west.
     static std::pair<double, double> placing_point() {
         const auto& turn = gs.turn_state;
         const int state = turn.next_shot_state;
@@ -153,7 +177,7 @@ class opened_position_play : public testing::saved_game_test {
         }
         const int croqueted = turn.croqueted_ball;
         if (striker_placed_against_croqueted_ball()) return {x_of(croqueted), y_of(croqueted) - 1};
-        return {x_of(turn.bs) - 1, y_of(turn.bs)};
+        return {x_of(turn.bs) + (turn.bm == 4 ? 1 : -1), y_of(turn.bs)};
     }
 
     // One action of a person, as the window asks for it: a ball chosen, a ball put down, its
@@ -191,7 +215,7 @@ class opened_position_play : public testing::saved_game_test {
     // Acts until a stroke has been struck from the position.
     void play_on(next_player by) {
         const long strokes = tvln_f1.strokes_played;
-        for (int action = 0; action < 6 && tvln_f1.strokes_played == strokes; ++action) {
+        for (int action = 0; action < 8 && tvln_f1.strokes_played == strokes; ++action) {
             if (by == next_player::person) {
                 person_acts();
             } else {
@@ -217,7 +241,7 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
         {"the striker to place for croquet", [this] { croquet_red(2); }, place_for_croquet, true},
         {"the striker placed for croquet", [this] { croquet_red(3); }, place_for_croquet, false},
         {"a croquet stroke", [this] { croquet_red(4); }, croquet_stroke, true},
-        // As the placement recorded it before it recorded the ratio the stroke starts from.
+        // As files saved at the placement for croquet by earlier builds hold it.
         {"a croquet stroke recorded without its ratio",
          [this] {
              croquet_red(4);
@@ -231,29 +255,22 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
              gs.turn_state.next_shot_state = lift_placement;
          },
          lift_placement, false},
-        {"a cannon's last ball to place",
-         [this] {
-             croquet_red(0);
-             const double C = gs.equipment_dimensions.ball_contact_radius;
-             testing::place_ball(1, 7, 5 - 2 * C);
-             testing::place_ball(4, 7 + 2 * C, 5);
-             set_contact(1, 2, 1);
-             set_contact(2, 4, 1);
-             choose(1);
-             click(7, 4);
-             click(0, 0, ui::right_button);
-         },
-         place_group_3, true},
+        {"a cannon's striker to place", [this] { cannon_of(3, 0); }, place_group_3, false},
+        {"a cannon's last ball to place", [this] { cannon_of(3, 2); }, place_group_3, true},
+        {"a cannon of four's striker to place", [this] { cannon_of(4, 0); }, place_group_4, false},
         {"the striker to place beside the stake", [this] { stake_out_red(); }, replace_near_peg,
          true},
     };
+    const std::pair<way_back, const char*> ways[] = {
+        {way_back::position_file, "its position file"},
+        {way_back::game_stepped, "its game file stepped to it"},
+        {way_back::put_back_by_laws, "the laws putting it back"},
+    };
     for (const auto& c : cases) {
-        for (const way_back way :
-             {way_back::position_file, way_back::game_stepped, way_back::put_back_by_laws}) {
+        for (const auto& [way, way_name] : ways) {
             if (way != way_back::position_file && !c.recorded) continue;
             for (const next_player by : {next_player::person, next_player::computer}) {
-                SCOPED_TRACE(std::string(c.name) + ", brought back by way " +
-                             std::to_string(static_cast<int>(way)) +
+                SCOPED_TRACE(std::string(c.name) + " through " + way_name +
                              (by == next_player::person ? ", a person" : ", the computer"));
                 restart_program();
                 c.reach();
