@@ -66,8 +66,9 @@ class game_view {
     virtual void focus_strength() = 0;
     // The computer player's reasoning lists are put away for a stroke.
     virtual void hide_reasoning() = 0;
-    // The jump angle shown exactly for a single-ball stroke, and the law buttons as the game
-    // allows them.
+    // The stroke controls as the next shot needs them (the jump angle exactly for a single-ball
+    // stroke, the croquet ratio and kinds exactly for a croquet stroke), and the law buttons as
+    // the game allows them.
     virtual void update_stroke_controls() = 0;
     virtual void update_law_buttons() = 0;
     virtual void show_side_names() = 0;

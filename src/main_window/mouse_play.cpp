@@ -187,7 +187,7 @@ void Form_MouseDown(int button, int, double x, double y) {
         operation.croquet_ratio = gs.croquet_ratios[0];
     }
     gs.user_movements.user_movements_exist = 0;
-    if (dispatch(button, x, y)) gauges();
+    if (dispatch(button, x, y)) show_next_stroke_controls();
 }
 
 void person_mouse_down(int button, int shift, double x, double y) {

@@ -24,12 +24,18 @@ namespace {
 constexpr int no_ball = 0;
 constexpr int both_balls = 5;  // bs: the ball is placed beside bs1 and bs2
 
+// The balls of the group still to be placed are those taken in hand with the striker: their
+// status tells them, where the contact group itself is not kept in a saved position.
+bool waits_in_hand(int ball) {
+    return gs.ball_state.ball_status[ball] == in_hand;
+}
+
 // The ball of the group placed next: the highest-numbered ball that is none of the given ones,
-// and in the striker's contact group when `in_group` is set; 0 when there is none.
-int highest_ball_but(int a, int b, int c, bool in_group) {
+// and still in hand when `in_hand_only` is set; 0 when there is none.
+int highest_ball_but(int a, int b, int c, bool in_hand_only) {
     for (int ball = 4; ball >= 1; --ball) {
         if (ball == a || ball == b || ball == c) continue;
-        if (in_group && gs.ball_state.contact_group[ball] == 0) continue;
+        if (in_hand_only && !waits_in_hand(ball)) continue;
         return ball;
     }
     return no_ball;
@@ -48,10 +54,10 @@ void name_next_group_ball(const std::string& beside_name) {
 void confirm_croquet_placement() {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
-    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = true;
-    w.Panel3D7.visible = true;
-    w.Text3.visible = true;
+    show_croquet_controls(true);
     ui::select_option(w.Option2, 2);
+    // The position reached holds the ratio its croquet stroke starts from, as its box shows it.
+    gs.recorded_operation.croquet_ratio = gs.croquet_ratios[0];
     turn.next_shot_state = croquet_stroke;
     button_set();
     turn.bs1 = 0;
@@ -77,8 +83,7 @@ void confirm_third_of_four() {
     std::vector<int> items;
     std::vector<std::string> options;
     for (int b = 1; b <= 4; ++b) {
-        if (b == turn.striker || b == turn.croqueted_ball || gs.ball_state.contact_group[b] == 0)
-            continue;
+        if (b == turn.striker || b == turn.croqueted_ball || !waits_in_hand(b)) continue;
         items.push_back(b);
         options.push_back(ball_name(b) + " ");
     }

@@ -211,13 +211,6 @@ void carry_out(int index) {
     }
 }
 
-void show_croquet_controls(bool shown) {
-    auto& w = tvln_f1;
-    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = shown;
-    w.Panel3D7.visible = shown;
-    w.Text3.visible = shown;
-}
-
 }  // namespace
 
 void Command3D3_Click(int index) {
@@ -236,7 +229,7 @@ void Command3D3_Click(int index) {
     carry_out(index);
     std::remove(temp_record_path().c_str());
     show_step_buttons(record.position_number, last_shown());
-    show_croquet_controls(gs.turn_state.next_shot_state == croquet_stroke);
+    show_next_stroke_controls();
     run_state.replay_mode = -1;
     if (gs.user_movements.user_movements_exist != 0) {
         w.set_focus(w.SSCommand4);

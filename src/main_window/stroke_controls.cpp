@@ -74,6 +74,22 @@ void gauges() {
     if (!jump_allowed) tvln_f1.Text1[1].set_text("0");
 }
 
+void show_croquet_controls(bool shown) {
+    auto& w = tvln_f1;
+    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = shown;
+    w.Panel3D7.visible = shown;
+    w.Text3.visible = shown;
+}
+
+void show_next_stroke_controls() {
+    gauges();
+    const bool croquet_due = gs.turn_state.next_shot_state == croquet_stroke;
+    show_croquet_controls(croquet_due);
+    // Files saved at the placement for croquet may hold no ratio for it: the stroke then starts
+    // from the drive, as the placement starts it.
+    if (croquet_due && ratio_in_box() <= 0) ui::select_option(tvln_f1.Option2, 2);
+}
+
 void button_set() {
     auto& w = tvln_f1;
     if (gs.run_control.sequence_running != 0) {

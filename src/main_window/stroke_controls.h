@@ -22,6 +22,14 @@ double ratio_in_box();
 // jump angle is 0.
 void gauges();
 
+// Shows or hides the croquet-stroke kinds, the ratio's label and its box.
+void show_croquet_controls(bool shown);
+
+// The controls the next stroke needs, from the next-shot state alone, whatever was shown
+// before: the jump angle as `gauges` decides, and the croquet-stroke controls exactly when a
+// croquet stroke is due, with a ratio in the box to play it with.
+void show_next_stroke_controls();
+
 // Shows the bisque, claim and removal buttons as the game allows, or only the stop button while
 // automatic play or a run through the record goes on.
 void button_set();

@@ -42,13 +42,6 @@ double bearing_from_striker(double x, double y) {
     return bearing_angle(gs.ball_state.ball_x[striker], gs.ball_state.ball_y[striker], x, y);
 }
 
-void hide_croquet_controls() {
-    auto& w = tvln_f1;
-    for (int k = 1; k <= 4; ++k) w.Option2[static_cast<std::size_t>(k)].visible = false;
-    w.Panel3D7.visible = false;
-    w.Text3.visible = false;
-}
-
 bool laws_ask_for_placement(int state) {
     return state == game_over || state == replace_near_peg ||
            (state >= place_group_2 && state <= place_group_4);
@@ -204,7 +197,7 @@ bool play_croquet_stroke(double x, double y) {
     }
 
     record_position(0);
-    hide_croquet_controls();
+    show_croquet_controls(false);
     button_set();
     write_resting_records();
     double striker_distance = 0, striker_bearing = 0, croqueted_distance = 0, croqueted_bearing = 0;

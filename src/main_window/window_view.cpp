@@ -62,7 +62,7 @@ class main_window_game_view final : public game_view {
     void hide_reasoning() override {
         for (auto& reasoning : tvln_f1.List1) reasoning.visible = false;
     }
-    void update_stroke_controls() override { gauges(); }
+    void update_stroke_controls() override { show_next_stroke_controls(); }
     void update_law_buttons() override { button_set(); }
     void show_side_names() override { ::tavelin::show_side_names(); }
 
