@@ -9,6 +9,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "main_window/main_window.h"
 #include "main_window/program_state.h"
@@ -286,33 +287,25 @@ TEST_F(settings_file, a_bad_value_keeps_its_setting_and_the_rest_of_the_file_app
 
 // The ends of each range are values the windows allow.
 TEST_F(settings_file, values_at_the_ends_of_their_ranges_are_taken) {
+    struct {
+        double speed, ratio, sliding, rolling;
+        int speedup;
+    } const ends[] = {{100, 1, 0.01, 10, 9}, {1, 100, 10, 0.01, 0}};
     const auto& friction = gs.lawn_friction;
-    const auto& display = gs.display_settings;
-    start_with(
-        "[TAVELIN]\r\n"
-        "Lawn speed= 100 \r\n"
-        "Ratio of friction coefficients= 1 \r\n"
-        "Coefficient of sliding friction= .01 \r\n"
-        "Coefficient of rolling friction= 10 \r\n"
-        "Speedup factor= 9 \r\n");
-    EXPECT_EQ(friction.lawn_speed, 100);
-    EXPECT_EQ(friction.friction_ratio, 1);
-    EXPECT_EQ(friction.mu_sliding, 0.01);
-    EXPECT_EQ(friction.mu_rolling, 10);
-    EXPECT_EQ(display.speedup_factor, 9);
-    start_with(
-        "[TAVELIN]\r\n"
-        "Lawn speed= 1 \r\n"
-        "Ratio of friction coefficients= 100 \r\n"
-        "Coefficient of sliding friction= 10 \r\n"
-        "Coefficient of rolling friction= .01 \r\n"
-        "Speedup factor= 0 \r\n");
-    EXPECT_EQ(friction.lawn_speed, 1);
-    EXPECT_EQ(friction.friction_ratio, 100);
-    EXPECT_EQ(friction.mu_sliding, 10);
-    EXPECT_EQ(friction.mu_rolling, 0.01);
-    EXPECT_EQ(display.speedup_factor, 0);
-    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.speed);
+        start_with("[TAVELIN]\r\nLawn speed= " + plain_number_text(e.speed) +
+                   " \r\nRatio of friction coefficients= " + plain_number_text(e.ratio) +
+                   " \r\nCoefficient of sliding friction= " + plain_number_text(e.sliding) +
+                   " \r\nCoefficient of rolling friction= " + plain_number_text(e.rolling) +
+                   " \r\nSpeedup factor= " + std::to_string(e.speedup) + " \r\n");
+        EXPECT_EQ(friction.lawn_speed, e.speed);
+        EXPECT_EQ(friction.friction_ratio, e.ratio);
+        EXPECT_EQ(friction.mu_sliding, e.sliding);
+        EXPECT_EQ(friction.mu_rolling, e.rolling);
+        EXPECT_EQ(gs.display_settings.speedup_factor, e.speedup);
+        EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    }
 }
 
 // Every line the reader refuses is named in the one message, with the range it may hold.

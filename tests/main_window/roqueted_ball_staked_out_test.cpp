@@ -70,6 +70,19 @@ class roqueted_ball_staked_out : public testing::whole_game_test {
         ASSERT_TRUE(logged(ball_name(roqueted) + " stakes out")) << log();
     }
 
+    // Red, off the lawn, put down within nine inches of the stake by the person's click or by the
+    // computer's placement.
+    static void put_red_by_the_stake(hand played_by) {
+        if (played_by == hand::person) {
+            place_at(14, 17);
+        } else {
+            bool acted = false;
+            play_computer_stroke(acted);
+            EXPECT_TRUE(acted);
+        }
+        EXPECT_TRUE(logged("Red replaced within 9 inches of peg")) << log();
+    }
+
     // The balls in play that wait beside the lawn, where no ball in play belongs between turns.
     static std::vector<int> balls_in_play_off_the_lawn() {
         std::vector<int> off;
@@ -138,14 +151,7 @@ TEST_F(roqueted_ball_staked_out, the_striker_off_in_its_roquet_stroke_plays_on_f
         EXPECT_FALSE(logged("Law 35")) << log();
         ASSERT_EQ(state(), replace_near_peg) << log();
         EXPECT_EQ(instruction(), "Place Red within 9 inches of peg");
-        if (c.played_by == hand::person) {
-            place_at(14, 17);
-        } else {
-            bool acted = false;
-            play_computer_stroke(acted);
-            EXPECT_TRUE(acted);
-        }
-        EXPECT_TRUE(logged("Red replaced within 9 inches of peg")) << log();
+        put_red_by_the_stake(c.played_by);
         EXPECT_EQ(state(), single_ball_stroke);
         EXPECT_EQ(gs.turn_state.striker, 2);
         EXPECT_LE(std::hypot(x_of(2) - 14, y_of(2) - 17.5), 0.25 + 3 * R());
@@ -162,14 +168,7 @@ TEST_F(roqueted_ball_staked_out, a_stake_out_that_decides_the_game_waits_for_the
         ASSERT_TRUE(logged("Red goes off North boundary")) << log();
         ASSERT_EQ(state(), replace_near_peg) << log();
         EXPECT_TRUE(fake.messages.empty());
-        if (c.played_by == hand::person) {
-            place_at(14, 17);
-        } else {
-            bool acted = false;
-            play_computer_stroke(acted);
-            EXPECT_TRUE(acted);
-        }
-        EXPECT_TRUE(logged("Red replaced within 9 inches of peg")) << log();
+        put_red_by_the_stake(c.played_by);
         EXPECT_EQ(state(), game_over);
         EXPECT_EQ(fake.message_texts(),
                   std::vector<std::string>{c.players == 4 ? "Ann/Cy win (26 - 16)."

@@ -386,6 +386,11 @@ void define_longest_movements() {
         movements.event_list[r] = {0, 4, 9, 3, 9, movement_event_kinds::collision};
 }
 
+// The characters a comment may have on the live position, which has none.
+std::size_t room_left_for_a_comment() {
+    return max_char - position_room() - std::string("Comment: \r\n").size();
+}
+
 // A text without its first line.
 std::string without_first_line(const std::string& text) {
     return text.substr(text.find("\r\n") + 2);
@@ -399,8 +404,7 @@ TEST_F(saved_files, a_position_too_long_to_open_again_is_not_saved) {
     choose(2);
     define_longest_movements();
     gs.game_record.comment.clear();
-    const std::size_t comment_room =
-        max_char - position_room() - std::string("Comment: \r\n").size();
+    const std::size_t comment_room = room_left_for_a_comment();
     // What the editors let a person make fits: the longest movements and the longest comment.
     ASSERT_GT(comment_room, 200u);
     struct {
@@ -462,8 +466,7 @@ TEST_F(saved_files, the_comment_editor_refuses_a_comment_the_record_has_no_room_
     choose(2);
     define_longest_movements();
     record_position(0);
-    const std::size_t comment_room =
-        max_char - position_room() - std::string("Comment: \r\n").size();
+    const std::size_t comment_room = room_left_for_a_comment();
     ASSERT_GT(comment_room, 200u);
     // Longer comments than a person types come from files.
     struct {
