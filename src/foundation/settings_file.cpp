@@ -297,9 +297,9 @@ void read_game_options(settings_reading& file) {
     select(file, "Ordinary, Semi-Advanced, Advanced or WCF Golf Rules", caption_in(window.Rules));
     select(file, "Laws", caption_in(window.laws));
     select(file, "Country",
-           [&window](std::string_view value) { return select_entry(window.Combo2, value); });
-    select(file, "Basis", [&window](std::string_view value) {
-        return select_entry(window.Combo3, value == "WCF Golf handicap" ? "Golf Handicap" : value);
+           [](std::string_view value) { return select_entry(tvln_f4.Combo2, value); });
+    select(file, "Basis", [](std::string_view value) {
+        return select_entry(tvln_f4.Combo3, value == "WCF Golf handicap" ? "Golf Handicap" : value);
     });
     select(file, "Primary Colours or Secondary Colours", caption_in(window.Primsec));
     select(file, "Lawn Size", caption_in(window.lawnsizes));
@@ -319,10 +319,10 @@ void read_friction_and_display(settings_reading& file) {
                  friction_coefficient_range);
 
     auto& display = gs.display_settings;
-    select(file, "Magnification", [&display](std::string_view value) {
+    select(file, "Magnification", [](std::string_view value) {
         for (int i = 1; i <= 5; ++i) {
             if (gs.word_tables.magnification_names[i] == value) {
-                display.magnification_index = i;
+                gs.display_settings.magnification_index = i;
                 return true;
             }
         }
