@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "computer_player/spot.h"
 #include "foundation/angles.h"
 #include "foundation/ball_parking.h"
 #include "foundation/course_table.h"
@@ -241,6 +242,44 @@ bool striker_placed_against_croqueted_ball() {
            (state == place_group_3 && left == 3) || (state == place_group_4 && left == 4);
 }
 
+namespace {
+
+// The spot touching ball b on the given bearing from it.
+spot against(int b, double bearing) {
+    const auto& balls = gs.ball_state;
+    const double reach = 2 * gs.equipment_dimensions.ball_contact_radius;
+    return {balls.ball_x[b] + reach * std::sin(bearing),
+            balls.ball_y[b] + reach * std::cos(bearing)};
+}
+
+// The spot touching both balls of the pair first and second: a sixth of a turn from the line
+// between them, clockwise or anticlockwise as seen from the first.
+spot against_both(int first, int second, bool clockwise) {
+    const auto& balls = gs.ball_state;
+    const double g = bearing_angle(balls.ball_x[first], balls.ball_y[first], balls.ball_x[second],
+                                   balls.ball_y[second]);
+    const double sixth = gs.physics_constants.pi / 3;
+    return against(first, clockwise ? g + sixth : g - sixth);
+}
+
+// Whether ball m may be put down at p, touching the balls a and b (b may be none).
+bool may_stand_against(int m, int a, int b, const spot& p) {
+    const auto& balls = gs.ball_state;
+    const bool on_lawn = p.x >= 0 && p.x <= gs.lawn_geometry.lawn_width && p.y >= 0 &&
+                         p.y <= gs.lawn_geometry.lawn_length;
+    return on_lawn && position_is_free(m, a, b, p.x, p.y, balls.ball_x, balls.ball_y);
+}
+
+}  // namespace
+
+bool fits_against_both(int m, int first, int second) {
+    for (const bool clockwise : {true, false}) {
+        if (may_stand_against(m, first, second, against_both(first, second, clockwise)))
+            return true;
+    }
+    return false;
+}
+
 void place_in_contact(double x, double y) {
     auto& turn = gs.turn_state;
     const auto& balls = gs.ball_state;
@@ -248,14 +287,15 @@ void place_in_contact(double x, double y) {
         turn.bs = turn.croqueted_ball;
         turn.bm = turn.striker;
     }
-    double a = 0;
+    spot p;
     if (turn.bs1 == 0) {
-        a = bearing_angle(balls.ball_x[turn.bs], balls.ball_y[turn.bs], x, y);
+        double a = bearing_angle(balls.ball_x[turn.bs], balls.ball_y[turn.bs], x, y);
         // Reverse alignment puts the ball on the far side of the click.
         if (gs.display_settings.reverse_alignment == 1) {
             a += gs.physics_constants.pi;
             normalise_angle(a);
         }
+        p = against(turn.bs, a);
     } else {
         // Touching both balls of the pair, on the side of the click.
         const double pi = gs.physics_constants.pi;
@@ -264,20 +304,14 @@ void place_in_contact(double x, double y) {
         const double c = bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1], x, y);
         double e = g - c;
         if (e < 0) e += 2 * pi;
-        a = e > pi ? g + pi / 3 : g - pi / 3;
         turn.bs = turn.bs1;
+        p = against_both(turn.bs1, turn.bs2, e > pi);
     }
-    const double reach = 2 * gs.equipment_dimensions.ball_contact_radius;
-    const double px = balls.ball_x[turn.bs] + reach * std::sin(a);
-    const double py = balls.ball_y[turn.bs] + reach * std::cos(a);
-    const bool on_lawn = px >= 0 && px <= gs.lawn_geometry.lawn_width && py >= 0 &&
-                         py <= gs.lawn_geometry.lawn_length;
-    if (!on_lawn ||
-        !position_is_free(turn.bm, turn.bs, turn.bs2, px, py, balls.ball_x, balls.ball_y)) {
+    if (!may_stand_against(turn.bm, turn.bs, turn.bs2, p)) {
         beep_if_sound();
         return;
     }
-    move_ball(turn.bm, px, py, balls.ball_x[turn.bm], balls.ball_y[turn.bm], turn.bs);
+    move_ball(turn.bm, p.x, p.y, balls.ball_x[turn.bm], balls.ball_y[turn.bm], turn.bs);
     mark_wrong_way(turn.bm);
 }
 

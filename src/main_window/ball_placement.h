@@ -8,6 +8,9 @@ namespace tavelin {
 // placed beside, on the side of the lawn point (x, y).
 void place_in_contact(double x, double y);
 
+// Whether ball m may be put down touching both balls of the pair on one side of it or the other.
+bool fits_against_both(int m, int first, int second);
+
 // In those states, whether the ball to be placed is the striker's, which goes against the
 // croqueted ball; the other balls of a group go against the ball the laws name.
 bool striker_placed_against_croqueted_ball();

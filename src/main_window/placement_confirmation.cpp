@@ -10,6 +10,7 @@
 #include "foundation/message_log.h"
 #include "laws/choice_window.h"
 #include "laws/replacement.h"
+#include "main_window/ball_placement.h"
 #include "main_window/main_window.h"
 #include "main_window/stroke_controls.h"
 #include "main_window/stroke_play.h"
@@ -102,10 +103,13 @@ void confirm_fourth_of_four() {
     turn.bm = highest_ball_but(turn.striker, croqueted, turn.b3, false);
     turn.bs1 = 0;
     turn.bs2 = 0;
-    const int choice =
-        choose_option("Which ball would you like to place " + ball_name(turn.bm) + " next to?",
-                      {ball_name(croqueted) + " ", ball_name(turn.b3) + " ",
-                       " Both " + ball_name(croqueted) + " and " + ball_name(turn.b3)});
+    std::vector<std::string> options{ball_name(croqueted) + " ", ball_name(turn.b3) + " "};
+    // Where the other balls, an upright or the boundary take both spots against the pair, the
+    // ball could never be put down there.
+    if (fits_against_both(turn.bm, croqueted, turn.b3))
+        options.push_back(" Both " + ball_name(croqueted) + " and " + ball_name(turn.b3));
+    const int choice = choose_option(
+        "Which ball would you like to place " + ball_name(turn.bm) + " next to?", options);
     std::string beside;
     if (choice == 3) {
         turn.bs = both_balls;

@@ -37,6 +37,22 @@ class ball_placement : public testing::mouse_play_test {
         gs.turn_state.croqueted_ball = croqueted;
         gs.turn_state.next_shot_state = place_for_croquet;
     }
+    // Blue has roqueted Red, lying at (x, y), into Black and Yellow: all three are in hand, Blue
+    // to be placed first.
+    static void group_of_four(double x, double y) {
+        testing::place_ball(2, x, y);
+        for (int b : {1, 3, 4}) {
+            testing::place_ball(b, 20, 20 + b);
+            take_ball_in_hand(b);
+            gs.ball_state.ball_status[b] = in_hand;
+        }
+        for (int b = 1; b <= 4; ++b) gs.ball_state.contact_group[b] = 1;
+        gs.ball_state.contact_group[2] = 2;
+        start_turn(1);
+        gs.turn_state.croqueted_ball = 2;
+        gs.turn_state.next_shot_state = place_group_4;
+        gs.turn_state.number_in_group = 4;
+    }
 };
 
 TEST_F(ball_placement, a_new_ball_goes_on_its_starting_line_under_each_code_and_is_confirmed) {
@@ -202,18 +218,7 @@ TEST_F(ball_placement, a_group_of_four_is_put_down_ball_by_ball_against_the_croq
     testing::scripted_choices choices(fake);
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
-    testing::place_ball(2, 10, 10);
-    for (int b : {1, 3, 4}) {
-        testing::place_ball(b, 20, 20 + b);
-        take_ball_in_hand(b);
-        gs.ball_state.ball_status[b] = in_hand;
-    }
-    for (int b = 1; b <= 4; ++b) gs.ball_state.contact_group[b] = 1;
-    gs.ball_state.contact_group[2] = 2;
-    start_turn(1);
-    turn.croqueted_ball = 2;
-    turn.next_shot_state = place_group_4;
-    turn.number_in_group = 4;
+    group_of_four(10, 10);
 
     click(10, 5);
     EXPECT_NEAR(y_of(1), 10 - 2 * C(), 1e-12);
@@ -245,6 +250,27 @@ TEST_F(ball_placement, a_group_of_four_is_put_down_ball_by_ball_against_the_croq
     EXPECT_EQ(choices.asked[1].question, "Which ball would you like to place Yellow next to?");
     EXPECT_EQ(choices.asked[1].options,
               (std::vector<std::string>{"Red ", "Black ", " Both Red and Black"}));
+}
+
+// Red lies by the north boundary with Blue against it to the south and Black to the east: of the
+// two spots touching both Red and Black, one is off the lawn and Blue takes the other, so Yellow
+// is offered only Red or Black to go against (the soak's seed 9100130 met this by hoop 1, where a
+// computer player or a person who chose both could never put Yellow down).
+TEST_F(ball_placement, the_last_ball_of_a_group_is_offered_both_only_where_it_fits_against_both) {
+    testing::scripted_choices choices(fake);
+    group_of_four(10, L() - C());
+    click(10, 5);
+    click(0, 0, ui::right_button);
+    click(15, L() - C());
+    EXPECT_NEAR(x_of(3), 10 + 2 * C(), 1e-12);
+    click(0, 0, ui::right_button);
+    ASSERT_EQ(choices.asked.size(), 2u);
+    EXPECT_EQ(choices.asked[1].options, (std::vector<std::string>{"Red ", "Black "}));
+    EXPECT_EQ(tvln_f1.Label7.caption, "Place Yellow next to Red");
+    click(5, L() - C());
+    click(0, 0, ui::right_button);
+    EXPECT_EQ(gs.turn_state.next_shot_state, croquet_stroke);
+    EXPECT_EQ(fake.beeps, 0);
 }
 
 TEST_F(ball_placement, the_last_ball_of_a_group_can_touch_both_balls_at_sixty_degrees) {
