@@ -252,12 +252,17 @@ spot against(int b, double bearing) {
             balls.ball_y[b] + reach * std::cos(bearing)};
 }
 
+// The bearing of ball `to` from ball `from`.
+double bearing_between(int from, int to) {
+    const auto& balls = gs.ball_state;
+    return bearing_angle(balls.ball_x[from], balls.ball_y[from], balls.ball_x[to],
+                         balls.ball_y[to]);
+}
+
 // The spot touching both balls of the pair first and second: a sixth of a turn from the line
 // between them, clockwise or anticlockwise as seen from the first.
 spot against_both(int first, int second, bool clockwise) {
-    const auto& balls = gs.ball_state;
-    const double g = bearing_angle(balls.ball_x[first], balls.ball_y[first], balls.ball_x[second],
-                                   balls.ball_y[second]);
+    const double g = bearing_between(first, second);
     const double sixth = gs.physics_constants.pi / 3;
     return against(first, clockwise ? g + sixth : g - sixth);
 }
@@ -299,10 +304,8 @@ void place_in_contact(double x, double y) {
     } else {
         // Touching both balls of the pair, on the side of the click.
         const double pi = gs.physics_constants.pi;
-        const double g = bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1],
-                                       balls.ball_x[turn.bs2], balls.ball_y[turn.bs2]);
         const double c = bearing_angle(balls.ball_x[turn.bs1], balls.ball_y[turn.bs1], x, y);
-        double e = g - c;
+        double e = bearing_between(turn.bs1, turn.bs2) - c;
         if (e < 0) e += 2 * pi;
         turn.bs = turn.bs1;
         p = against_both(turn.bs1, turn.bs2, e > pi);
