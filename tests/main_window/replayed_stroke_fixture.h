@@ -1,0 +1,34 @@
+#pragma once
+// Strokes kept as saved games of two positions: the position before the stroke, whose recorded
+// operation and stroke values play it again, and the position the program recorded after it.
+
+#include <algorithm>
+#include <string>
+
+#include "main_window/record_stepping.h"
+#include "main_window/saved_game_fixture.h"
+
+namespace tavelin::testing {
+
+class replayed_stroke_test : public saved_game_test {
+  protected:
+    // Opens tests/main_window/replayed_strokes/NAME, steps back from its last position and plays
+    // the stroke recorded there again with "=", as a player would.
+    void replay_stroke(const std::string& name) {
+        open_game(TAVELIN_SOURCE_DIR "/tests/main_window/replayed_strokes/" + name);
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        fake.tick_step = 1;  // the animation of a stroke played again waits on the clock
+        Command3D3_Click(step_back_one);
+        Command3D3_Click(step_play_next);
+    }
+
+    // The most records any ball's history of the stroke took.
+    static int most_records() {
+        int most = 0;
+        for (int b = 1; b <= 4; ++b)
+            most = std::max(most, gs.motion_record_store.last_motion_record[b]);
+        return most;
+    }
+};
+
+}  // namespace tavelin::testing
