@@ -73,6 +73,30 @@ void keep_selection_while(QLineEdit& widget, const std::function<void()>& change
     }
 }
 
+// What was typed into the box beyond its length limit is taken out again where it was typed, as
+// a box with a length limit refuses it; the limit holds typing only, so that a text the program
+// gave the box longer than that is kept whole, and may be shortened but not lengthened.
+void keep_typing_within(QPlainTextEdit& widget, const QString& before, int max_length) {
+    const QString text = widget.toPlainText();
+    const qsizetype allowed = std::max<qsizetype>(max_length, before.size());
+    const qsizetype excess = text.size() - allowed;
+    if (excess <= 0) return;
+    // The typing is what stands between the parts the text kept from before.
+    qsizetype head = 0;
+    while (head < before.size() && before[head] == text[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head &&
+           before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    const qsizetype typed_end = text.size() - tail;
+    const QSignalBlocker blocker(&widget);
+    QTextCursor cursor = widget.textCursor();
+    cursor.setPosition(static_cast<int>(typed_end - excess));
+    cursor.setPosition(static_cast<int>(typed_end), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    widget.setTextCursor(cursor);
+}
+
 }  // namespace
 
 void run_handler(const std::function<void()>& handler) {
@@ -245,14 +269,9 @@ void model_window::bind(ui::text_box& control, log_box* widget) {
 
 void model_window::bind_editable(ui::text_box& control, QPlainTextEdit* widget) {
     connect(widget, &QPlainTextEdit::textChanged, this, [&control, widget] {
+        if (control.max_length > 0)
+            keep_typing_within(*widget, display_text(control.text), control.max_length);
         QString text = widget->toPlainText();
-        if (control.max_length > 0 && text.size() > control.max_length) {
-            // Typing past the limit is undone, as a box with a length limit refuses it.
-            text.truncate(control.max_length);
-            const QSignalBlocker blocker(widget);
-            widget->setPlainText(text);
-            widget->moveCursor(QTextCursor::End);
-        }
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         run_handler([&control, text] { control.set_text(text.toStdString()); });
     });
