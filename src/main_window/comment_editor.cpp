@@ -70,6 +70,7 @@ void comment_OK_Click() {
         return;
     }
     gs.game_record.comment = std::move(comment);
+    window.taken = true;
     auto& display = gs.display_settings;
     auto& w = tvln_f1;
     const std::pair<int*, ui::menu_item*> pauses[] = {
@@ -144,9 +145,14 @@ comment_editor::comment_editor() {
 void SSCommand6_Click() {
     auto& record = gs.game_record;
     record.comment_edit_in_progress = -1;
+    tvln_f14.taken = false;
     ui::show_form_modal(tvln_f14);
-    record_comment();
-    if (!record.comment.empty()) append_to_log(crlf + record.comment);
+    // Cancelled, or closed by Esc or its close box, the editor leaves the record and the log as
+    // they were.
+    if (tvln_f14.taken) {
+        record_comment();
+        if (!record.comment.empty()) append_to_log(crlf + record.comment);
+    }
     record.comment_edit_in_progress = 0;
 }
 

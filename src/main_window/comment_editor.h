@@ -21,12 +21,14 @@ struct comment_editor : ui::window_model {
     ui::command_button SSCommand3;  // "&Delete Comment"
     ui::command_button SSCommand2;  // "&Cancel"
     ui::command_button SSCommand1;  // "&OK"
+
+    bool taken = false;  // OK has taken the comment since the editor was shown
 };
 
 extern comment_editor tvln_f14;
 
-// The main window's Comment button: the editor, then the shown position's record takes the
-// comment, and nothing else of the live state.
+// The main window's Comment button: the editor, then, when its OK took the comment, the shown
+// position's record takes it, and nothing else of the live state.
 void SSCommand6_Click();
 
 }  // namespace tavelin

@@ -307,8 +307,11 @@ TEST_F(record_stepping, a_comment_changes_only_the_comment_of_its_position) {
               std::string(trimmed_blanks(before)));
     EXPECT_TRUE(logged("Position  2 recorded\r\n\r\nNote the leave")) << log();
 
-    // Refused with the marker, cancelled, closed by its box: nothing changes.
+    // Refused with the marker, cancelled (as Esc does), closed by its box: nothing changes, not
+    // the log, nor whether the game is saved.
     fake.messages.clear();
+    gs.game_record.unsaved_changes = 0;
+    const std::string log_before = log();
     fake.modal_scripts["tvln_f14"] = [](ui::window_model&) {
         tvln_f14.Text1.set_text("a ==================== b");
         tvln_f14.SSCheck1.set_value(1);
@@ -331,6 +334,8 @@ TEST_F(record_stepping, a_comment_changes_only_the_comment_of_its_position) {
     EXPECT_EQ(gs.game_record.comment, "Note the leave");
     EXPECT_FALSE(tvln_f1.menu_options_pauseFB.checked);
     EXPECT_EQ(record_slots()[2], after);
+    EXPECT_EQ(log(), log_before);
+    EXPECT_EQ(gs.game_record.unsaved_changes, 0);
 
     // Ten equals signs are a comment's own; Delete Comment and OK take the comment away.
     comment(2, "==========");
