@@ -113,6 +113,11 @@ bool stroke_or_contact_click(int button) {
            (state <= croquet_stroke || (state >= place_group_2 && state <= place_group_4));
 }
 
+// Whether the click plays a stroke, which shuts the claim and removal buttons itself.
+bool strikes(int button) {
+    return stroke_or_contact_click(button) && stroke_due(gs.turn_state.next_shot_state);
+}
+
 // Plays the click past the entrance; false when it ends without refreshing the jump controls.
 bool dispatch(int button, double x, double y) {
     if (!stroke_or_contact_click(button)) return placement_click(button, x, y);
@@ -177,8 +182,9 @@ void Form_MouseDown(int button, int, double x, double y) {
     if (!stroke_controls_accepted(button)) return;
 
     const lawn_click_guard busy;
-    w.Command3D2.enabled = false;
-    w.Command3D5.enabled = false;
+    // Every click that gets this far shuts the claim and removal buttons; a stroke only once the
+    // position it is played from has been recorded again with them.
+    if (!strikes(button)) shut_claim_and_removal();
     if (!replaying) {
         auto& operation = gs.recorded_operation;
         operation.mouse_button = button;

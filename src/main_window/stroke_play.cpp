@@ -95,7 +95,19 @@ bool run_stroke_sequence(bool croquet) {
     return settle_played_stroke(croquet);
 }
 
+// The position the stroke is played from, recorded again as it stands, its claim and removal
+// buttons included, which the stroke then shuts.
+void record_position_played_from() {
+    record_position(0);
+    shut_claim_and_removal();
+}
+
 }  // namespace
+
+void shut_claim_and_removal() {
+    tvln_f1.Command3D2.enabled = false;
+    tvln_f1.Command3D5.enabled = false;
+}
 
 bool settle_played_stroke(bool croquet) {
     tvln_f1.instruction_after_stroke = tvln_f1.Label7.caption;
@@ -150,7 +162,7 @@ bool play_single_ball_stroke(double x, double y) {
     }
     double speed = distance_to_speed(strength);
     turn.continuation_bisque = turn.continuation_bisque == 1 ? 2 : 0;
-    record_position(0);
+    record_position_played_from();
     // The game clock runs from the last single-ball stroke of the first turn.  The position the
     // stroke is played from keeps the time its clock showed, and a stroke played again from the
     // record leaves the clock to the recorded positions.
@@ -192,11 +204,12 @@ bool play_croquet_stroke(double x, double y) {
     if (angle > pi) angle -= 2 * pi;
     if (angle <= -pi) angle += 2 * pi;
     if (std::fabs(angle) > pi / 2 - 1e-12) {
+        shut_claim_and_removal();
         beep_if_sound();
         return true;
     }
 
-    record_position(0);
+    record_position_played_from();
     show_croquet_controls(false);
     button_set();
     write_resting_records();

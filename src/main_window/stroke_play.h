@@ -7,9 +7,13 @@ namespace tavelin {
 // lawn plays or places.
 void clear_stroke_records();
 
+// Disables the claim and removal buttons, as a click on the lawn does.
+void shut_claim_and_removal();
+
 // Strikes the striker's ball toward the lawn point (x, y) with the strength and jump angle of the
 // stroke controls, or as recorded while a stroke is replayed.  False when the click is to end
-// without refreshing the jump controls.
+// without refreshing the jump controls.  Both strokes record the position they are played from
+// again, then shut the claim and removal buttons.
 bool play_single_ball_stroke(double x, double y);
 
 // Plays the croquet stroke aimed at (x, y) with the strength and ratio of the stroke controls,

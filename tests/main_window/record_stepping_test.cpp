@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "main_window/saved_game_fixture.h"
 #include "record/record_position.h"
 #include "support/game_fixture.h"
+#include "support/stroke_setup.h"
 
 namespace tavelin {
 namespace {
@@ -347,6 +349,57 @@ TEST_F(record_stepping, a_comment_changes_only_the_comment_of_its_position) {
     tvln_f1.SSCommand6.click();
     EXPECT_EQ(record_slots()[2], before);
     EXPECT_TRUE(gs.game_record.comment.empty());
+}
+
+// A position opened with its claim and removal buttons enabled, once a stroke has been played
+// from it, shows them enabled again however it is shown again, and saves them so.
+TEST_F(record_stepping, a_position_shown_again_has_the_law_buttons_it_was_recorded_with) {
+    new_game(association_laws, four_point);
+    for (int p = 1; p <= 4; ++p) gs.player_entry.handicaps[p] = {0, 2.0 * p, 1.0 * p};
+    const double spots[][2] = {{7, 10}, {20, 30}, {25, 10}, {10, 25}};
+    for (int b = 1; b <= 4; ++b) {
+        testing::place_ball(b, spots[b - 1][0], spots[b - 1][1]);
+        tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = gs.ball_state.ball_side[b] == 1;
+    }
+    gs.turn_state.number_of_turns = 9;
+    choose(1);
+    auto& w = tvln_f1;
+    ASSERT_TRUE(w.Command3D2.enabled);
+    ASSERT_TRUE(w.Command3D5.enabled);
+    save_position_as(path_of("open.pos"));
+    open_position(path_of("open.pos"));
+    hit(7, 20, 3);
+    ASSERT_EQ(gs.game_record.last_position, 2);
+    ASSERT_FALSE(w.Command3D2.enabled);
+    save_game_as(path_of("open.gam"));
+
+    struct {
+        const char* name;
+        std::function<void()> show_first;
+    } const ways[] = {
+        {"< back one", [] { Command3D3_Click(step_back_one); }},
+        {"|< first", [] { Command3D3_Click(step_first); }},
+        {"<< fast backwards", [] { Command3D3_Click(step_fast_backwards); }},
+        {"its game opened",
+         [this] {
+             open_game(path_of("open.gam"));
+             Command3D3_Click(step_first);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Command3D3_Click(step_last);
+        ASSERT_FALSE(w.Command3D2.enabled);
+        way.show_first();
+        ASSERT_EQ(shown(), 1);
+        EXPECT_TRUE(w.Command3D2.enabled);
+        EXPECT_TRUE(w.Command3D5.enabled);
+        save_position_as(path_of("again.pos"));
+        EXPECT_NE(read_bytes(path_of("again.pos"))
+                      .find("Lift block allowed:     -1\r\nAsk for lift allowed:   -1\r\n"),
+                  std::string::npos);
+        EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    }
 }
 
 TEST_F(record_stepping, the_report_editor_refuses_the_header_marker_and_copies_its_boxes) {
