@@ -200,6 +200,29 @@ TEST_F(american_bisques, a_replay_bisque_during_a_turn) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// The replay bisque is offered after a croquet stroke as after any other: its button is shown
+// again for the continuation stroke, and the croquet stroke is played again from its placement.
+TEST_F(american_bisques, a_replay_bisque_after_a_croquet_stroke) {
+    // Balls that have run wicket 1 may roquet each other.
+    gs.ball_state.next_point[1] = 2;
+    gs.ball_state.next_point[2] = 2;
+    testing::place_ball(1, 10, 10);
+    testing::place_ball(2, 10, 14);
+    gs.turn_state.number_of_turns = 7;
+    choose(1);
+    hit(x_of(2), y_of(2), y_of(2) - y_of(1) - 2 * R() + 0.2);
+    ASSERT_EQ(state(), place_for_croquet) << log();
+    place_at(x_of(2), y_of(2) - 1);
+    placed_y = y_of(1);
+    croquet(x_of(2), 35, 2, 4);
+    ASSERT_EQ(instruction(), "Blue to play continuation shot") << log();
+    EXPECT_TRUE(tvln_f1.Command3D1.visible);
+    take_bisque();
+    EXPECT_EQ(state(), croquet_stroke);
+    EXPECT_EQ(y_of(1), placed_y);
+    EXPECT_EQ(left_to_blue(), 1);
+}
+
 // At the end of a turn the American player chooses the kind of bisque; the continuation bisque is
 // offered only after a turn that ended on its continuation stroke.
 TEST_F(american_bisques, replay_or_continuation_at_the_end_of_a_turn) {
