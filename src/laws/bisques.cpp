@@ -53,12 +53,10 @@ bisque_kind kind_of_bisque(int b) {
     }
 }
 
-// A full bisque (1) or a half-bisque (0.5); 0 when the question was cancelled.  A computer
-// player takes a full bisque whenever it may.
+// A full bisque (1) or a half-bisque (0.5); 0 when the question was cancelled.
 double amount_of_bisque(double left) {
     if (left == 0.5) return 0.5;
     if (left == std::floor(left)) return 1;
-    if (computer_decides()) return 1;
     switch (platform::platform().message_box("Do you wish to take a full bisque?", program_title,
                                              platform::icon::question,
                                              platform::buttons::yes_no_cancel)) {
@@ -102,7 +100,10 @@ void Command3D1_Click() {
     view().bisque_button().enabled = false;
     const int b = turn.striker != 0 ? turn.striker : turn.previous_striker;
     const double left = bisques_left_to(b);
-    if (turn.next_shot_state == game_over || bisque_holder(b) == 0 || left <= 0) {
+    // The bisques of a ball the computer plays are the computer's to take: a person's click
+    // would spend them for it.
+    if (turn.next_shot_state == game_over || bisque_holder(b) == 0 || left <= 0 ||
+        computer_decides()) {
         beep_if_sound();
         return;
     }

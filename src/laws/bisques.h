@@ -5,8 +5,8 @@
 namespace tavelin {
 
 // The bisque button's click.  The ball is the striker, or between turns the ball that has just
-// played.  Refused once the game is over; every way out before the bisque is taken leaves the
-// button disabled.
+// played.  Refused with the refusal beep once the game is over or when the computer plays that
+// ball; every way out before the bisque is taken leaves the button disabled.
 void Command3D1_Click();
 
 }  // namespace tavelin

@@ -74,11 +74,13 @@ bool waits_for_placement(bool croquet) {
 }
 
 // Once the balls are back: the end of the turn, the redraw, what a croquet stroke leads to, and
-// the position reached.
+// the position reached.  The law buttons, hidden while the croquet stroke was due, are shown
+// again for whatever comes next, the bisque at the end of the turn among them.
 void finish_stroke_sequence(bool croquet) {
     process_end_of_go();
     redraw_lawn();
     if (croquet) croquet_ending();
+    button_set();
     record_position(1);
 }
 

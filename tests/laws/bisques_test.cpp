@@ -81,13 +81,14 @@ TEST_F(bisques, a_half_bisque_or_a_full_bisque_from_the_count_left) {
     }
 }
 
-// Cancel, Law 74b, the full bisque of a low handicap in full-bisque doubles and the end of the
-// game: no bisque is taken, and the button stays disabled.
+// Cancel, Law 74b, the full bisque of a low handicap in full-bisque doubles, the end of the
+// game and a ball the computer plays: no bisque is taken, and the button stays disabled.
 TEST_F(bisques, refused_or_declined_bisques_leave_the_count_and_the_button_off) {
     struct {
         const char* name;
         int laws, format, players;
         int state;
+        bool blue_played_by_the_computer;
         std::vector<answer> answers;
         std::vector<std::string> messages;
         int beeps;
@@ -97,6 +98,7 @@ TEST_F(bisques, refused_or_declined_bisques_leave_the_count_and_the_button_off) 
          handicap_play,
          2,
          awaiting_ball,
+         false,
          {answer::cancel},
          {"Do you wish to take a full bisque?"},
          0},
@@ -105,6 +107,7 @@ TEST_F(bisques, refused_or_declined_bisques_leave_the_count_and_the_button_off) 
          handicap_play,
          4,
          awaiting_ball,
+         false,
          {},
          {"USCA Law 74b states that only the higher handicap player in the team may use the "
           "bisques."},
@@ -114,18 +117,22 @@ TEST_F(bisques, refused_or_declined_bisques_leave_the_count_and_the_button_off) 
          full_bisque,
          4,
          awaiting_ball,
+         false,
          {answer::yes},
          {"Do you wish to take a full bisque?",
           "A player whose handicap is lower than the base handicap may play a half-bisque but "
           "may not play a full bisque."},
          1},
-        {"game over", association_laws, handicap_play, 2, game_over, {}, {}, 1},
+        {"game over", association_laws, handicap_play, 2, game_over, false, {}, {}, 1},
+        // A person's click at the end of the computer's turn would spend its bisque for it.
+        {"the computer's ball", association_laws, handicap_play, 2, awaiting_ball, true, {}, {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         blue_has_played(c.laws, c.players, 2.5);
         gs.game_options.handicap_format = c.format;
         gs.turn_state.next_shot_state = c.state;
+        gs.player_entry.player_auto[1] = c.blue_played_by_the_computer ? -1 : 0;
         fake.answers.assign(c.answers.begin(), c.answers.end());
         fake.beeps = 0;
         take_bisque();
@@ -135,12 +142,6 @@ TEST_F(bisques, refused_or_declined_bisques_leave_the_count_and_the_button_off) 
         EXPECT_EQ(gs.turn_state.striker, 0);
         EXPECT_FALSE(tvln_f1.Command3D1.enabled);
     }
-    // A computer player takes a full bisque without being asked.
-    blue_has_played(association_laws, 2, 2.5);
-    gs.player_entry.player_auto[1] = -1;
-    take_bisque();
-    EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(left_to_blue(), 1.5);
 }
 
 class american_bisques : public bisques {
@@ -198,6 +199,29 @@ TEST_F(american_bisques, a_replay_bisque_during_a_turn) {
     Timer1_Timer();
     EXPECT_EQ(tvln_f1.Label2.caption, "02:00:00");
     EXPECT_TRUE(fake.messages.empty());
+}
+
+// The replay bisque is offered after a croquet stroke as after any other: its button is shown
+// again for the continuation stroke, and the croquet stroke is played again from its placement.
+TEST_F(american_bisques, a_replay_bisque_after_a_croquet_stroke) {
+    // Balls that have run wicket 1 may roquet each other.
+    gs.ball_state.next_point[1] = 2;
+    gs.ball_state.next_point[2] = 2;
+    testing::place_ball(1, 10, 10);
+    testing::place_ball(2, 10, 14);
+    gs.turn_state.number_of_turns = 7;
+    choose(1);
+    hit(x_of(2), y_of(2), y_of(2) - y_of(1) - 2 * R() + 0.2);
+    ASSERT_EQ(state(), place_for_croquet) << log();
+    place_at(x_of(2), y_of(2) - 1);
+    placed_y = y_of(1);
+    croquet(x_of(2), 35, 2, 4);
+    ASSERT_EQ(instruction(), "Blue to play continuation shot") << log();
+    EXPECT_TRUE(tvln_f1.Command3D1.visible);
+    take_bisque();
+    EXPECT_EQ(state(), croquet_stroke);
+    EXPECT_EQ(y_of(1), placed_y);
+    EXPECT_EQ(left_to_blue(), 1);
 }
 
 // At the end of a turn the American player chooses the kind of bisque; the continuation bisque is

@@ -38,6 +38,22 @@ class automatic_play : public testing::whole_game_test {
     }
 
     static bool stop_button_shown() { return tvln_f1.Command3D6.visible; }
+
+    // The person's turn has ended and the computer, to play next, waits through the timer's
+    // ticks with the instruction offering the bisque, whose button is there to take it.
+    void expect_the_bisque_offered(const std::string& instruction_shown) {
+        const long strokes = tvln_f1.strokes_played;
+        for (int tick = 0; tick < 5; ++tick) {
+            fake.clock_ms += 1000;
+            Timer1_Timer();
+        }
+        EXPECT_EQ(tvln_f1.strokes_played, strokes);
+        EXPECT_EQ(gs.turn_state.striker, 0);
+        EXPECT_EQ(instruction(), instruction_shown);
+        EXPECT_TRUE(tvln_f1.Command3D1.enabled);
+        EXPECT_TRUE(tvln_f1.Command3D1.visible);
+        EXPECT_FALSE(stop_button_shown());
+    }
 };
 
 // Both players the computer: F9 plays the whole game; the result is the only box, and the stroke
@@ -188,22 +204,9 @@ TEST_F(automatic_play, a_person_may_take_a_bisque_before_the_computer_plays) {
         const auto [x, y] = golf ? std::pair{27.5, 0.5} : std::pair{14.0, 1.0};
         place_at(x, y);
         const auto blue_plays_a_stroke = [] { hit(x_of(1), y_of(1) + 3, 3); };
-        const auto computer_waits = [&] {
-            const long strokes = tvln_f1.strokes_played;
-            for (int tick = 0; tick < 5; ++tick) {
-                fake.clock_ms += 1000;
-                Timer1_Timer();
-            }
-            EXPECT_EQ(tvln_f1.strokes_played, strokes);
-            EXPECT_EQ(gs.turn_state.striker, 0);
-            EXPECT_EQ(instruction(), waiting);
-            EXPECT_TRUE(tvln_f1.Command3D1.enabled);
-            EXPECT_TRUE(tvln_f1.Command3D1.visible);
-            EXPECT_FALSE(stop_button_shown());
-        };
         blue_plays_a_stroke();
         ASSERT_EQ(gs.turn_state.previous_striker, 1);
-        computer_waits();
+        expect_the_bisque_offered(waiting);
 
         tvln_f1.Command3D1.click();
         EXPECT_EQ(gs.turn_state.striker, 1);
@@ -212,7 +215,7 @@ TEST_F(automatic_play, a_person_may_take_a_bisque_before_the_computer_plays) {
         blue_plays_a_stroke();
         ASSERT_EQ(gs.turn_state.number_of_turns, turns + 1);
         ASSERT_EQ(gs.turn_state.previous_striker, 1);
-        computer_waits();
+        expect_the_bisque_offered(waiting);
 
         if (c.by == by_ball_button) {
             choose(2);
@@ -225,6 +228,41 @@ TEST_F(automatic_play, a_person_may_take_a_bisque_before_the_computer_plays) {
         EXPECT_FALSE(computer_plays_next());
         EXPECT_EQ(gs.player_entry.bisques[1], 1);
         EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    }
+}
+
+// A turn that took croquet offers the bisque as a turn of single-ball strokes does, whether the
+// croquet stroke ended it (Red sent off the lawn) or the continuation stroke after it did.
+TEST_F(automatic_play, the_bisque_is_offered_after_a_turn_with_a_croquet_stroke) {
+    for (const bool croquet_ends_the_turn : {true, false}) {
+        SCOPED_TRACE(croquet_ends_the_turn);
+        gs.game_options.handicap_format = handicap_play;
+        new_game_with(association_laws, standard_26, 2, {0, 0, 1, 0, 1});
+        gs.player_entry.bisques = {0, 2, 0, 0, 0};
+        fake.tick_step = 0;
+        gs.turn_state.number_of_turns = 7;
+        testing::place_ball(1, 10, 10);
+        testing::place_ball(2, 10, 14);
+        testing::place_ball(3, 25, 5);
+        testing::place_ball(4, 3, 30);
+        choose(1);
+        hit(x_of(2), y_of(2), y_of(2) - y_of(1) - 2 * R() + 0.2);
+        ASSERT_EQ(state(), place_for_croquet) << log();
+        place_at(x_of(2), y_of(2) - 1);
+        ASSERT_EQ(state(), croquet_stroke);
+        if (croquet_ends_the_turn) {
+            croquet(x_of(2), 35, 30, 10);
+        } else {
+            croquet(x_of(2), 35, 2, 4);
+            ASSERT_EQ(instruction(), "Blue to play continuation shot") << log();
+            hit(x_of(1) + 1, y_of(1), 1);
+        }
+        ASSERT_EQ(gs.turn_state.previous_striker, 1) << log();
+        expect_the_bisque_offered("Take a Bisque, or Red, Yellow or F9 for the computer");
+
+        tvln_f1.Command3D1.click();
+        EXPECT_EQ(gs.turn_state.striker, 1);
+        EXPECT_EQ(gs.player_entry.bisques[1], 1);
     }
 }
 
