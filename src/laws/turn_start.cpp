@@ -22,6 +22,14 @@ namespace tavelin {
 
 namespace {
 
+bool lies_on_the_lawn(int b) {
+    if (b < 1 || b > 4) return false;
+    const auto& balls = gs.ball_state;
+    const auto& lawn = gs.lawn_geometry;
+    return balls.ball_x[b] >= 0 && balls.ball_x[b] <= lawn.lawn_width && balls.ball_y[b] >= 0 &&
+           balls.ball_y[b] <= lawn.lawn_length;
+}
+
 int ball_before(int b) {
     return b == 1 ? 4 : b - 1;
 }
@@ -47,7 +55,7 @@ void set_law_buttons() {
     const auto& turn = gs.turn_state;
     const int status = gs.ball_state.ball_status[turn.striker];
     view().bisque_button().enabled = false;
-    if (status == in_play) {
+    if (status == in_play && lies_on_the_lawn(turn.striker)) {
         view().removal_button().enabled = true;
         view().claim_button().enabled = true;
     }
@@ -111,6 +119,25 @@ void place_new_ball() {
     ask_for_new_ball();
     turn.placed = 0;
     turn.end_of_go = 0;
+}
+
+// A ball waits off the lawn when it is in hand, or in play but lying beyond the boundary, as only
+// a position made by hand has it.
+bool waits_off_the_lawn(int b) {
+    const int status = gs.ball_state.ball_status[b];
+    return status == in_hand || (status == in_play && !lies_on_the_lawn(b));
+}
+
+// A ball to play that waits off the lawn with no ball to take croquet from comes back into play
+// from its starting line or area, as a lifted ball does: it is never struck from where it waits.
+void place_from_hand() {
+    auto& turn = gs.turn_state;
+    gs.ball_state.ball_status[turn.striker] = in_hand;
+    turn.croqueted_ball = 0;
+    turn.next_shot_state = lift_placement;
+    turn.placed = 0;
+    turn.end_of_go = 0;
+    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
 }
 
 void play_alone() {
@@ -192,16 +219,10 @@ void sort_out_cannon() {
 
 void decide_first_click() {
     const auto& turn = gs.turn_state;
-    switch (gs.ball_state.ball_status[turn.striker]) {
-        case not_started:
-            place_new_ball();
-            return;
-        case temporarily_removed:
-            put_back_removed_striker();
-            return;
-        default:
-            break;
-    }
+    const int status = gs.ball_state.ball_status[turn.striker];
+    if (status == not_started) return place_new_ball();
+    if (status == temporarily_removed) return put_back_removed_striker();
+    if (waits_off_the_lawn(turn.striker)) return place_from_hand();
     find_contact_group(turn.striker);
     const int n = turn.number_in_group;
     if (gs.game_options.is_golf_game != 0 || n == 1) {

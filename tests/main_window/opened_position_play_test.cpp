@@ -100,6 +100,25 @@ class opened_position_play : public testing::saved_game_test {
         for (int i = 0; i < steps; ++i) actions[i]();
     }
 
+    // Yellow waits in hand, Red pegged out, when its side's turn comes: as in the mid-game
+    // position of the reader's fuzzing corpus, after Blue has played its continuation stroke.
+    void yellow_in_hand() {
+        croquet_red(0);
+        auto& balls = gs.ball_state;
+        balls.ball_status[2] = pegged_out;
+        balls.next_point[2] = gs.game_options.points_per_ball + 1;
+        park_ball(2);
+        balls.ball_status[4] = in_hand;
+        take_ball_in_hand(4);
+        for (int b = 1; b <= 4; ++b) tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = b == 4;
+        auto& turn = gs.turn_state;
+        turn.previous_striker = 1;
+        turn.next_shot_state = awaiting_ball;
+        turn.end_of_go = 1;
+        tvln_f1.Label7.caption = "End of Blue's go";
+        record_position(1);
+    }
+
     // Under the American laws Blue roquets Red, a rover, onto the stake, and waits to be put
     // down beside it.
     void stake_out_red() {
@@ -212,7 +231,21 @@ class opened_position_play : public testing::saved_game_test {
         }
     }
 
-    // Acts until a stroke has been struck from the position.
+    // Whether every ball the last stroke set moving started from the lawn.
+    static bool stroke_started_on_the_lawn() {
+        const auto& lawn = gs.lawn_geometry;
+        for (int b = 1; b <= 4; ++b) {
+            if (gs.ball_state.moved_this_stroke[b] != 1) continue;
+            const auto& start = gs.motion_record_store.motion_records[b][0];
+            if (start.x < 0 || start.x > lawn.lawn_width || start.y < 0 ||
+                start.y > lawn.lawn_length)
+                return false;
+        }
+        return true;
+    }
+
+    // Acts until a stroke has been struck from the position, which starts on the lawn; the game
+    // recorded then opens again.
     void play_on(next_player by) {
         const long strokes = tvln_f1.strokes_played;
         for (int action = 0; action < 8 && tvln_f1.strokes_played == strokes; ++action) {
@@ -226,6 +259,11 @@ class opened_position_play : public testing::saved_game_test {
             if (HasFatalFailure()) return;
         }
         EXPECT_GT(tvln_f1.strokes_played, strokes) << log();
+        EXPECT_TRUE(stroke_started_on_the_lawn()) << log();
+        EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
+        const std::string path = path_of("played_on.gam");
+        save_game_as(path);
+        open_game(path);
         EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
     }
 };
@@ -260,6 +298,7 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
         {"a cannon of four's striker to place", [this] { cannon_of(4, 0); }, place_group_4, false},
         {"the striker to place beside the stake", [this] { stake_out_red(); }, replace_near_peg,
          true},
+        {"a ball in hand to choose", [this] { yellow_in_hand(); }, awaiting_ball, true},
     };
     const std::pair<way_back, const char*> ways[] = {
         {way_back::position_file, "its position file"},
