@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ struct saved_at_case {
     int state;
     // The game's record ends at the position, which the game file then holds.
     bool recorded;
+    // The state the position opens in, where it is not the state saved: a ball off the lawn is
+    // put down before it is struck.
+    std::optional<int> opens_at = std::nullopt;
 };
 
 class opened_position_play : public testing::saved_game_test {
@@ -116,6 +120,16 @@ class opened_position_play : public testing::saved_game_test {
         turn.next_shot_state = awaiting_ball;
         turn.end_of_go = 1;
         tvln_f1.Label7.caption = "End of Blue's go";
+        record_position(1);
+    }
+
+    // Yellow, in hand, chosen and to be struck from there, as earlier builds left it.
+    void yellow_to_strike_from_hand() {
+        yellow_in_hand();
+        auto& turn = gs.turn_state;
+        turn.striker = 4;
+        turn.next_shot_state = single_ball_stroke;
+        tvln_f1.Label7.caption = "Yellow to play";
         record_position(1);
     }
 
@@ -299,6 +313,28 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
         {"the striker to place beside the stake", [this] { stake_out_red(); }, replace_near_peg,
          true},
         {"a ball in hand to choose", [this] { yellow_in_hand(); }, awaiting_ball, true},
+        {"a ball in hand to strike", [this] { yellow_to_strike_from_hand(); }, single_ball_stroke,
+         true, lift_placement},
+        // Its status says in hand, where the stroke would pass through the balls in play and
+        // leave it unreplaced.
+        {"a ball in hand on the lawn to strike",
+         [this] {
+             croquet_red(1);
+             gs.ball_state.ball_status[1] = in_hand;
+         },
+         single_ball_stroke, false, lift_placement},
+        {"a croquet stroke from off the lawn",
+         [this] {
+             croquet_red(4);
+             take_ball_in_hand(1);
+         },
+         croquet_stroke, false, place_for_croquet},
+        {"a new ball put down but off the lawn",
+         [this] {
+             begin_the_game(2);
+             park_ball(1);
+         },
+         new_ball_placed, false, awaiting_ball},
     };
     const std::pair<way_back, const char*> ways[] = {
         {way_back::position_file, "its position file"},
@@ -321,8 +357,12 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
                 restart_program();
                 bring_back(path, way);
                 ASSERT_EQ(fake.message_texts(), std::vector<std::string>{});
-                ASSERT_EQ(state(), c.state);
-                expect_controls_for(c.state);
+                const int opens_at = c.opens_at.value_or(c.state);
+                ASSERT_EQ(state(), opens_at) << instruction();
+                if (c.opens_at) {
+                    EXPECT_EQ(instruction().rfind("Place ", 0), 0u) << instruction();
+                }
+                expect_controls_for(opens_at);
                 play_on(by);
             }
         }
