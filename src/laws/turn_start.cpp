@@ -17,10 +17,19 @@
 #include "laws/golf_start_area.h"
 #include "physics/event_records.h"
 #include "platform/platform.h"
+#include "record/striker_placing.h"
 
 namespace tavelin {
 
 namespace {
+
+bool lies_on_the_lawn(int b) {
+    if (b < 1 || b > 4) return false;
+    const auto& balls = gs.ball_state;
+    const auto& lawn = gs.lawn_geometry;
+    return balls.ball_x[b] >= 0 && balls.ball_x[b] <= lawn.lawn_width && balls.ball_y[b] >= 0 &&
+           balls.ball_y[b] <= lawn.lawn_length;
+}
 
 int ball_before(int b) {
     return b == 1 ? 4 : b - 1;
@@ -47,7 +56,7 @@ void set_law_buttons() {
     const auto& turn = gs.turn_state;
     const int status = gs.ball_state.ball_status[turn.striker];
     view().bisque_button().enabled = false;
-    if (status == in_play) {
+    if (status == in_play && lies_on_the_lawn(turn.striker)) {
         view().removal_button().enabled = true;
         view().claim_button().enabled = true;
     }
@@ -113,6 +122,25 @@ void place_new_ball() {
     turn.end_of_go = 0;
 }
 
+// A ball waits off the lawn when it is in hand, or in play but lying beyond the boundary, as only
+// a position made by hand has it.
+bool waits_off_the_lawn(int b) {
+    const int status = gs.ball_state.ball_status[b];
+    return status == in_hand || (status == in_play && !lies_on_the_lawn(b));
+}
+
+// A ball to play that waits off the lawn with no ball to take croquet from comes back into play
+// from its starting line or area, as a lifted ball does: it is never struck from where it waits.
+void place_from_hand() {
+    auto& turn = gs.turn_state;
+    gs.ball_state.ball_status[turn.striker] = in_hand;
+    turn.croqueted_ball = 0;
+    turn.next_shot_state = lift_placement;
+    turn.placed = 0;
+    turn.end_of_go = 0;
+    view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
+}
+
 void play_alone() {
     auto& turn = gs.turn_state;
     turn.next_shot_state = single_ball_stroke;
@@ -146,19 +174,25 @@ void put_back_removed_striker() {
     view().redraw_lawn();
 }
 
+// The striker is to be placed against the ball it takes croquet from.
+void place_for_croquet_from(int other) {
+    auto& turn = gs.turn_state;
+    turn.croqueted_ball = other;
+    view().instruction_line().caption =
+        "Place " + ball_name(turn.striker) + " next to " + ball_name(other);
+    turn.next_shot_state = place_for_croquet;
+    turn.end_of_go = 0;
+}
+
 void croquet_from_contact() {
     auto& turn = gs.turn_state;
     auto& balls = gs.ball_state;
     int other = 1;
     while (other <= 4 && balls.contact_matrix[turn.striker][other] != 1) ++other;
     if (other > 4) return play_alone();
-    turn.croqueted_ball = other;
     // A ball touching the striker when its turn starts counts as roqueted.
     balls.roqueted_this_turn[other] = 1;
-    view().instruction_line().caption =
-        "Place " + ball_name(turn.striker) + " next to " + ball_name(other);
-    turn.next_shot_state = place_for_croquet;
-    turn.end_of_go = 0;
+    place_for_croquet_from(other);
 }
 
 // Three or four balls touching: the players say which ball the striker is deemed to have
@@ -192,16 +226,10 @@ void sort_out_cannon() {
 
 void decide_first_click() {
     const auto& turn = gs.turn_state;
-    switch (gs.ball_state.ball_status[turn.striker]) {
-        case not_started:
-            place_new_ball();
-            return;
-        case temporarily_removed:
-            put_back_removed_striker();
-            return;
-        default:
-            break;
-    }
+    const int status = gs.ball_state.ball_status[turn.striker];
+    if (status == not_started) return place_new_ball();
+    if (status == temporarily_removed) return put_back_removed_striker();
+    if (waits_off_the_lawn(turn.striker)) return place_from_hand();
     find_contact_group(turn.striker);
     const int n = turn.number_in_group;
     if (gs.game_options.is_golf_game != 0 || n == 1) {
@@ -214,6 +242,33 @@ void decide_first_click() {
 }
 
 }  // namespace
+
+void put_down_striker_first() {
+    auto& turn = gs.turn_state;
+    auto& balls = gs.ball_state;
+    const int striker = turn.striker;
+    if (striker < 1 || striker > 4) return;
+    const int state = turn.next_shot_state;
+    const bool off_the_lawn = !lies_on_the_lawn(striker);
+    // Lying off the lawn, the striker has not been put down, whatever the position says, and a
+    // confirmation must not start play from there.  The ball replaced on the line is the one
+    // being put down there, which may be another.
+    if (off_the_lawn && state != replace_on_line) turn.placed = 0;
+    if (balls.ball_status[striker] == not_started && off_the_lawn && state == new_ball_placed)
+        return place_new_ball();
+    // A ball in hand lies on the lawn only while a placement puts it there.
+    if (!waits_off_the_lawn(striker)) return;
+    const int croqueted = turn.croqueted_ball;
+    if (state == croquet_stroke && croqueted != striker && lies_on_the_lawn(croqueted) &&
+        balls.ball_status[croqueted] == in_play) {
+        balls.ball_status[striker] = in_hand;
+        return place_for_croquet_from(croqueted);
+    }
+    // The other states put the striker down with their own clicks.
+    if (state == awaiting_ball || state == single_ball_stroke || state == new_ball_placed ||
+        state == croquet_stroke)
+        place_from_hand();
+}
 
 void ask_for_new_ball() {
     const auto& turn = gs.turn_state;

@@ -39,6 +39,14 @@ double distance(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
+// The striker's ball waiting to be placed for its croquet stroke goes back in hand, where it has
+// not been put down: no confirmation starts the stroke from there.
+void take_striker_back_in_hand() {
+    auto& turn = gs.turn_state;
+    take_ball_in_hand(turn.striker);
+    turn.placed = 0;
+}
+
 // A croquet stroke or a group placement under way would be spoilt by balls of another size; the
 // striker's ball merely waiting to be placed for its croquet stroke is taken back in hand.
 bool pending_stroke_allows_the_change() {
@@ -46,7 +54,7 @@ bool pending_stroke_allows_the_change() {
     const auto& turn = gs.turn_state;
     switch (turn.next_shot_state) {
         case place_for_croquet:
-            take_ball_in_hand(turn.striker);
+            take_striker_back_in_hand();
             return true;
         case croquet_stroke:
             show_warning(cannot + " when about to play a croquet stroke.");
@@ -55,7 +63,7 @@ bool pending_stroke_allows_the_change() {
         case place_group_4: {
             const int group = turn.next_shot_state == place_group_3 ? 3 : 4;
             if (turn.number_in_group == group) {
-                take_ball_in_hand(turn.striker);
+                take_striker_back_in_hand();
                 return true;
             }
             show_warning(cannot + (group == 3 ? " when about to play a three ball contact."

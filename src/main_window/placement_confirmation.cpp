@@ -136,12 +136,17 @@ void confirm_first_shot() {
     record_position(1);
 }
 
+// A lifted ball, or a ball that waited in hand, is down on its starting line; the ball from
+// hand comes into play there.
 void confirm_lift_shot() {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
+    auto& status = gs.ball_state.ball_status[turn.striker];
+    const bool was_in_hand = status == in_hand;
+    if (was_in_hand) status = in_play;
     turn.next_shot_state = single_ball_stroke;
     view().log().clear();
-    w.Label7.caption = ball_name(turn.striker) + " to play lift shot";
+    w.Label7.caption = ball_name(turn.striker) + (was_in_hand ? " to play" : " to play lift shot");
     record_position(1);
 }
 

@@ -18,6 +18,7 @@
 #include "record/file_version.h"
 #include "record/position_reader.h"
 #include "record/record_slots.h"
+#include "record/striker_placing.h"
 #include "record/temp_record_file.h"
 
 namespace tavelin {
@@ -31,10 +32,11 @@ bool refuse_file(const position_fault& fault) {
     return false;
 }
 
-// What every reading of a position ends with: the count of pegged-out balls, the stroke controls,
-// the points shown and the log.
+// What every reading of a position ends with: the count of pegged-out balls, a striker that
+// waits off the lawn readied to be put down, the stroke controls, the points shown and the log.
 void finish_reading(const std::string& heading) {
     count_pegged_out_balls();
+    put_down_striker_first();
     view().update_law_buttons();
     view().update_stroke_controls();
     for (int side = 1; side <= 2; ++side)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "foundation/ball_parking.h"
 #include "foundation/course_table.h"
 #include "main_window/main_window.h"
 #include "physics/stroke_fixture.h"
@@ -31,7 +34,10 @@ class turn_start : public stroke_test {
     }
 };
 
-TEST_F(turn_start, a_ball_not_started_is_placed_first) {
+// A ball not yet in the game, or waiting in hand with no ball to take croquet from, or lying off
+// the lawn as no ball in play does, is put down on its starting line or area before it plays:
+// never struck from where it waits.
+TEST_F(turn_start, a_ball_off_the_lawn_is_placed_first) {
     struct {
         int laws, type;
         const char* instruction;
@@ -42,24 +48,32 @@ TEST_F(turn_start, a_ball_not_started_is_placed_first) {
         {wcf_golf_laws, golf_13, "Place Blue within 1 yard of corner IV"},
     };
     for (const auto& c : cases) {
-        between_turns(c.laws, c.type);
-        gs.ball_state.next_point = {0, 3, 2, 2, 1};
-        for (int b = 1; b <= 4; ++b) tvln_f1.Ball[b].enabled = true;
-        tvln_f1.Command3D2.enabled = false;
-        Ball_Click(1);
-        const auto& turn = gs.turn_state;
-        EXPECT_EQ(turn.striker, 1);
-        EXPECT_EQ(turn.next_shot_state, awaiting_ball);
-        EXPECT_EQ(tvln_f1.Label7.caption, c.instruction);
-        EXPECT_EQ(turn.end_of_go, 0);
-        EXPECT_EQ(gs.ball_state.next_point_at_turn_start, gs.ball_state.next_point);
-        EXPECT_EQ(tvln_f1.Label3.caption, "Blue");
-        EXPECT_EQ(tvln_f1.Label4.caption, "Ann (2.5)");
-        EXPECT_EQ(gs.run_control.turn_end_ticks, 0);
-        EXPECT_EQ(gs.run_control.replay_mode, 0);
-        for (int b = 1; b <= 4; ++b) EXPECT_FALSE(tvln_f1.Ball[b].enabled);
-        EXPECT_FALSE(tvln_f1.Command3D2.enabled);
-        EXPECT_EQ(tvln_f1.focus, &tvln_f1.Text1[0]);
+        for (const int status : {not_started, in_hand, in_play}) {
+            SCOPED_TRACE(std::string(c.instruction) + ", status " + std::to_string(status));
+            between_turns(c.laws, c.type);
+            gs.ball_state.next_point = {0, 3, 2, 2, 1};
+            if (status != not_started) take_ball_in_hand(1);
+            gs.ball_state.ball_status[1] = status;
+            for (int b = 1; b <= 4; ++b) tvln_f1.Ball[b].enabled = true;
+            tvln_f1.Command3D2.enabled = false;
+            Ball_Click(1);
+            const auto& turn = gs.turn_state;
+            EXPECT_EQ(turn.striker, 1);
+            const bool from_hand = status != not_started;
+            EXPECT_EQ(turn.next_shot_state, from_hand ? lift_placement : awaiting_ball);
+            EXPECT_EQ(gs.ball_state.ball_status[1], from_hand ? in_hand : not_started);
+            EXPECT_EQ(turn.placed, 0);
+            EXPECT_EQ(tvln_f1.Label7.caption, c.instruction);
+            EXPECT_EQ(turn.end_of_go, 0);
+            EXPECT_EQ(gs.ball_state.next_point_at_turn_start, gs.ball_state.next_point);
+            EXPECT_EQ(tvln_f1.Label3.caption, "Blue");
+            EXPECT_EQ(tvln_f1.Label4.caption, "Ann (2.5)");
+            EXPECT_EQ(gs.run_control.turn_end_ticks, 0);
+            EXPECT_EQ(gs.run_control.replay_mode, 0);
+            for (int b = 1; b <= 4; ++b) EXPECT_FALSE(tvln_f1.Ball[b].enabled);
+            EXPECT_FALSE(tvln_f1.Command3D2.enabled);
+            EXPECT_EQ(tvln_f1.focus, &tvln_f1.Text1[0]);
+        }
     }
 }
 

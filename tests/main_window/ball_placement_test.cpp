@@ -151,18 +151,28 @@ TEST_F(ball_placement, a_start_on_a_taken_spot_or_a_confirmation_before_it_does_
     EXPECT_EQ(fake.beeps, 0);
 }
 
-TEST_F(ball_placement, a_lifted_ball_goes_on_a_baulk_line_for_its_lift_shot) {
-    testing::place_ball(1, 20, 20);
-    start_turn(1);
-    gs.turn_state.next_shot_state = lift_placement;
-    click(20, 30);
-    EXPECT_EQ(y_of(1), 34);
-    click(8, 3);
-    EXPECT_EQ(y_of(1), 1);
-    EXPECT_EQ(gs.turn_state.next_shot_state, lift_placement);
-    click(0, 0, ui::right_button);
-    EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
-    EXPECT_EQ(tvln_f1.Label7.caption, "Blue to play lift shot");
+// A lifted ball, or a ball that waited in hand with no ball to croquet, goes on a baulk line
+// and is in play there once confirmed.
+TEST_F(ball_placement, a_lifted_ball_or_a_ball_from_hand_goes_on_a_baulk_line) {
+    for (const bool from_hand : {false, true}) {
+        SCOPED_TRACE(from_hand ? "from hand" : "lifted");
+        testing::place_ball(1, 20, 20);
+        start_turn(1);
+        if (from_hand) {
+            take_ball_in_hand(1);
+            gs.ball_state.ball_status[1] = in_hand;
+        }
+        gs.turn_state.next_shot_state = lift_placement;
+        click(20, 30);
+        EXPECT_EQ(y_of(1), 34);
+        click(8, 3);
+        EXPECT_EQ(y_of(1), 1);
+        EXPECT_EQ(gs.turn_state.next_shot_state, lift_placement);
+        click(0, 0, ui::right_button);
+        EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
+        EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
+        EXPECT_EQ(tvln_f1.Label7.caption, from_hand ? "Blue to play" : "Blue to play lift shot");
+    }
 }
 
 TEST_F(ball_placement, the_striker_is_put_against_the_croqueted_ball_on_the_side_of_the_click) {

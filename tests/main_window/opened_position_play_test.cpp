@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ struct saved_at_case {
     int state;
     // The game's record ends at the position, which the game file then holds.
     bool recorded;
+    // The state the position opens in, where it is not the state saved: a ball off the lawn is
+    // put down before it is struck.
+    std::optional<int> opens_at = std::nullopt;
 };
 
 class opened_position_play : public testing::saved_game_test {
@@ -98,6 +102,35 @@ class opened_position_play : public testing::saved_game_test {
             [] { click(0, 0, ui::right_button); },
         };
         for (int i = 0; i < steps; ++i) actions[i]();
+    }
+
+    // Yellow waits in hand, Red pegged out, when its side's turn comes: as in the mid-game
+    // position of the reader's fuzzing corpus, after Blue has played its continuation stroke.
+    void yellow_in_hand() {
+        croquet_red(0);
+        auto& balls = gs.ball_state;
+        balls.ball_status[2] = pegged_out;
+        balls.next_point[2] = gs.game_options.points_per_ball + 1;
+        park_ball(2);
+        balls.ball_status[4] = in_hand;
+        take_ball_in_hand(4);
+        for (int b = 1; b <= 4; ++b) tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = b == 4;
+        auto& turn = gs.turn_state;
+        turn.previous_striker = 1;
+        turn.next_shot_state = awaiting_ball;
+        turn.end_of_go = 1;
+        tvln_f1.Label7.caption = "End of Blue's go";
+        record_position(1);
+    }
+
+    // Yellow, in hand, chosen and to be struck from there, as earlier builds left it.
+    void yellow_to_strike_from_hand() {
+        yellow_in_hand();
+        auto& turn = gs.turn_state;
+        turn.striker = 4;
+        turn.next_shot_state = single_ball_stroke;
+        tvln_f1.Label7.caption = "Yellow to play";
+        record_position(1);
     }
 
     // Under the American laws Blue roquets Red, a rover, onto the stake, and waits to be put
@@ -212,7 +245,21 @@ class opened_position_play : public testing::saved_game_test {
         }
     }
 
-    // Acts until a stroke has been struck from the position.
+    // Whether every ball the last stroke set moving started from the lawn.
+    static bool stroke_started_on_the_lawn() {
+        const auto& lawn = gs.lawn_geometry;
+        for (int b = 1; b <= 4; ++b) {
+            if (gs.ball_state.moved_this_stroke[b] != 1) continue;
+            const auto& start = gs.motion_record_store.motion_records[b][0];
+            if (start.x < 0 || start.x > lawn.lawn_width || start.y < 0 ||
+                start.y > lawn.lawn_length)
+                return false;
+        }
+        return true;
+    }
+
+    // Acts until a stroke has been struck from the position, which starts on the lawn; the game
+    // recorded then opens again.
     void play_on(next_player by) {
         const long strokes = tvln_f1.strokes_played;
         for (int action = 0; action < 8 && tvln_f1.strokes_played == strokes; ++action) {
@@ -226,6 +273,11 @@ class opened_position_play : public testing::saved_game_test {
             if (HasFatalFailure()) return;
         }
         EXPECT_GT(tvln_f1.strokes_played, strokes) << log();
+        EXPECT_TRUE(stroke_started_on_the_lawn()) << log();
+        EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
+        const std::string path = path_of("played_on.gam");
+        save_game_as(path);
+        open_game(path);
         EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
     }
 };
@@ -260,6 +312,29 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
         {"a cannon of four's striker to place", [this] { cannon_of(4, 0); }, place_group_4, false},
         {"the striker to place beside the stake", [this] { stake_out_red(); }, replace_near_peg,
          true},
+        {"a ball in hand to choose", [this] { yellow_in_hand(); }, awaiting_ball, true},
+        {"a ball in hand to strike", [this] { yellow_to_strike_from_hand(); }, single_ball_stroke,
+         true, lift_placement},
+        // Its status says in hand, where the stroke would pass through the balls in play and
+        // leave it unreplaced.
+        {"a ball in hand on the lawn to strike",
+         [this] {
+             croquet_red(1);
+             gs.ball_state.ball_status[1] = in_hand;
+         },
+         single_ball_stroke, false, lift_placement},
+        {"a croquet stroke from off the lawn",
+         [this] {
+             croquet_red(4);
+             take_ball_in_hand(1);
+         },
+         croquet_stroke, false, place_for_croquet},
+        {"a new ball put down but off the lawn",
+         [this] {
+             begin_the_game(2);
+             park_ball(1);
+         },
+         new_ball_placed, false, awaiting_ball},
     };
     const std::pair<way_back, const char*> ways[] = {
         {way_back::position_file, "its position file"},
@@ -282,8 +357,12 @@ TEST_F(opened_position_play, every_next_shot_opens_ready_for_a_person_and_the_co
                 restart_program();
                 bring_back(path, way);
                 ASSERT_EQ(fake.message_texts(), std::vector<std::string>{});
-                ASSERT_EQ(state(), c.state);
-                expect_controls_for(c.state);
+                const int opens_at = c.opens_at.value_or(c.state);
+                ASSERT_EQ(state(), opens_at) << instruction();
+                if (c.opens_at) {
+                    EXPECT_EQ(instruction().rfind("Place ", 0), 0u) << instruction();
+                }
+                expect_controls_for(opens_at);
                 play_on(by);
             }
         }

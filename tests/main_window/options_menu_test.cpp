@@ -81,17 +81,21 @@ TEST_F(options_menu, a_pending_croquet_stroke_or_group_placement_refuses_the_cha
     }
 }
 
+// Put down and not yet confirmed, the striker is taken back in hand and waits to be put down
+// again: its confirmation would otherwise start the croquet stroke from off the lawn.
 TEST_F(options_menu, a_striker_waiting_to_be_placed_is_taken_back_in_hand) {
     for (const auto& [state, group] :
          {std::pair{place_for_croquet, 0}, {place_group_3, 3}, {place_group_4, 4}}) {
         gs.turn_state.next_shot_state = state;
         gs.turn_state.number_in_group = group;
         gs.turn_state.striker = 2;
+        gs.turn_state.placed = 1;
         place(2, 20, 20);
         back_to_x5();
         EXPECT_TRUE(magnify(3)) << refusal();
         EXPECT_EQ(gs.ball_state.ball_x[2], -1);
         EXPECT_DOUBLE_EQ(gs.ball_state.ball_y[2], 17.5 + 2.5 * true_ball_radius * 5 * 2);
+        EXPECT_EQ(gs.turn_state.placed, 0);
     }
 }
 

@@ -193,6 +193,8 @@ TEST_F(position_text, reads_back_to_the_same_text) {
              balls.ball_y[4] = 0.012345678901234567;
              balls.removed_balls = {2, 0, 1, 0, 1};
              gs.turn_state.next_shot_state = replace_near_ball;
+             // Blue, the striker, waits off the lawn: it has not been put down.
+             gs.turn_state.placed = 0;
          }},
         {"the American laws with deadness",
          [](position_text& t) {
