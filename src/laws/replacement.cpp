@@ -12,6 +12,7 @@
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/game_over.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/yard_line_spot.h"
 #include "physics/event_records.h"
 
@@ -57,13 +58,15 @@ const std::string& line_name() {
     return gs.word_tables.replacement_line_names[static_cast<std::size_t>(gs.game_options.laws)];
 }
 
-// A turn that had to wait for the user keeps the state the stroke left, to go on from it.
+// The instruction line asks for the ball to be put down; a turn that has to wait for the user
+// keeps the state the stroke left, to go on from it.
 void ask_for_placement(int state) {
     auto& turn = gs.turn_state;
     if (turn.next_shot_state != replace_on_line && turn.next_shot_state != replace_near_ball)
         turn.state_before_replacement = turn.next_shot_state;
     turn.next_shot_state = state;
     turn.placed = 0;
+    ask_for_replaced_ball();
 }
 
 // Balls lifted before the stroke go back where they stood; a striker that has come to rest on
@@ -91,8 +94,6 @@ bool put_back_removed_balls() {
     if (4 * R * R > nearest) {
         turn.bs = nearest_ball;
         log_on_new_line("Striker ball (" + ball_name(striker) + ") has to be lifted");
-        view().instruction_line().caption =
-            "Place " + ball_name(striker) + " within 9 inches of " + ball_name(nearest_ball);
         ask_for_placement(replace_near_ball);
         balls.ball_status[striker] = lifted_striker;
     }
@@ -326,8 +327,6 @@ pass_end replace_one_ball(replacement& r) {
     } else {
         switch (gs.game_options.laws) {
             case usca_laws:
-                view().instruction_line().caption =
-                    "Place " + ball_name(b) + " up to 9 inches from " + ball_name(n);
                 turn.bs = n;
                 turn.bm = b;
                 ask_for_placement(replace_on_line);

@@ -10,6 +10,7 @@
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "laws/golf_start_area.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/placement_checks.h"
 #include "laws/starting_area.h"
 #include "main_window/main_window.h"
@@ -147,7 +148,8 @@ void replace_on_line_near_ball(double x, double y) {
     const double L = gs.lawn_geometry.lawn_length;
     const double d = gs.lawn_geometry.yard_line_distance;
     const double R = sizes.ball_radius;
-    const double K = (2 * sizes.true_ball_radius + 9.0 / 36) * gs.display_settings.magnification;
+    const double K =
+        2 * sizes.true_ball_radius * gs.display_settings.magnification + nine_inch_gap();
     const double xb = balls.ball_x[turn.bs];
     const double yb = balls.ball_y[turn.bs];
     const bool west = xb < d + K;
@@ -191,7 +193,8 @@ void replace_on_line_near_ball(double x, double y) {
     move_ball(turn.bm, x, y);
 }
 
-// States 16 and 17: the striker goes within 9 inches of the peg or of the ball `bs`.
+// States 16 and 17: the striker goes within the nine inches, magnified, of the peg or of the
+// ball `bs`.
 void replace_within_nine_inches(double x, double y) {
     const auto& turn = gs.turn_state;
     const auto& balls = gs.ball_state;
@@ -203,10 +206,11 @@ void replace_within_nine_inches(double x, double y) {
     const double cx = near_peg ? W / 2 : balls.ball_x[turn.bs];
     const double cy = near_peg ? L / 2 : balls.ball_y[turn.bs];
     const double r0 = near_peg ? sizes.true_peg_radius : sizes.true_ball_radius;
-    const double limit = (9.0 / 36 + r0 + sizes.true_ball_radius) * magnification;
+    const double touching = (r0 + sizes.true_ball_radius) * magnification;
+    const double limit = touching + nine_inch_gap();
 
     const double D = std::hypot(x - cx, y - cy);
-    if (D < (r0 + sizes.true_ball_radius) * magnification) return;
+    if (D < touching) return;
     if (D > limit) {
         x = cx + (x - cx) * limit / D;
         y = cy + (y - cy) * limit / D;

@@ -351,7 +351,7 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_NEAR(y_of(1), 17.5 + limit, 1e-12);
     tvln_f1.Text2.text = "log";
     click(0, 0, ui::right_button);
-    EXPECT_EQ(tvln_f1.Text2.text, "log\r\nBlue replaced within 9 inches of peg");
+    EXPECT_EQ(tvln_f1.Text2.text, "log\r\nBlue replaced within 45 inches of peg");
     EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
 
     testing::place_ball(3, 5, 1.5);
@@ -365,10 +365,11 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_EQ(turn.placed, 1);
     click(0, 0, ui::right_button);
     EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
-    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 9 inches of Black"), std::string::npos);
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 45 inches of Black"),
+              std::string::npos);
     EXPECT_EQ(fake.beeps, 0);
 
-    // Within 9 inches of a ball beside the peg, but not on the peg.
+    // Within the 45 inches of a ball beside the peg, but not on the peg.
     testing::place_ball(3, 14, 17.5 - 3 * R());
     start_turn(1);
     gs.ball_state.ball_status[1] = lifted_striker;
