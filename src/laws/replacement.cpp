@@ -54,10 +54,6 @@ bool waits_for_peg(int b) {
     return b == turn.striker && turn.next_shot_state == replace_near_peg;
 }
 
-const std::string& line_name() {
-    return gs.word_tables.replacement_line_names[static_cast<std::size_t>(gs.game_options.laws)];
-}
-
 // The instruction line asks for the ball to be put down; a turn that has to wait for the user
 // keeps the state the stroke left, to go on from it.
 void ask_for_placement(int state) {
@@ -241,7 +237,7 @@ void settle_all(const replacement& r) {
         if (balls.ball_x[b] != spot.x || balls.ball_y[b] != spot.y) {
             balls.ball_x[b] = spot.x;
             balls.ball_y[b] = spot.y;
-            log_on_new_line(ball_name(b) + " replaced on " + line_name());
+            log_on_new_line(ball_name(b) + " replaced on " + replacement_line_name());
             mark_corner_spot(b, r.box);
         }
     }
@@ -255,7 +251,7 @@ int ball_to_replace_first(const replacement& r) {
     if (options.size() == 1) return options.front().code;
     gs.option_chooser.nearest_line = no_line;
     view().redraw_lawn();
-    const int chosen = ask_choice("Replacement of balls on " + line_name(),
+    const int chosen = ask_choice("Replacement of balls on " + replacement_line_name(),
                                   "Which ball would you like to replace first?", options);
     return chosen != 0 ? chosen : options.front().code;
 }
@@ -352,6 +348,10 @@ pass_end replace_one_ball(replacement& r) {
 }
 
 }  // namespace
+
+const std::string& replacement_line_name() {
+    return gs.word_tables.replacement_line_names[static_cast<std::size_t>(gs.game_options.laws)];
+}
 
 void replace_balls_after_stroke() {
     const game_end_hold balls_not_back_yet;

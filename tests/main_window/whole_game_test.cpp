@@ -173,6 +173,11 @@ TEST_F(whole_game, american_singles_with_deadness_shown) {
     ASSERT_EQ(gs.display_settings.magnification, 5);
     EXPECT_EQ(instruction(), "Place Yellow up to 45 inches from Blue");
     EXPECT_EQ(gs.game_record.position_number, before);
+    fake.messages.clear();
+    click(line, y_of(1) + 1.5 * R());
+    EXPECT_EQ(gs.turn_state.placed, 0);
+    EXPECT_EQ(fake.message_texts(),
+              std::vector<std::string>{"Yellow cannot be placed there: it would overlap Blue."});
     click(line, y_of(1) + 5);
     EXPECT_NEAR(y_of(4) - y_of(1) - 2 * R(), 45.0 / 36, 1e-9);
     place_at(line, y_of(1) + 1);
