@@ -228,10 +228,18 @@ bool select_time_limit(std::string value) {
     return true;
 }
 
-// A caption, list entry or time limit that selects nothing names its line.
-void select(settings_reading& file, std::string_view key, auto&& chosen) {
+// A caption, list entry or time limit that selects nothing names its line, with what it may
+// hold when that is a range.
+void select(settings_reading& file, std::string_view key, auto&& chosen,
+            const std::string& allowed = {}) {
     const std::string_view value = file.value(key);
-    if (!value.empty() && !chosen(value)) file.refuse(key);
+    if (!value.empty() && !chosen(value)) file.refuse(key, allowed);
+}
+
+// What the options window's time boxes allow.
+std::string time_limit_range() {
+    return "None, or 0 to " + std::to_string(highest_time_limit_hours) + " hours and 0 to " +
+           std::to_string(highest_time_limit_minutes) + " minutes";
 }
 
 void read_players(settings_reading& file) {
@@ -304,8 +312,10 @@ void read_game_options(settings_reading& file) {
     select(file, "Primary Colours or Secondary Colours", caption_in(window.Primsec));
     select(file, "Lawn Size", caption_in(window.lawnsizes));
     select(file, "Hoop Width", caption_in(window.Option3D2));
-    select(file, "Time Limit",
-           [](std::string_view value) { return select_time_limit(std::string(value)); });
+    select(
+        file, "Time Limit",
+        [](std::string_view value) { return select_time_limit(std::string(value)); },
+        time_limit_range());
 }
 
 void read_friction_and_display(settings_reading& file) {

@@ -8,6 +8,7 @@
 #include "laws/ball_separation.h"
 #include "laws/deadness.h"
 #include "laws/fault_replacement.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/points_and_clips.h"
 #include "physics/event_records.h"
 #include "physics/hoop_passage.h"
@@ -118,11 +119,10 @@ void striker_goes_on() {
         // from beside the peg.  A stroke that ended the turn leaves it nothing to play on, and
         // it stays where it came to rest like every other ball.
         if (context.roqueted_pegged_out == 1 && turn.end_of_go == 0) {
-            view().instruction_line().caption =
-                "Place " + striker_name() + " within 9 inches of peg";
             take_ball_in_hand(striker);
             turn.next_shot_state = replace_near_peg;
             turn.placed = 0;
+            ask_for_replaced_ball();
         }
         turn.croqueted_ball = 0;
     } else {

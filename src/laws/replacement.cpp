@@ -12,6 +12,7 @@
 #include "laws/choice_window.h"
 #include "laws/contact_group.h"
 #include "laws/game_over.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/yard_line_spot.h"
 #include "physics/event_records.h"
 
@@ -53,17 +54,15 @@ bool waits_for_peg(int b) {
     return b == turn.striker && turn.next_shot_state == replace_near_peg;
 }
 
-const std::string& line_name() {
-    return gs.word_tables.replacement_line_names[static_cast<std::size_t>(gs.game_options.laws)];
-}
-
-// A turn that had to wait for the user keeps the state the stroke left, to go on from it.
+// The instruction line asks for the ball to be put down; a turn that has to wait for the user
+// keeps the state the stroke left, to go on from it.
 void ask_for_placement(int state) {
     auto& turn = gs.turn_state;
     if (turn.next_shot_state != replace_on_line && turn.next_shot_state != replace_near_ball)
         turn.state_before_replacement = turn.next_shot_state;
     turn.next_shot_state = state;
     turn.placed = 0;
+    ask_for_replaced_ball();
 }
 
 // Balls lifted before the stroke go back where they stood; a striker that has come to rest on
@@ -91,8 +90,6 @@ bool put_back_removed_balls() {
     if (4 * R * R > nearest) {
         turn.bs = nearest_ball;
         log_on_new_line("Striker ball (" + ball_name(striker) + ") has to be lifted");
-        view().instruction_line().caption =
-            "Place " + ball_name(striker) + " within 9 inches of " + ball_name(nearest_ball);
         ask_for_placement(replace_near_ball);
         balls.ball_status[striker] = lifted_striker;
     }
@@ -240,7 +237,7 @@ void settle_all(const replacement& r) {
         if (balls.ball_x[b] != spot.x || balls.ball_y[b] != spot.y) {
             balls.ball_x[b] = spot.x;
             balls.ball_y[b] = spot.y;
-            log_on_new_line(ball_name(b) + " replaced on " + line_name());
+            log_on_new_line(ball_name(b) + " replaced on " + replacement_line_name());
             mark_corner_spot(b, r.box);
         }
     }
@@ -254,7 +251,7 @@ int ball_to_replace_first(const replacement& r) {
     if (options.size() == 1) return options.front().code;
     gs.option_chooser.nearest_line = no_line;
     view().redraw_lawn();
-    const int chosen = ask_choice("Replacement of balls on " + line_name(),
+    const int chosen = ask_choice("Replacement of balls on " + replacement_line_name(),
                                   "Which ball would you like to replace first?", options);
     return chosen != 0 ? chosen : options.front().code;
 }
@@ -326,8 +323,6 @@ pass_end replace_one_ball(replacement& r) {
     } else {
         switch (gs.game_options.laws) {
             case usca_laws:
-                view().instruction_line().caption =
-                    "Place " + ball_name(b) + " up to 9 inches from " + ball_name(n);
                 turn.bs = n;
                 turn.bm = b;
                 ask_for_placement(replace_on_line);
@@ -353,6 +348,10 @@ pass_end replace_one_ball(replacement& r) {
 }
 
 }  // namespace
+
+const std::string& replacement_line_name() {
+    return gs.word_tables.replacement_line_names[static_cast<std::size_t>(gs.game_options.laws)];
+}
 
 void replace_balls_after_stroke() {
     const game_end_hold balls_not_back_yet;

@@ -3,7 +3,12 @@
 // ball that went off the lawn or lies between the boundary and its replacement line (the
 // yard-line, the American nine-inch line, the golf boundary line itself).
 
+#include <string>
+
 namespace tavelin {
+
+// The line the laws replace balls on: "yard-line", "nine inch line" or "boundary line".
+const std::string& replacement_line_name();
 
 // Replaces the balls as the laws require.  It may leave a ball for the user to place (next-shot
 // states replace_on_line and replace_near_ball, the state the stroke had left being kept in

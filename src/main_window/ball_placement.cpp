@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "computer_player/spot.h"
 #include "foundation/angles.h"
@@ -10,7 +11,9 @@
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "laws/golf_start_area.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/placement_checks.h"
+#include "laws/replacement.h"
 #include "laws/starting_area.h"
 #include "main_window/main_window.h"
 #include "main_window/placement_confirmation.h"
@@ -28,18 +31,34 @@ double limited(double value, double low, double high) {
     return std::min(std::max(value, low), high);
 }
 
-// Whether a ball other than `ball` has its centre within two radii of (x, y), whatever its
-// status.
-bool another_ball_near(int ball, double x, double y) {
+// The first ball other than `ball` whose centre lies within two radii of (x, y), whatever its
+// status; none when there is no such ball.
+int ball_in_the_way(int ball, double x, double y) {
     const auto& balls = gs.ball_state;
     const double R = gs.equipment_dimensions.ball_radius;
     for (int b = 1; b <= 4; ++b) {
         if (b == ball) continue;
         const double dx = balls.ball_x[b] - x;
         const double dy = balls.ball_y[b] - y;
-        if (dx * dx + dy * dy < 4 * R * R) return true;
+        if (dx * dx + dy * dy < 4 * R * R) return b;
     }
-    return false;
+    return no_ball;
+}
+
+// A person's click that a replacement cannot take is told why, with the refusal beep; the
+// computer tries its spots in silence, taking the first one allowed.
+void refuse_replacement(int b, const std::string& reason) {
+    if (tvln_f1.computer_at_play != 0) return;
+    beep_if_sound();
+    show_warning(ball_name(b) + " cannot be placed there: it would " + reason + ".");
+}
+
+std::string overlap_of_ball(int b) {
+    return "overlap " + ball_name(b);
+}
+
+std::string overlap_of_peg() {
+    return "overlap the " + gs.word_tables.peg_word[gs.game_options.terminology];
 }
 
 // A disc of the ball's size where the view shows a ball lying at the lawn point (x, y).
@@ -116,7 +135,7 @@ void place_on_starting_line(double x, double y) {
         x = limited(x, 1, W - 1);
         y = x <= W / 2 ? 1 : L - 1;
     }
-    if (another_ball_near(turn.striker, x, y)) return;
+    if (ball_in_the_way(turn.striker, x, y) != no_ball) return;
     move_ball(turn.striker, x, y);
     if (turn.next_shot_state != lift_placement) turn.next_shot_state = new_ball_placed;
 }
@@ -147,7 +166,8 @@ void replace_on_line_near_ball(double x, double y) {
     const double L = gs.lawn_geometry.lawn_length;
     const double d = gs.lawn_geometry.yard_line_distance;
     const double R = sizes.ball_radius;
-    const double K = (2 * sizes.true_ball_radius + 9.0 / 36) * gs.display_settings.magnification;
+    const double K =
+        2 * sizes.true_ball_radius * gs.display_settings.magnification + nine_inch_gap();
     const double xb = balls.ball_x[turn.bs];
     const double yb = balls.ball_y[turn.bs];
     const bool west = xb < d + K;
@@ -187,11 +207,38 @@ void replace_on_line_near_ball(double x, double y) {
     }
     x = limited(limited(x, xb - K, xb + K), d, W - d);
     y = limited(limited(y, yb - K, yb + K), d, L - d);
-    if (another_ball_near(turn.bm, x, y)) return;
+    if (const int in_the_way = ball_in_the_way(turn.bm, x, y); in_the_way != no_ball) {
+        refuse_replacement(turn.bm, overlap_of_ball(in_the_way));
+        return;
+    }
     move_ball(turn.bm, x, y);
 }
 
-// States 16 and 17: the striker goes within 9 inches of the peg or of the ball `bs`.
+// What of the lawn a striker put down at (x, y) beside a ball would overlap or cross: an
+// upright, the replacement line or the peg; empty when nothing.
+std::string lawn_fixture_in_the_way(double x, double y) {
+    const auto& sizes = gs.equipment_dimensions;
+    const auto& options = gs.game_options;
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const double d = gs.lawn_geometry.yard_line_distance;
+    const double R = sizes.ball_radius;
+    const int uprights = 2 * hoops_on_lawn(options.game_type);
+    for (int u = 1; u <= uprights; ++u) {
+        const auto i = static_cast<std::size_t>(u);
+        if (std::hypot(x - gs.course.upright_x[i], y - gs.course.upright_y[i]) <
+            sizes.upright_radius + R)
+            return "overlap " + gs.word_tables.hoop_word[options.terminology] + " " +
+                   std::to_string((u + 1) / 2);
+    }
+    if (x < d + R || x > W - d - R || y < d + R || y > L - d - R)
+        return "cross the " + replacement_line_name();
+    if (std::hypot(x - W / 2, y - L / 2) < sizes.peg_radius + R) return overlap_of_peg();
+    return {};
+}
+
+// States 16 and 17: the striker goes within the nine inches, magnified, of the peg or of the
+// ball `bs`.
 void replace_within_nine_inches(double x, double y) {
     const auto& turn = gs.turn_state;
     const auto& balls = gs.ball_state;
@@ -203,28 +250,28 @@ void replace_within_nine_inches(double x, double y) {
     const double cx = near_peg ? W / 2 : balls.ball_x[turn.bs];
     const double cy = near_peg ? L / 2 : balls.ball_y[turn.bs];
     const double r0 = near_peg ? sizes.true_peg_radius : sizes.true_ball_radius;
-    const double limit = (9.0 / 36 + r0 + sizes.true_ball_radius) * magnification;
+    const double touching = (r0 + sizes.true_ball_radius) * magnification;
+    const double limit = touching + nine_inch_gap();
+    const int striker = turn.striker;
 
     const double D = std::hypot(x - cx, y - cy);
-    if (D < (r0 + sizes.true_ball_radius) * magnification) return;
+    if (D < touching) {
+        refuse_replacement(striker, near_peg ? overlap_of_peg() : overlap_of_ball(turn.bs));
+        return;
+    }
     if (D > limit) {
         x = cx + (x - cx) * limit / D;
         y = cy + (y - cy) * limit / D;
     }
-    const int striker = turn.striker;
-    if (another_ball_near(striker, x, y)) return;
+    if (const int in_the_way = ball_in_the_way(striker, x, y); in_the_way != no_ball) {
+        refuse_replacement(striker, overlap_of_ball(in_the_way));
+        return;
+    }
     if (!near_peg) {
-        const double R = sizes.ball_radius;
-        const double d = gs.lawn_geometry.yard_line_distance;
-        const int uprights = 2 * hoops_on_lawn(gs.game_options.game_type);
-        for (int u = 1; u <= uprights; ++u) {
-            const auto i = static_cast<std::size_t>(u);
-            if (std::hypot(x - gs.course.upright_x[i], y - gs.course.upright_y[i]) <
-                sizes.upright_radius + R)
-                return;
+        if (const std::string reason = lawn_fixture_in_the_way(x, y); !reason.empty()) {
+            refuse_replacement(striker, reason);
+            return;
         }
-        if (x < d + R || x > W - d - R || y < d + R || y > L - d - R) return;
-        if (std::hypot(x - W / 2, y - L / 2) < sizes.peg_radius + R) return;
     }
     // Until it is first put down the striker waits in the in-hand column.
     if (turn.placed == 0)

@@ -12,6 +12,7 @@
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "main_window/deadness_board.h"
+#include "main_window/file_dialogs.h"
 #include "main_window/frame_layout.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
@@ -77,7 +78,8 @@ bool open_requested_file() {
             // started in.
             std::error_code error;
             const auto absolute = std::filesystem::absolute(request, error);
-            open_saved_file(error ? request : absolute.string());
+            const std::string path = error ? request : absolute.string();
+            if (open_saved_file(path)) remember_file_folder(path);
         } else {
             record.file_loaded = 0;
             show_warning("The command line argument:" + crlf2 + "      '" + request + "'" + crlf2 +
@@ -134,7 +136,7 @@ void Form_Load() {
     gs.word_tables.motion_status_names = {"At rest", "Airborne", "Sliding", "Rolling",
                                           "User movement"};
     tick_options_menu();
-    // The file dialogs start in the Documents folder until a file has been chosen.
+    // The file dialogs start in the Documents folder until a file has been opened or saved.
     w.CMDialog1.initial_folder.clear();
     w.CMDialog2.initial_folder.clear();
     w.setup_ball = 1;

@@ -8,6 +8,7 @@
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/turn_start.h"
 #include "main_window/main_window.h"
 #include "main_window/position_setup.h"
@@ -154,6 +155,7 @@ void change_magnification(int index, double factor) {
         if (status == not_started || status == pegged_out) park_ball(i);
     }
     ask_for_new_ball();
+    ask_for_replaced_ball();
     redraw_lawn();
 }
 

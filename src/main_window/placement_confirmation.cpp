@@ -9,6 +9,7 @@
 #include "foundation/game_view.h"
 #include "foundation/message_log.h"
 #include "laws/choice_window.h"
+#include "laws/nine_inch_gap.h"
 #include "laws/replacement.h"
 #include "main_window/ball_placement.h"
 #include "main_window/main_window.h"
@@ -162,7 +163,8 @@ bool confirm_line_replacement() {
 bool confirm_peg_replacement() {
     auto& turn = gs.turn_state;
     auto& w = tvln_f1;
-    log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of peg");
+    log_on_new_line(ball_name(turn.striker) + " replaced within " + nine_inch_gap_text() +
+                    " of peg");
     turn.next_shot_state = single_ball_stroke;
     w.Label7.caption = ball_name(turn.striker) +
                        (turn.continuation_bisque == 1 ? " to play continuation shot" : " to play");
@@ -179,7 +181,8 @@ bool confirm_peg_replacement() {
 
 bool confirm_ball_replacement() {
     const auto& turn = gs.turn_state;
-    log_on_new_line(ball_name(turn.striker) + " replaced within 9 inches of " + ball_name(turn.bs));
+    log_on_new_line(ball_name(turn.striker) + " replaced within " + nine_inch_gap_text() + " of " +
+                    ball_name(turn.bs));
     gs.ball_state.ball_status[turn.striker] = in_play;
     return resume_stroke_sequence();
 }

@@ -312,6 +312,7 @@ TEST_F(settings_file, values_at_the_ends_of_their_ranges_are_taken) {
 TEST_F(settings_file, one_message_names_every_refused_line) {
     start_with(
         "[TAVELIN]\r\n"
+        "Time Limit=25 hours  0 minutes\r\n"
         "Lawn speed=1e308\r\n"
         "Coefficient of sliding friction=1e-320\r\n"
         "Sound=on\r\n");
@@ -320,6 +321,7 @@ TEST_F(settings_file, one_message_names_every_refused_line) {
               "The settings file " + ini_path() +
                   " holds values that TAVELIN does not allow. These settings keep their "
                   "defaults:\r\n\r\n"
+                  "Time Limit=25 hours  0 minutes (None, or 0 to 23 hours and 0 to 59 minutes)\r\n"
                   "Lawn speed=1e308 (1 to 100)\r\n"
                   "Coefficient of sliding friction=1e-320 (0.01 to 10)\r\n"
                   "Sound=on (0 to 1)");

@@ -211,7 +211,7 @@ TEST_F(contact_laws, a_roqueted_ball_pegged_out) {
             EXPECT_EQ(gs.turn_state.end_of_go, 1);
             EXPECT_EQ(gs.turn_state.next_shot_state, single_ball_stroke);
         } else {
-            EXPECT_EQ(tvln_f1.Label7.caption, "Place Blue within 9 inches of peg");
+            EXPECT_EQ(tvln_f1.Label7.caption, "Place Blue within 45 inches of peg");
             EXPECT_EQ(gs.turn_state.next_shot_state, replace_near_peg);
             EXPECT_EQ(gs.turn_state.placed, 0);
             EXPECT_EQ(gs.ball_state.ball_x[1], -1);

@@ -218,7 +218,7 @@ TEST_F(replacement_test, removed_balls_go_back_and_a_striker_on_their_spot_is_li
     EXPECT_EQ(
         tvln_f1.Text2.text,
         "\r\nBlack replaced in its original position\r\nStriker ball (Blue) has to be lifted");
-    EXPECT_EQ(tvln_f1.Label7.caption, "Place Blue within 9 inches of Black");
+    EXPECT_EQ(tvln_f1.Label7.caption, "Place Blue within 45 inches of Black");
     EXPECT_EQ(turn.next_shot_state, replace_near_ball);
     EXPECT_EQ(turn.state_before_replacement, single_ball_stroke);
     EXPECT_EQ(turn.bs, 3);
@@ -237,7 +237,7 @@ TEST_F(replacement_test, a_blocked_spot_under_each_code) {
     replace_balls_after_stroke();
     EXPECT_EQ(turn.next_shot_state, replace_on_line);
     EXPECT_EQ(turn.state_before_replacement, single_ball_stroke);
-    EXPECT_EQ(tvln_f1.Label7.caption, "Place Red up to 9 inches from Black");
+    EXPECT_EQ(tvln_f1.Label7.caption, "Place Red up to 45 inches from Black");
     EXPECT_EQ(turn.bs, 3);
     EXPECT_EQ(turn.bm, 2);
     EXPECT_LT(y_of(2), 0);

@@ -361,7 +361,7 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_NEAR(y_of(1), 17.5 + limit, 1e-12);
     tvln_f1.Text2.text = "log";
     click(0, 0, ui::right_button);
-    EXPECT_EQ(tvln_f1.Text2.text, "log\r\nBlue replaced within 9 inches of peg");
+    EXPECT_EQ(tvln_f1.Text2.text, "log\r\nBlue replaced within 45 inches of peg");
     EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
 
     testing::place_ball(3, 5, 1.5);
@@ -375,10 +375,10 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_EQ(turn.placed, 1);
     click(0, 0, ui::right_button);
     EXPECT_EQ(gs.ball_state.ball_status[1], in_play);
-    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 9 inches of Black"), std::string::npos);
-    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue replaced within 45 inches of Black"),
+              std::string::npos);
 
-    // Within 9 inches of a ball beside the peg, but not on the peg.
+    // Within the 45 inches of a ball beside the peg, but not on the peg.
     testing::place_ball(3, 14, 17.5 - 3 * R());
     start_turn(1);
     gs.ball_state.ball_status[1] = lifted_striker;
@@ -389,6 +389,62 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     click(14, 17.5 - 0.5 * R());
     EXPECT_EQ(turn.placed, 0);
     EXPECT_EQ(y_of(1), y_before);
+}
+
+// A person's click that a replacement refuses is told what is in the way, with the beep; the
+// computer's presses try their spots without a word.
+TEST_F(ball_placement, a_refused_replacement_click_says_what_is_in_the_way) {
+    auto& turn = gs.turn_state;
+    use_laws(usca_laws, 0);
+    gs.game_options.terminology = wicket_and_stake;
+    gs.lawn_geometry.yard_line_distance = gs.equipment_dimensions.true_ball_radius + 0.25;
+    const double d = gs.lawn_geometry.yard_line_distance;
+    const double upright_x = gs.course.upright_x[1];
+    const double upright_y = gs.course.upright_y[1];
+    struct refusal_case {
+        int state;
+        double black_x, black_y;  // the ball replaced near
+        double click_x, click_y;
+        const char* message;
+    };
+    const refusal_case cases[] = {
+        {replace_on_line, 10, d, 10 + R(), d,
+         "Red cannot be placed there: it would overlap Black."},
+        {replace_near_peg, 3, 3, 14, 17.5,
+         "Blue cannot be placed there: it would overlap the Stake."},
+        {replace_near_ball, 20, 20, 20, 20.1,
+         "Blue cannot be placed there: it would overlap Black."},
+        {replace_near_ball, 20, 20, 20.9, 20,
+         "Blue cannot be placed there: it would overlap Yellow."},
+        {replace_near_ball, upright_x, upright_y + 1, upright_x, upright_y,
+         "Blue cannot be placed there: it would overlap Wicket 1."},
+        {replace_near_ball, 5, 1.5, 5, 0.5,
+         "Blue cannot be placed there: it would cross the nine inch line."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        testing::place_ball(3, c.black_x, c.black_y);
+        testing::place_ball(4, 21, 20);
+        testing::place_ball(2, -1, in_hand_y(2));
+        start_turn(1);
+        gs.ball_state.ball_status[1] = lifted_striker;
+        turn.next_shot_state = c.state;
+        turn.bm = 2;
+        turn.bs = 3;
+        fake.beeps = 0;
+        fake.messages.clear();
+        click(c.click_x, c.click_y);
+        EXPECT_EQ(turn.placed, 0);
+        EXPECT_EQ(fake.message_texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fake.beeps, 1);
+
+        fake.messages.clear();
+        tvln_f1.computer_at_play = -1;
+        Form_MouseDown(ui::left_button, 1, c.click_x, c.click_y);
+        tvln_f1.computer_at_play = 0;
+        EXPECT_EQ(turn.placed, 0);
+        EXPECT_TRUE(fake.messages.empty());
+    }
 }
 
 TEST_F(ball_placement, the_plan_view_shows_a_placed_ball_at_once) {

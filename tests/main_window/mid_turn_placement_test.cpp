@@ -50,9 +50,9 @@ TEST_F(mid_turn_placement, a_lifted_striker_placed_near_a_ball_plays_its_continu
     hit(7, 20, 6);
     ASSERT_TRUE(logged("Blue completes running of Wicket 1")) << log();
     ASSERT_EQ(state(), replace_near_ball) << log();
-    EXPECT_EQ(instruction(), "Place Blue within 9 inches of Red");
+    EXPECT_EQ(instruction(), "Place Blue within 45 inches of Red");
     place_at(7, 15);
-    EXPECT_TRUE(logged("Blue replaced within 9 inches of Red")) << log();
+    EXPECT_TRUE(logged("Blue replaced within 45 inches of Red")) << log();
     EXPECT_EQ(state(), single_ball_stroke);
     EXPECT_EQ(instruction(), "Blue to play continuation shot");
 }
@@ -69,9 +69,9 @@ TEST_F(mid_turn_placement, a_striker_placed_near_the_peg_plays_on) {
     choose(1);
     hit(14, 20, 6);
     ASSERT_EQ(state(), replace_near_peg) << log();
-    EXPECT_EQ(instruction(), "Place Blue within 9 inches of peg");
+    EXPECT_EQ(instruction(), "Place Blue within 45 inches of peg");
     place_at(14, 12);
-    EXPECT_TRUE(logged("Blue replaced within 9 inches of peg")) << log();
+    EXPECT_TRUE(logged("Blue replaced within 45 inches of peg")) << log();
     EXPECT_EQ(state(), single_ball_stroke);
     EXPECT_EQ(instruction(), "Blue to play");
 }

@@ -218,7 +218,7 @@ TEST_F(movement_play, a_ball_to_be_placed_is_placed_before_the_turn_ends) {
     play();
     EXPECT_TRUE(logged("Blue goes off South boundary (")) << log();
     EXPECT_EQ(state(), replace_on_line);
-    EXPECT_EQ(instruction(), "Place Blue up to 9 inches from Black");
+    EXPECT_EQ(instruction(), "Place Blue up to 45 inches from Black");
     EXPECT_EQ(gs.turn_state.number_of_turns, 5);
     place_at(10.6, line);
     EXPECT_EQ(gs.turn_state.number_of_turns, 6) << log();

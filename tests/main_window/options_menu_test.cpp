@@ -172,6 +172,29 @@ TEST_F(options_menu, a_change_moves_the_tick_and_parks_the_waiting_balls_by_thei
     EXPECT_EQ(gs.ball_state.ball_x[1], 10);
 }
 
+// A ball waiting to be replaced near another ball or the peg is asked for with the nine inches
+// at the new size.
+TEST_F(options_menu, a_replacement_waiting_is_asked_for_with_the_new_gap) {
+    auto& turn = gs.turn_state;
+    turn.striker = 1;
+    turn.bm = 2;
+    turn.bs = 3;
+    const struct {
+        int state;
+        const char* instruction;
+    } cases[] = {
+        {replace_on_line, "Place Red up to 27 inches from Black"},
+        {replace_near_peg, "Place Blue within 27 inches of peg"},
+        {replace_near_ball, "Place Blue within 27 inches of Black"},
+    };
+    for (const auto& c : cases) {
+        back_to_x5();
+        turn.next_shot_state = c.state;
+        EXPECT_TRUE(magnify(3)) << refusal();
+        EXPECT_EQ(tvln_f1.Label7.caption, c.instruction);
+    }
+}
+
 TEST_F(options_menu, toggles_follow_their_check_marks) {
     auto& display = gs.display_settings;
     struct toggle {

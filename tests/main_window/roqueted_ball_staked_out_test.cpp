@@ -80,7 +80,7 @@ class roqueted_ball_staked_out : public testing::whole_game_test {
             play_computer_stroke(acted);
             EXPECT_TRUE(acted);
         }
-        EXPECT_TRUE(logged("Red replaced within 9 inches of peg")) << log();
+        EXPECT_TRUE(logged("Red replaced within 45 inches of peg")) << log();
     }
 
     // The balls in play that wait beside the lawn, where no ball in play belongs between turns.
@@ -150,7 +150,7 @@ TEST_F(roqueted_ball_staked_out, the_striker_off_in_its_roquet_stroke_plays_on_f
         ASSERT_TRUE(logged("Red goes off North boundary")) << log();
         EXPECT_FALSE(logged("Law 35")) << log();
         ASSERT_EQ(state(), replace_near_peg) << log();
-        EXPECT_EQ(instruction(), "Place Red within 9 inches of peg");
+        EXPECT_EQ(instruction(), "Place Red within 45 inches of peg");
         put_red_by_the_stake(c.played_by);
         EXPECT_EQ(state(), single_ball_stroke);
         EXPECT_EQ(gs.turn_state.striker, 2);

@@ -807,6 +807,14 @@ TEST_F(saved_files, the_dialogs_start_where_a_file_was_saved_or_opened_never_whe
     std::filesystem::copy_file(folder / "kept" / "game.gam", folder / "other" / "game.gam");
     open_game((folder / "other" / "game.gam").string());
     starts_in((folder / "other").string());
+
+    // A run started on a file: its dialogs start in that file's folder, never a refused one's.
+    reset_program_state();
+    start_program({(folder / "other" / "junk.gam").string()});
+    starts_in("");
+    reset_program_state();
+    start_program({(folder / "kept" / "game.gam").string()});
+    starts_in((folder / "kept").string());
 }
 
 TEST_F(saved_files, new_and_open_ask_before_dropping_an_unsaved_game) {

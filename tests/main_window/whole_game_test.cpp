@@ -169,8 +169,17 @@ TEST_F(whole_game, american_singles_with_deadness_shown) {
     const double crossing = y_of(1) + 0.45;
     hit(0, crossing, std::hypot(x_of(4), y_of(4) - crossing) + 1);
     EXPECT_EQ(state(), replace_on_line) << log();
-    EXPECT_EQ(instruction(), "Place Yellow up to 9 inches from Blue");
+    // The nine inches grow with the balls, to 45 inches at x5, and the placement allows them.
+    ASSERT_EQ(gs.display_settings.magnification, 5);
+    EXPECT_EQ(instruction(), "Place Yellow up to 45 inches from Blue");
     EXPECT_EQ(gs.game_record.position_number, before);
+    fake.messages.clear();
+    click(line, y_of(1) + 1.5 * R());
+    EXPECT_EQ(gs.turn_state.placed, 0);
+    EXPECT_EQ(fake.message_texts(),
+              std::vector<std::string>{"Yellow cannot be placed there: it would overlap Blue."});
+    click(line, y_of(1) + 5);
+    EXPECT_NEAR(y_of(4) - y_of(1) - 2 * R(), 45.0 / 36, 1e-9);
     place_at(line, y_of(1) + 1);
     EXPECT_EQ(x_of(4), line);
     EXPECT_TRUE(logged("Yellow replaced on 9 inch line near Blue")) << log();
@@ -308,12 +317,12 @@ TEST_F(whole_game, a_lifted_striker_is_placed_and_the_rest_is_replaced) {
     const int before = gs.game_record.position_number;
     hit(14, 0, 12);
     ASSERT_EQ(state(), replace_near_ball) << log();
-    EXPECT_EQ(instruction(), "Place Blue within 9 inches of Red");
+    EXPECT_EQ(instruction(), "Place Blue within 45 inches of Red");
     EXPECT_TRUE(logged("Red replaced in its original position")) << log();
     EXPECT_TRUE(logged("Striker ball (Blue) has to be lifted"));
     EXPECT_LT(y_of(4), 0);
     place_at(15, 4);
-    EXPECT_TRUE(logged("Blue replaced within 9 inches of Red")) << log();
+    EXPECT_TRUE(logged("Blue replaced within 45 inches of Red")) << log();
     EXPECT_EQ(balls.ball_status[1], in_play);
     EXPECT_EQ(y_of(4), 0);
     EXPECT_TRUE(logged("Yellow replaced on boundary line")) << log();
