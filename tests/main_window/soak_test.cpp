@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "foundation/ball_parking.h"
 #include "foundation/game_state.h"
@@ -19,6 +21,7 @@
 #include "support/game_fixture.h"
 #include "support/random_play.h"
 #include "support/stroke_setup.h"
+#include "support/unattended_platform.h"
 
 namespace tavelin {
 namespace {
@@ -43,6 +46,14 @@ long environment_number(const char* name) {
 std::string kind_of(std::string fault) {
     if (fault.starts_with("ball ")) fault.erase(0, fault.find(") ") + 2);
     if (const auto ball = fault.find("ball "); ball != std::string::npos) fault.erase(ball + 4);
+    // Boxes whose particulars come first are known by a mark further on ("Pink and White overlap
+    // by -1.2E-07").
+    for (const auto& [mark, kind] :
+         {std::pair{" overlap by ", "balls overlap"},
+          std::pair{"Complete failure in quartic solution.", "quartic solution failed"}}) {
+        if (fault.find(mark) != std::string::npos)
+            fault.replace(fault.find(": ") + 2, std::string::npos, kind);
+    }
     for (const char* end : {" for ", ", ", ":\r", "\r"}) {
         if (const auto at = fault.find(end); at != std::string::npos) fault.erase(at);
     }
@@ -124,6 +135,55 @@ TEST_F(soak, a_record_the_program_cannot_read_back_is_a_fault) {
     ASSERT_EQ(services.faults.size(), 1u);
     EXPECT_EQ(kind_of(services.faults[0]),
               "unexpected error box: Unexpected error #321 occurred whilst opening file: ");
+}
+
+// Every box in which the stroke simulation says it could not play a stroke soundly is a fault of
+// the program, whatever its icon, for the random games and for the computer's games alike; the
+// simulation's other boxes and the laws' boxes are not.
+TEST_F(soak, the_simulations_own_boxes_are_faults) {
+    using enum platform::icon;
+    const struct {
+        std::string text;
+        platform::icon shown_icon;
+        const char* kind;  // empty for a box that is no fault
+    } boxes[] = {
+        {"Over 100 events for Blue", critical, "simulation box: Over 100 events"},
+        {"More than 100 events for White", exclamation, "simulation box: More than 100 events"},
+        {"te>tem", none, "simulation box: te>tem"},
+        {"Ball is overlapping with object at start of calculation by more than 1E-12 yards." +
+             crlf2 + "Please report this to Evan Tollery." + crlf2 + "Overlap is  1.57E-12",
+         critical,
+         "simulation box: Ball is overlapping with object at start of calculation by more than "
+         "1E-12 yards."},
+        {"Pink and White overlap by -1.2E-07", none, "simulation box: balls overlap"},
+        {"Nothing happened.", critical, "simulation box: Nothing happened."},
+        {"On hitting hoop, ux1p=-.001" + crlf2 + "Please inform Evan Tollery", critical,
+         "simulation box: On hitting hoop"},
+        {"t= 1.5" + crlf + "Sep= 0" + crlf + "dt= 0" + crlf + "j= 100" + crlf2 +
+             "Complete failure in quartic solution. Please inform Evan Tollery.",
+         exclamation, "simulation box: quartic solution failed"},
+        {"There must have been a foul shot.", exclamation, ""},
+        {"Blue is dead on Yellow", exclamation, ""},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.text);
+        const bool fault = std::string_view(box.kind).size() > 0;
+        std::mt19937 rng(1);
+        testing::random_answers random_game(rng);
+        random_game.message_box(box.text, program_title, box.shown_icon, platform::buttons::ok);
+        const auto simulation_fault =
+            std::find_if(random_game.faults.begin(), random_game.faults.end(),
+                         [](const std::string& f) { return f.starts_with("simulation box: "); });
+        ASSERT_EQ(simulation_fault != random_game.faults.end(), fault);
+        if (fault) {
+            EXPECT_EQ(kind_of(*simulation_fault), box.kind);
+        }
+
+        testing::unattended_platform computer_game;
+        computer_game.message_box(box.text, program_title, box.shown_icon, platform::buttons::ok);
+        EXPECT_EQ(computer_game.simulation_boxes, fault ? 1 : 0);
+        EXPECT_EQ(computer_game.last_simulation_box_text, fault ? box.text : "");
+    }
 }
 
 class careless_placement : public testing::shown_main_window {};

@@ -432,6 +432,7 @@ platform::answer random_answers::message_box(const std::string& text, const std:
                                              platform::buttons shown_buttons) {
     if (shown_icon == platform::icon::critical) faults.push_back("critical box: " + text);
     if (is_unexpected_error_box(text)) faults.push_back("unexpected error box: " + text);
+    if (is_simulation_box(text)) faults.push_back("simulation box: " + text);
     if (messages.size() > 50) messages.clear();
     fake_platform::message_box(text, caption, shown_icon, shown_buttons);
     using enum platform::answer;

@@ -33,7 +33,8 @@ struct random_game_result {
 };
 
 // The platform of a random game: every box and modal window gets a random answer; a critical
-// box, and a box of an unexpected error, is a fault.
+// box, a box of an unexpected error and a box of the stroke simulation's about itself is a
+// fault.
 class random_answers : public fake_platform {
   public:
     explicit random_answers(std::mt19937& rng);
