@@ -1,7 +1,10 @@
 // tavelin_selfplay: seeded games of the computer against itself, with nobody at the screen.
 //
 //   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] [--handicaps ...]
-//                    [--seed S] [--type T] [--doubles]
+//                    [--seed S] [--type T] [--doubles] [--lawn L]
+//
+// The games are played on the default lawn, or with --lawn on a lawn at the ends of the
+// lawn-speed window's ranges (support/test_lawns.h names them).
 //
 // For each set of handicaps it plays N games, the sides taking turns to open (the side that opens
 // plays Blue and Black), and prints how many games each side opened and won, the turns and hoops
@@ -27,6 +30,7 @@
 #include "main_window/main_window.h"
 #include "main_window/startup.h"
 #include "platform/windows.h"
+#include "support/test_lawns.h"
 #include "support/unattended_platform.h"
 
 namespace {
@@ -39,6 +43,7 @@ struct options {
     int players = 2;
     int games = 10;
     std::uint32_t seed = 1;
+    const testing::test_lawn* lawn = &testing::test_lawns[0];
     // Each set as given: two handicaps (side 1, side 2) or, in doubles, four (players 1-4).
     std::vector<std::vector<double>> handicap_sets;
 };
@@ -47,12 +52,14 @@ struct options {
     std::fprintf(stderr,
                  "tavelin_selfplay: %s\n"
                  "usage: tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] "
-                 "[--handicaps ...] [--seed S] [--type T] [--doubles]\n"
+                 "[--handicaps ...] [--seed S] [--type T] [--doubles] [--lawn L]\n"
                  "  A,B: the handicaps of side 1 and side 2 (in doubles, of both partners)\n"
                  "  A,B,C,D (doubles): players 1-4 as the options window lists them, row by row:\n"
                  "    side 1 (Team A) and side 2 (Team B), then their partners; a side's first\n"
-                 "    player plays its Blue or Red, the partner its Black or Yellow\n",
-                 problem.c_str());
+                 "    player plays its Blue or Red, the partner its Black or Yellow\n"
+                 "  L: %s\n"
+                 "    the default lawn, or one at the ends of the lawn-speed window's ranges\n",
+                 problem.c_str(), testing::lawn_names().c_str());
     std::exit(2);
 }
 
@@ -128,6 +135,10 @@ options read_options(int argc, char** argv) {
             o.players = 4;
         } else if (arg == "--singles") {
             o.players = 2;
+        } else if (arg == "--lawn") {
+            const std::string name = value();
+            o.lawn = testing::lawn_named(name);
+            if (o.lawn == nullptr) usage("no lawn " + name + " (" + testing::lawn_names() + ")");
         } else if (arg == "--handicaps") {
             o.handicap_sets.push_back(handicap_set(value()));
         } else {
@@ -172,6 +183,7 @@ int main(int argc, char** argv) {
             setup.handicaps = player_handicaps(set);
             setup.first_side = g % 2 == 0 ? 1 : 2;
             setup.seed = o.seed + static_cast<std::uint32_t>(g);
+            gs.lawn_friction = testing::friction_of(*o.lawn);
             const long critical_before = services.critical_messages;
             const long simulation_before = services.simulation_boxes;
             const long unexpected_before = services.unexpected_errors;

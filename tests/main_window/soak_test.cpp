@@ -4,13 +4,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/ball_parking.h"
+#include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
 #include "main_window/aiming.h"
@@ -21,6 +24,7 @@
 #include "support/game_fixture.h"
 #include "support/random_play.h"
 #include "support/stroke_setup.h"
+#include "support/test_lawns.h"
 #include "support/unattended_platform.h"
 
 namespace tavelin {
@@ -76,6 +80,9 @@ TEST_F(soak, random_games_play_soundly) {
     long games = 0, ended = 0, actions = 0, strokes = 0;
     std::map<std::string, long> faults;
     std::map<std::string, long> games_by_laws;
+    std::map<int, long> games_by_lawn;
+    // Each faulty game by its seed, with its lawn and the kinds of its faults.
+    std::vector<std::string> faulty_games;
     for (std::uint32_t seed = first_seed;; ++seed) {
         if (game_limit > 0 && games >= game_limit) break;
         if (seconds > 0 ? elapsed() >= static_cast<double>(seconds)
@@ -89,6 +96,7 @@ TEST_F(soak, random_games_play_soundly) {
         strokes += game.strokes;
         const std::string setup = testing::describe(game.setup);
         ++games_by_laws[setup.substr(0, setup.find(','))];
+        ++games_by_lawn[game.setup.lawn];
         if (game.ended) ++ended;
         // Every game of the soak must end.
         if (soaking && !game.ended && game.faults.empty()) {
@@ -97,7 +105,14 @@ TEST_F(soak, random_games_play_soundly) {
                 "did not end in " + std::to_string(game.actions) + " actions"};
         }
         if (game.faults.empty()) continue;
-        for (std::size_t i = 1; i < game.faults.size(); ++i) ++faults[kind_of(game.faults[i])];
+        std::string kinds;
+        for (std::size_t i = 1; i < game.faults.size(); ++i) {
+            const std::string kind = kind_of(game.faults[i]);
+            ++faults[kind];
+            kinds += (i > 1 ? "; " : "") + kind;
+        }
+        faulty_games.push_back("seed " + std::to_string(seed) + " on the " +
+                               testing::test_lawns[game.setup.lawn].name + " lawn: " + kinds);
         std::string text;
         for (const auto& fault : game.faults) text += fault + "\n";
         ADD_FAILURE() << text;
@@ -106,8 +121,32 @@ TEST_F(soak, random_games_play_soundly) {
               << strokes << " strokes in " << static_cast<long>(elapsed()) << " s\n";
     for (const auto& [laws, count] : games_by_laws)
         std::cout << "  " << count << " games under the " << laws << " laws\n";
+    for (const auto& [lawn, count] : games_by_lawn)
+        std::cout << "  " << count << " games on the "
+                  << testing::describe(testing::test_lawns[lawn]) << "\n";
     if (faults.empty()) std::cout << "  no faults\n";
     for (const auto& [kind, count] : faults) std::cout << "  " << count << " x " << kind << "\n";
+    for (const auto& game : faulty_games) std::cout << "  " << game << "\n";
+}
+
+// Every fourth seed plays on a lawn at the ends of the lawn-speed window's ranges, the four in
+// turn, each a lawn the window keeps; the lawn comes of the seed, so that a game replayed by its
+// seed is played on the same lawn.
+TEST_F(soak, a_quarter_of_the_games_play_on_the_lawns_at_the_ends_of_the_ranges) {
+    const int lawn_of_seed[] = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 1};
+    for (std::uint32_t seed = 0; seed < std::size(lawn_of_seed); ++seed) {
+        SCOPED_TRACE(seed);
+        const random_game_result game = play_random_game(seed, 3);
+        ASSERT_EQ(game.setup.lawn, lawn_of_seed[seed]);
+        const lawn_friction lawn = testing::friction_of(testing::test_lawns[game.setup.lawn]);
+        EXPECT_TRUE(lawn_speed_window_keeps(lawn));
+        // The new game has worked out the lawn's longest stroke besides.
+        lawn_friction played = gs.lawn_friction;
+        played.max_hit_distance = 0;
+        EXPECT_EQ(played, lawn);
+        EXPECT_NE(testing::describe(game.setup).find(testing::test_lawns[game.setup.lawn].name),
+                  std::string::npos);
+    }
 }
 
 // A golf game in which a ball was wedged between a ball and an upright, pushed back and forth
