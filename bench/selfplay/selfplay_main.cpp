@@ -1,15 +1,20 @@
 // tavelin_selfplay: seeded games of the computer against itself, with nobody at the screen.
 //
 //   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] [--handicaps ...]
-//                    [--seed S] [--type T] [--doubles]
+//                    [--seed S] [--type T] [--doubles] [--lawn L]
+//
+// The games are played on the default lawn, or with --lawn on a lawn at the ends of the
+// lawn-speed window's ranges (support/test_lawns.h names them).
 //
 // For each set of handicaps it plays N games, the sides taking turns to open (the side that opens
 // plays Blue and Black), and prints how many games each side opened and won, the turns and hoops
-// per turn, the longest break, the stalls, the critical boxes, the boxes of an unexpected error
-// and the time per game, and a signature of the games; the last line counts every game.  Each
-// game that stalled is named on standard error by its seed and the side that opened, and so is
-// each critical box shown (a stroke abandoned with "Over 100 events", say) and each box of an
-// unexpected error (a record of the game the program cannot read back) with its text.
+// per turn, the longest break, the stalls, the critical boxes, the boxes the stroke simulation
+// showed about itself, the boxes of an unexpected error and the time per game, and a signature of
+// the games; the last line counts every game.  Each game that stalled is named on standard error
+// by its seed and the side that opened, and so is each critical box shown (a stroke abandoned with
+// "Over 100 events", say), each box of the simulation's own ("te>tem", "More than 100 events",
+// the critical ones too) and each box of an unexpected error (a record of the game the program
+// cannot read back) with its text.
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +30,7 @@
 #include "main_window/main_window.h"
 #include "main_window/startup.h"
 #include "platform/windows.h"
+#include "support/test_lawns.h"
 #include "support/unattended_platform.h"
 
 namespace {
@@ -37,6 +43,7 @@ struct options {
     int players = 2;
     int games = 10;
     std::uint32_t seed = 1;
+    const testing::test_lawn* lawn = &testing::test_lawns[0];
     // Each set as given: two handicaps (side 1, side 2) or, in doubles, four (players 1-4).
     std::vector<std::vector<double>> handicap_sets;
 };
@@ -45,12 +52,14 @@ struct options {
     std::fprintf(stderr,
                  "tavelin_selfplay: %s\n"
                  "usage: tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] "
-                 "[--handicaps ...] [--seed S] [--type T] [--doubles]\n"
+                 "[--handicaps ...] [--seed S] [--type T] [--doubles] [--lawn L]\n"
                  "  A,B: the handicaps of side 1 and side 2 (in doubles, of both partners)\n"
                  "  A,B,C,D (doubles): players 1-4 as the options window lists them, row by row:\n"
                  "    side 1 (Team A) and side 2 (Team B), then their partners; a side's first\n"
-                 "    player plays its Blue or Red, the partner its Black or Yellow\n",
-                 problem.c_str());
+                 "    player plays its Blue or Red, the partner its Black or Yellow\n"
+                 "  L: %s\n"
+                 "    the default lawn, or one at the ends of the lawn-speed window's ranges\n",
+                 problem.c_str(), testing::lawn_names().c_str());
     std::exit(2);
 }
 
@@ -126,6 +135,10 @@ options read_options(int argc, char** argv) {
             o.players = 4;
         } else if (arg == "--singles") {
             o.players = 2;
+        } else if (arg == "--lawn") {
+            const std::string name = value();
+            o.lawn = testing::lawn_named(name);
+            if (o.lawn == nullptr) usage("no lawn " + name + " (" + testing::lawn_names() + ")");
         } else if (arg == "--handicaps") {
             o.handicap_sets.push_back(handicap_set(value()));
         } else {
@@ -152,11 +165,13 @@ int main(int argc, char** argv) {
     if (!start_program({})) return 1;
     ui::hide_form(tvln_f4);
 
-    long games = 0, finished = 0, stalls = 0, critical_boxes = 0, unexpected_errors = 0;
+    long games = 0, finished = 0, stalls = 0, critical_boxes = 0, simulation_boxes = 0,
+         unexpected_errors = 0;
     std::uint64_t all_signatures = 0;
     for (const auto& set : o.handicap_sets) {
         per_side<int> wins{}, openings{};
-        long turns = 0, hoops = 0, pair_stalls = 0, pair_critical = 0, pair_unexpected = 0;
+        long turns = 0, hoops = 0, pair_stalls = 0, pair_critical = 0, pair_simulation = 0,
+             pair_unexpected = 0;
         int longest = 0;
         double seconds = 0;
         std::uint64_t signature = 0;
@@ -168,7 +183,9 @@ int main(int argc, char** argv) {
             setup.handicaps = player_handicaps(set);
             setup.first_side = g % 2 == 0 ? 1 : 2;
             setup.seed = o.seed + static_cast<std::uint32_t>(g);
+            gs.lawn_friction = testing::friction_of(*o.lawn);
             const long critical_before = services.critical_messages;
+            const long simulation_before = services.simulation_boxes;
             const long unexpected_before = services.unexpected_errors;
             const computer_game_result r = play_computer_game(setup);
             ++games;
@@ -192,6 +209,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "critical box: seed %u, %s: %s\n", setup.seed, opened.c_str(),
                              services.last_critical_text.c_str());
             }
+            // So is a box in which the simulation says it could not play a stroke soundly.
+            if (services.simulation_boxes > simulation_before) {
+                pair_simulation += services.simulation_boxes - simulation_before;
+                std::fprintf(stderr, "simulation box: seed %u, %s: %s\n", setup.seed,
+                             opened.c_str(), services.last_simulation_box_text.c_str());
+            }
             // So is a box of an unexpected error: with no file of anyone's in the game, it is a
             // record the program wrote and cannot read back.
             if (services.unexpected_errors > unexpected_before) {
@@ -207,20 +230,23 @@ int main(int argc, char** argv) {
         }
         stalls += pair_stalls;
         critical_boxes += pair_critical;
+        simulation_boxes += pair_simulation;
         unexpected_errors += pair_unexpected;
         all_signatures = all_signatures * 1099511628211ull ^ signature;
         std::printf(
             "handicaps %s: opened %d-%d wins %d-%d turns %.1f hoops/turn %.3f longest break %d "
-            "stalls %ld critical boxes %ld unexpected errors %ld time/game %.3f s signature "
-            "%016llx\n",
+            "stalls %ld critical boxes %ld simulation boxes %ld unexpected errors %ld time/game "
+            "%.3f s signature %016llx\n",
             set_text(set).c_str(), openings[1], openings[2], wins[1], wins[2],
             static_cast<double>(turns) / o.games,
             turns > 0 ? static_cast<double>(hoops) / static_cast<double>(turns) : 0.0, longest,
-            pair_stalls, pair_critical, pair_unexpected, seconds / o.games,
+            pair_stalls, pair_critical, pair_simulation, pair_unexpected, seconds / o.games,
             static_cast<unsigned long long>(signature));
     }
     std::printf("signature %016llx\n", static_cast<unsigned long long>(all_signatures));
-    std::printf("games %ld finished %ld stalls %ld critical boxes %ld unexpected errors %ld\n",
-                games, finished, stalls, critical_boxes, unexpected_errors);
+    std::printf(
+        "games %ld finished %ld stalls %ld critical boxes %ld simulation boxes %ld unexpected "
+        "errors %ld\n",
+        games, finished, stalls, critical_boxes, simulation_boxes, unexpected_errors);
     return stalls == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
 #include "foundation/ini_file.h"
 #include "foundation/interaction.h"
@@ -64,6 +65,14 @@ class settings_reading {
         std::string line = std::string(key) + "=" + std::string(value(key));
         if (!allowed.empty()) line += " (" + allowed + ")";
         refused_.push_back(std::move(line));
+    }
+
+    // Lines whose values are refused only for what they make together: each is named, and the
+    // reason once after them.
+    void refuse_together(const std::vector<std::string_view>& keys, std::string_view reason) {
+        std::string lines;
+        for (const auto key : keys) lines.append(key).append("=").append(value(key)).append(crlf);
+        refused_.push_back(lines.append("(").append(reason).append(")"));
     }
 
     const std::vector<std::string>& refused() const { return refused_; }
@@ -122,15 +131,18 @@ void set_on_off(settings_reading& file, std::string_view key, int& field) {
     set_whole_number(file, key, field, 0, 1);
 }
 
-void set_in_range(settings_reading& file, std::string_view key, double& field,
+// Whether the file's value was taken.
+bool set_in_range(settings_reading& file, std::string_view key, double& field,
                   const value_range& range) {
     const std::string_view value = file.value(key);
-    if (value.empty()) return;
-    if (const auto number = number_in(value); number && range.holds(*number)) {
-        field = *number;
-    } else {
+    if (value.empty()) return false;
+    const auto number = number_in(value);
+    if (!number || !range.holds(*number)) {
         file.refuse(key, range_text(range));
+        return false;
     }
+    field = *number;
+    return true;
 }
 
 // "True", "False", or a number that is true when it is not 0.
@@ -318,15 +330,38 @@ void read_game_options(settings_reading& file) {
         time_limit_range());
 }
 
+// Each of the lawn's values may lie within its range and the four still make a lawn that the
+// lawn-speed window never keeps (coefficients of 10 with a lawn speed of 100): the lawn comes in
+// only when the window would keep it, and otherwise stays as it was.
+void read_lawn(settings_reading& file) {
+    struct lawn_line {
+        std::string_view key;
+        double lawn_friction::*value;
+        const value_range& range;
+    };
+    const lawn_line lines[] = {
+        {"Lawn speed", &lawn_friction::lawn_speed, lawn_speed_range},
+        {"Ratio of friction coefficients", &lawn_friction::friction_ratio, friction_ratio_range},
+        {"Coefficient of sliding friction", &lawn_friction::mu_sliding, friction_coefficient_range},
+        {"Coefficient of rolling friction", &lawn_friction::mu_rolling, friction_coefficient_range},
+    };
+    lawn_friction lawn = gs.lawn_friction;
+    std::vector<std::string_view> taken;
+    for (const auto& line : lines) {
+        if (set_in_range(file, line.key, lawn.*line.value, line.range)) taken.push_back(line.key);
+    }
+    if (lawn_speed_window_keeps(lawn)) {
+        gs.lawn_friction = lawn;
+    } else if (!taken.empty()) {
+        file.refuse_together(taken, std::string(taken.size() == 1 ? "the lawn this line makes"
+                                                                  : "the lawn these lines make") +
+                                        " is one that the window \"" + lawn_speed_window_caption +
+                                        "\" does not keep");
+    }
+}
+
 void read_friction_and_display(settings_reading& file) {
-    auto& friction = gs.lawn_friction;
-    set_in_range(file, "Lawn speed", friction.lawn_speed, lawn_speed_range);
-    set_in_range(file, "Ratio of friction coefficients", friction.friction_ratio,
-                 friction_ratio_range);
-    set_in_range(file, "Coefficient of sliding friction", friction.mu_sliding,
-                 friction_coefficient_range);
-    set_in_range(file, "Coefficient of rolling friction", friction.mu_rolling,
-                 friction_coefficient_range);
+    read_lawn(file);
 
     auto& display = gs.display_settings;
     select(file, "Magnification", [](std::string_view value) {

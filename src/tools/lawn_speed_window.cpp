@@ -1,8 +1,8 @@
 #include "tools/lawn_speed_window.h"
 
-#include <cmath>
 #include <string>
 
+#include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/max_hit_distance.h"
@@ -24,17 +24,9 @@ constexpr std::size_t distance_panel = 7;
 constexpr double standard_ratio = 7.5;
 constexpr double standard_speeds[] = {14, 12, 10, 8, 6};
 
-// The measure of lawn speed: the seconds a ball takes to travel this far.
-constexpr double measured_yards = 35;
-
 // A window that has not been given its basis yet works from the lawn speed and the ratio.
 int basis() {
     return tvln_f10.Combo1.list_index == by_coefficients ? by_coefficients : by_speed_and_ratio;
-}
-
-// The value as the box shows it with the given decimals.
-double shown_value(double value, int decimals) {
-    return numeric_value(fixed_text(value, decimals));
 }
 
 void write_friction_into_boxes() {
@@ -158,7 +150,7 @@ void lay_out(lawn_speed_window& w) {
 
 lawn_speed_window::lawn_speed_window() {
     name = "tvln_f10";
-    caption = "Lawn Speed and Coefficients of Friction";
+    caption = lawn_speed_window_caption;
     width = 5310;
     height = 4845;
 
@@ -223,28 +215,18 @@ void calculate_lawn_friction() {
     }
     for (auto& box : w.Text1) box.visible = true;
 
-    const double g = gs.physics_constants.gravity;
     if (by_speed) {
-        const double k = f.friction_ratio, T = f.lawn_speed;
-        const double sliding =
-            measured_yards * (5 * k + 2) * (5 * k + 2) / (T * T * g * (12.5 * k + 12));
-        f.mu_sliding = shown_value(sliding, 6);
-        f.mu_rolling = shown_value(sliding / k, 6);
-        w.Text1[sliding_box].set_text(fixed_text(f.mu_sliding, 6));
-        w.Text1[rolling_box].set_text(fixed_text(f.mu_rolling, 6));
+        f = worked_out_from_speed_and_ratio(f);
+        w.Text1[sliding_box].set_text(fixed_text(f.mu_sliding, coefficient_decimals));
+        w.Text1[rolling_box].set_text(fixed_text(f.mu_rolling, coefficient_decimals));
     } else {
-        const double s = f.mu_sliding, r = f.mu_rolling;
-        const double travel = 12.5 / r + 12 / s;
-        const double seconds =
-            (5 / r + 2 / s) * std::sqrt(49 * measured_yards * g / travel) / (7 * g);
-        f.friction_ratio = shown_value(s / r, 4);
-        f.lawn_speed = shown_value(seconds, 4);
-        w.Text1[speed_box].set_text(fixed_text(f.lawn_speed, 4));
-        w.Text1[ratio_box].set_text(fixed_text(f.friction_ratio, 4));
+        f = worked_out_from_coefficients(f);
+        w.Text1[speed_box].set_text(fixed_text(f.lawn_speed, speed_and_ratio_decimals));
+        w.Text1[ratio_box].set_text(fixed_text(f.friction_ratio, speed_and_ratio_decimals));
     }
     // A derived value beyond its range is shown, but cannot be kept: a position of such a lawn
-    // would not read back.
-    w.SSCommand1.enabled = friction_in_range(f);
+    // would not read back.  The settings reader keeps a lawn by the same test.
+    w.SSCommand1.enabled = lawn_speed_window_keeps(f);
     update_max_distance_gauge();
     w.Panel3D1[distance_panel].caption = plain_number_text(f.max_hit_distance);
     w.updating = false;

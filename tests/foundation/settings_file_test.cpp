@@ -129,7 +129,7 @@ TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
     window.Text2[0].set_text("1");
     window.Text2[1].set_text("5");
     auto& friction = gs.lawn_friction;
-    friction = {12.5, 8, 0.5, 0.0625, 0};
+    friction = {10.1373, 8, 0.5, 0.0625, 0};  // as the lawn-speed window works out the speed
     auto& display = gs.display_settings;
     display.magnification_index = 3;
     display.speedup_factor = 7;
@@ -183,7 +183,7 @@ TEST_F(settings_file, every_setting_survives_a_write_and_a_read) {
     EXPECT_EQ(options.time_limit_mode, time_limit);
     EXPECT_EQ(window.Text2[0].text, "1");
     EXPECT_EQ(window.Text2[1].text, "5");
-    EXPECT_EQ(friction.lawn_speed, 12.5);
+    EXPECT_EQ(friction.lawn_speed, 10.1373);
     EXPECT_EQ(friction.friction_ratio, 8);
     EXPECT_EQ(friction.mu_sliding, 0.5);
     EXPECT_EQ(friction.mu_rolling, 0.0625);
@@ -287,24 +287,90 @@ TEST_F(settings_file, a_bad_value_keeps_its_setting_and_the_rest_of_the_file_app
 
 // The ends of each range are values the windows allow.
 TEST_F(settings_file, values_at_the_ends_of_their_ranges_are_taken) {
-    struct {
-        double speed, ratio, sliding, rolling;
-        int speedup;
-    } const ends[] = {{100, 1, 0.01, 10, 9}, {1, 100, 10, 0.01, 0}};
-    const auto& friction = gs.lawn_friction;
-    for (const auto& e : ends) {
-        SCOPED_TRACE(e.speed);
-        start_with("[TAVELIN]\r\nLawn speed= " + plain_number_text(e.speed) +
-                   " \r\nRatio of friction coefficients= " + plain_number_text(e.ratio) +
-                   " \r\nCoefficient of sliding friction= " + plain_number_text(e.sliding) +
-                   " \r\nCoefficient of rolling friction= " + plain_number_text(e.rolling) +
-                   " \r\nSpeedup factor= " + std::to_string(e.speedup) + " \r\n");
-        EXPECT_EQ(friction.lawn_speed, e.speed);
-        EXPECT_EQ(friction.friction_ratio, e.ratio);
-        EXPECT_EQ(friction.mu_sliding, e.sliding);
-        EXPECT_EQ(friction.mu_rolling, e.rolling);
-        EXPECT_EQ(gs.display_settings.speedup_factor, e.speedup);
+    for (const int speedup : {0, 9}) {
+        SCOPED_TRACE(speedup);
+        start_with("[TAVELIN]\r\nSpeedup factor= " + std::to_string(speedup) + " \r\n");
+        EXPECT_EQ(gs.display_settings.speedup_factor, speedup);
         EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    }
+}
+
+// Each of the lawn's values may lie within its range while the four make a lawn that the
+// lawn-speed window never keeps: such a lawn leaves the default lawn, all four values of it, and
+// the message names the lines.  A lawn the window keeps comes in as it stands, worked out from
+// either pair, at the ends of the window's ranges too.
+TEST_F(settings_file, only_a_lawn_that_the_lawn_speed_window_keeps_comes_in) {
+    const lawn_friction default_lawn;
+    struct lawn_case {
+        const char* lines;
+        const char* refused;  // the lines as the message names them; empty when the lawn is kept
+    };
+    const lawn_case cases[] = {
+        // Worked out from the lawn speed and ratio: a standard lawn, and the slowest lawn.
+        {"Lawn speed= 12 |Ratio of friction coefficients= 7.5 |"
+         "Coefficient of sliding friction= .334262 |Coefficient of rolling friction= .044568 ",
+         ""},
+        {"Lawn speed= 1 |Ratio of friction coefficients= 1 |"
+         "Coefficient of sliding friction= 6.524771 |Coefficient of rolling friction= 6.524771 ",
+         ""},
+        // Worked out from the coefficients: the least friction, and the ends of the ratio.
+        {"Lawn speed= 25.5436 |Ratio of friction coefficients= 1 |"
+         "Coefficient of sliding friction= .01 |Coefficient of rolling friction= .01 ",
+         ""},
+        {"Lawn speed= 8.0713 |Ratio of friction coefficients= 100 |"
+         "Coefficient of sliding friction= 10 |Coefficient of rolling friction= .1 ",
+         ""},
+        {"Lawn speed= 25.5236 |Ratio of friction coefficients= 100 |"
+         "Coefficient of sliding friction= 1 |Coefficient of rolling friction= .01 ",
+         ""},
+        // Coefficients that give a ratio of 1 and a lawn speed of 0.81 s, a lawn speed and ratio
+        // that give a rolling coefficient of 0.00065.
+        {"Lawn speed= 100 |Ratio of friction coefficients= 100 |"
+         "Coefficient of sliding friction= 10 |Coefficient of rolling friction= 10 ",
+         "Lawn speed=100|Ratio of friction coefficients=100|Coefficient of sliding friction=10|"
+         "Coefficient of rolling friction=10|(the lawn these lines make"},
+        // The ends of each value's own range, which no lawn of the window reaches together.
+        {"Lawn speed= 100 |Ratio of friction coefficients= 1 |"
+         "Coefficient of sliding friction= .01 |Coefficient of rolling friction= 10 ",
+         "Lawn speed=100|Ratio of friction coefficients=1|Coefficient of sliding friction=.01|"
+         "Coefficient of rolling friction=10|(the lawn these lines make"},
+        {"Lawn speed= 1 |Ratio of friction coefficients= 100 |"
+         "Coefficient of sliding friction= 10 |Coefficient of rolling friction= .01 ",
+         "Lawn speed=1|Ratio of friction coefficients=100|Coefficient of sliding friction=10|"
+         "Coefficient of rolling friction=.01|(the lawn these lines make"},
+        // A standard lawn's sliding coefficient cut short.
+        {"Lawn speed= 12 |Ratio of friction coefficients= 7.5 |"
+         "Coefficient of sliding friction= .334 |Coefficient of rolling friction= .044568 ",
+         "Lawn speed=12|Ratio of friction coefficients=7.5|Coefficient of sliding friction=.334|"
+         "Coefficient of rolling friction=.044568|(the lawn these lines make"},
+        // A new lawn speed with the default lawn's other values.
+        {"Lawn speed= 12 ", "Lawn speed=12|(the lawn this line makes"},
+        // A value out of its range keeps its default, which the others do not fit.
+        {"Lawn speed= 0 |Ratio of friction coefficients= 8 ",
+         "Lawn speed=0 (1 to 100)|Ratio of friction coefficients=8|(the lawn this line makes"},
+    };
+    const auto lines_of = [](std::string text) {
+        for (std::size_t bar; (bar = text.find('|')) != std::string::npos;)
+            text.replace(bar, 1, "\r\n");
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        start_with("[TAVELIN]\r\n" + lines_of(c.lines) + "\r\nSound= 0 \r\n");
+        EXPECT_EQ(gs.display_settings.sound, 0);
+        if (std::string_view(c.refused).empty()) {
+            EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+            EXPECT_NE(settings_text().find(lines_of(c.lines) + "\r\n"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(gs.lawn_friction, default_lawn);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        const std::string& message = fake.messages[0].text;
+        EXPECT_NE(message.find("\r\n\r\n" + lines_of(c.refused) +
+                               " is one that the window \"Lawn Speed and Coefficients of "
+                               "Friction\" does not keep)"),
+                  std::string::npos)
+            << message;
     }
 }
 

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/ball_parking.h"
+#include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
 #include "main_window/aiming.h"
@@ -19,6 +24,8 @@
 #include "support/game_fixture.h"
 #include "support/random_play.h"
 #include "support/stroke_setup.h"
+#include "support/test_lawns.h"
+#include "support/unattended_platform.h"
 
 namespace tavelin {
 namespace {
@@ -43,6 +50,14 @@ long environment_number(const char* name) {
 std::string kind_of(std::string fault) {
     if (fault.starts_with("ball ")) fault.erase(0, fault.find(") ") + 2);
     if (const auto ball = fault.find("ball "); ball != std::string::npos) fault.erase(ball + 4);
+    // Boxes whose particulars come first are known by a mark further on ("Pink and White overlap
+    // by -1.2E-07").
+    for (const auto& [mark, kind] :
+         {std::pair{" overlap by ", "balls overlap"},
+          std::pair{"Complete failure in quartic solution.", "quartic solution failed"}}) {
+        if (fault.find(mark) != std::string::npos)
+            fault.replace(fault.find(": ") + 2, std::string::npos, kind);
+    }
     for (const char* end : {" for ", ", ", ":\r", "\r"}) {
         if (const auto at = fault.find(end); at != std::string::npos) fault.erase(at);
     }
@@ -65,6 +80,9 @@ TEST_F(soak, random_games_play_soundly) {
     long games = 0, ended = 0, actions = 0, strokes = 0;
     std::map<std::string, long> faults;
     std::map<std::string, long> games_by_laws;
+    std::map<int, long> games_by_lawn;
+    // Each faulty game by its seed, with its lawn and the kinds of its faults.
+    std::vector<std::string> faulty_games;
     for (std::uint32_t seed = first_seed;; ++seed) {
         if (game_limit > 0 && games >= game_limit) break;
         if (seconds > 0 ? elapsed() >= static_cast<double>(seconds)
@@ -78,6 +96,7 @@ TEST_F(soak, random_games_play_soundly) {
         strokes += game.strokes;
         const std::string setup = testing::describe(game.setup);
         ++games_by_laws[setup.substr(0, setup.find(','))];
+        ++games_by_lawn[game.setup.lawn];
         if (game.ended) ++ended;
         // Every game of the soak must end.
         if (soaking && !game.ended && game.faults.empty()) {
@@ -86,7 +105,14 @@ TEST_F(soak, random_games_play_soundly) {
                 "did not end in " + std::to_string(game.actions) + " actions"};
         }
         if (game.faults.empty()) continue;
-        for (std::size_t i = 1; i < game.faults.size(); ++i) ++faults[kind_of(game.faults[i])];
+        std::string kinds;
+        for (std::size_t i = 1; i < game.faults.size(); ++i) {
+            const std::string kind = kind_of(game.faults[i]);
+            ++faults[kind];
+            kinds += (i > 1 ? "; " : "") + kind;
+        }
+        faulty_games.push_back("seed " + std::to_string(seed) + " on the " +
+                               testing::test_lawns[game.setup.lawn].name + " lawn: " + kinds);
         std::string text;
         for (const auto& fault : game.faults) text += fault + "\n";
         ADD_FAILURE() << text;
@@ -95,8 +121,32 @@ TEST_F(soak, random_games_play_soundly) {
               << strokes << " strokes in " << static_cast<long>(elapsed()) << " s\n";
     for (const auto& [laws, count] : games_by_laws)
         std::cout << "  " << count << " games under the " << laws << " laws\n";
+    for (const auto& [lawn, count] : games_by_lawn)
+        std::cout << "  " << count << " games on the "
+                  << testing::describe(testing::test_lawns[lawn]) << "\n";
     if (faults.empty()) std::cout << "  no faults\n";
     for (const auto& [kind, count] : faults) std::cout << "  " << count << " x " << kind << "\n";
+    for (const auto& game : faulty_games) std::cout << "  " << game << "\n";
+}
+
+// Every fourth seed plays on a lawn at the ends of the lawn-speed window's ranges, the four in
+// turn, each a lawn the window keeps; the lawn comes of the seed, so that a game replayed by its
+// seed is played on the same lawn.
+TEST_F(soak, a_quarter_of_the_games_play_on_the_lawns_at_the_ends_of_the_ranges) {
+    const int lawn_of_seed[] = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 1};
+    for (std::uint32_t seed = 0; seed < std::size(lawn_of_seed); ++seed) {
+        SCOPED_TRACE(seed);
+        const random_game_result game = play_random_game(seed, 3);
+        ASSERT_EQ(game.setup.lawn, lawn_of_seed[seed]);
+        const lawn_friction lawn = testing::friction_of(testing::test_lawns[game.setup.lawn]);
+        EXPECT_TRUE(lawn_speed_window_keeps(lawn));
+        // The new game has worked out the lawn's longest stroke besides.
+        lawn_friction played = gs.lawn_friction;
+        played.max_hit_distance = 0;
+        EXPECT_EQ(played, lawn);
+        EXPECT_NE(testing::describe(game.setup).find(testing::test_lawns[game.setup.lawn].name),
+                  std::string::npos);
+    }
 }
 
 // A golf game in which a ball was wedged between a ball and an upright, pushed back and forth
@@ -124,6 +174,55 @@ TEST_F(soak, a_record_the_program_cannot_read_back_is_a_fault) {
     ASSERT_EQ(services.faults.size(), 1u);
     EXPECT_EQ(kind_of(services.faults[0]),
               "unexpected error box: Unexpected error #321 occurred whilst opening file: ");
+}
+
+// Every box in which the stroke simulation says it could not play a stroke soundly is a fault of
+// the program, whatever its icon, for the random games and for the computer's games alike; the
+// simulation's other boxes and the laws' boxes are not.
+TEST_F(soak, the_simulations_own_boxes_are_faults) {
+    using enum platform::icon;
+    const struct {
+        std::string text;
+        platform::icon shown_icon;
+        const char* kind;  // empty for a box that is no fault
+    } boxes[] = {
+        {"Over 100 events for Blue", critical, "simulation box: Over 100 events"},
+        {"More than 100 events for White", exclamation, "simulation box: More than 100 events"},
+        {"te>tem", none, "simulation box: te>tem"},
+        {"Ball is overlapping with object at start of calculation by more than 1E-12 yards." +
+             crlf2 + "Please report this to Evan Tollery." + crlf2 + "Overlap is  1.57E-12",
+         critical,
+         "simulation box: Ball is overlapping with object at start of calculation by more than "
+         "1E-12 yards."},
+        {"Pink and White overlap by -1.2E-07", none, "simulation box: balls overlap"},
+        {"Nothing happened.", critical, "simulation box: Nothing happened."},
+        {"On hitting hoop, ux1p=-.001" + crlf2 + "Please inform Evan Tollery", critical,
+         "simulation box: On hitting hoop"},
+        {"t= 1.5" + crlf + "Sep= 0" + crlf + "dt= 0" + crlf + "j= 100" + crlf2 +
+             "Complete failure in quartic solution. Please inform Evan Tollery.",
+         exclamation, "simulation box: quartic solution failed"},
+        {"There must have been a foul shot.", exclamation, ""},
+        {"Blue is dead on Yellow", exclamation, ""},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.text);
+        const bool fault = std::string_view(box.kind).size() > 0;
+        std::mt19937 rng(1);
+        testing::random_answers random_game(rng);
+        random_game.message_box(box.text, program_title, box.shown_icon, platform::buttons::ok);
+        const auto simulation_fault =
+            std::find_if(random_game.faults.begin(), random_game.faults.end(),
+                         [](const std::string& f) { return f.starts_with("simulation box: "); });
+        ASSERT_EQ(simulation_fault != random_game.faults.end(), fault);
+        if (fault) {
+            EXPECT_EQ(kind_of(*simulation_fault), box.kind);
+        }
+
+        testing::unattended_platform computer_game;
+        computer_game.message_box(box.text, program_title, box.shown_icon, platform::buttons::ok);
+        EXPECT_EQ(computer_game.simulation_boxes, fault ? 1 : 0);
+        EXPECT_EQ(computer_game.last_simulation_box_text, fault ? box.text : "");
+    }
 }
 
 class careless_placement : public testing::shown_main_window {};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "physics/event_records.h"
 #include "platform/windows.h"
 #include "support/program_faults.h"
+#include "support/test_lawns.h"
 
 namespace tavelin::testing {
 
@@ -76,6 +78,14 @@ random_game_setup choose_setup(std::mt19937& rng) {
     return setup;
 }
 
+// Every fourth seed plays on a lawn at the ends of the ranges, the four in turn; the lawn comes of
+// the seed alone, so that the other seeds' games are the games they always were.
+int lawn_of_seed(std::uint32_t seed) {
+    constexpr std::uint32_t edge_lawns = std::size(test_lawns) - 1;
+    if (seed % 4 != 3) return 0;
+    return 1 + static_cast<int>(seed / 4 % edge_lawns);
+}
+
 void start_game(const random_game_setup& setup) {
     reset_program_state();
     start_program({});
@@ -88,6 +98,7 @@ void start_game(const random_game_setup& setup) {
     options.lawn_size = setup.lawn_size;
     options.terminology = setup.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
     gs.display_settings.perfect_shooting = setup.perfect_shooting;
+    gs.lawn_friction = friction_of(test_lawns[setup.lawn]);
     gs.display_settings.speedup_factor = as_fast_as_possible;
     gs.player_entry.player_names = {"", "Ann", "Bob", "Cy", "Di"};
     auto& toss = gs.toss_result;
@@ -432,6 +443,7 @@ platform::answer random_answers::message_box(const std::string& text, const std:
                                              platform::buttons shown_buttons) {
     if (shown_icon == platform::icon::critical) faults.push_back("critical box: " + text);
     if (is_unexpected_error_box(text)) faults.push_back("unexpected error box: " + text);
+    if (is_simulation_box(text)) faults.push_back("simulation box: " + text);
     if (messages.size() > 50) messages.clear();
     fake_platform::message_box(text, caption, shown_icon, shown_buttons);
     using enum platform::answer;
@@ -469,7 +481,8 @@ std::string describe(const random_game_setup& setup) {
     std::ostringstream text;
     text << laws[static_cast<std::size_t>(setup.laws)] << ", type " << setup.game_type << ", "
          << setup.players << " players, lawn size " << setup.lawn_size << ", rules " << setup.rules
-         << (setup.perfect_shooting ? ", perfect shooting" : ", shooting errors");
+         << (setup.perfect_shooting ? ", perfect shooting" : ", shooting errors") << ", "
+         << describe(test_lawns[setup.lawn]);
     return text.str();
 }
 
@@ -481,6 +494,7 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit) {
     services.seed_random(seed);
     random_game_result result;
     result.setup = choose_setup(rng);
+    result.setup.lawn = lawn_of_seed(seed);
     start_game(result.setup);
     auto last = progress();
     int unchanged = 0;

@@ -22,6 +22,7 @@ struct random_game_setup {
     int lawn_size = 0;
     int rules = 0;
     int perfect_shooting = 1;
+    int lawn = 0;  // the index in test_lawns
 };
 
 struct random_game_result {
@@ -33,7 +34,8 @@ struct random_game_result {
 };
 
 // The platform of a random game: every box and modal window gets a random answer; a critical
-// box, and a box of an unexpected error, is a fault.
+// box, a box of an unexpected error and a box of the stroke simulation's about itself is a
+// fault.
 class random_answers : public fake_platform {
   public:
     explicit random_answers(std::mt19937& rng);
@@ -58,8 +60,10 @@ void place_at_random(std::mt19937& rng);
 // the mallet swings free when its swing is impeded.
 void strike_at_random(std::mt19937& rng);
 
-// The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting),
-// played to its end or until `action_limit` actions; the platform must be installed.
+// The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting, and
+// the lawn: a quarter of the seeds play on the lawns at the ends of the lawn-speed window's
+// ranges, each in turn), played to its end or until `action_limit` actions; the platform must be
+// installed.
 random_game_result play_random_game(std::uint32_t seed, long action_limit);
 
 std::string describe(const random_game_setup& setup);

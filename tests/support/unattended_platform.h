@@ -25,6 +25,8 @@ class unattended_platform : public platform::services {
     std::string last_critical_text;
     long unexpected_errors = 0;  // how many of them of an unexpected error
     std::string last_unexpected_error_text;
+    long simulation_boxes = 0;  // how many of them the stroke simulation's about itself
+    std::string last_simulation_box_text;
 
     platform::answer message_box(const std::string& text, const std::string&,
                                  platform::icon shown_icon, platform::buttons) override {
@@ -36,6 +38,10 @@ class unattended_platform : public platform::services {
         if (is_unexpected_error_box(text)) {
             ++unexpected_errors;
             last_unexpected_error_text = text;
+        }
+        if (is_simulation_box(text)) {
+            ++simulation_boxes;
+            last_simulation_box_text = text;
         }
         return platform::answer::ok;
     }
