@@ -276,7 +276,11 @@ step_outcome simulate_one_event(stroke_search& search) {
     const std::size_t log_length = view().log().size();
     advance_to_event(event.ball, event.time);
     if (event.other_ball > 0) advance_to_event(event.other_ball, event.time);
-    if (event.event_type == ball_contact) set_touching(event.ball, event.other_ball);
+    if (event.event_type == ball_contact) {
+        set_touching(event.ball, event.other_ball);
+    } else if (event.event_type >= peg_contact && event.event_type <= last_upright_contact) {
+        set_touching_object(event.ball, event.event_type);
+    }
 
     if (needs_two_records(event.event_type)) {
         int full = 0;

@@ -39,5 +39,14 @@ TEST_F(replayed_stroke, a_hoop_crossed_before_it_was_in_order_is_not_run) {
     for (std::size_t k = 1; k < times.size(); ++k) EXPECT_GE(times[k], times[k - 1]) << log;
 }
 
+// On the fastest lawn Pink slides 19 yards in one record into hoop 6's east upright, and the
+// contact's time left it more than a trillionth of a yard inside the upright.
+TEST_F(replayed_stroke, a_long_slide_into_an_upright_leaves_the_ball_touching_it) {
+    replay_stroke("low_friction_lawn_overlap_box.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    const auto& log = tvln_f1.Text2.text;
+    EXPECT_NE(log.find("Pink hits Hoop 6 (East upright)"), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace tavelin::testing
