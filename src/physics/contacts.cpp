@@ -267,4 +267,17 @@ void set_touching(int i, int j) {
     rj.z -= k * pz;
 }
 
+void set_touching_object(int b, int event_type) {
+    auto& r = own_record(b);
+    const auto o = contact_object(event_type - peg_contact);
+    const double px = r.x - o.x, py = r.y - o.y;
+    const double d = std::sqrt(px * px + py * py);
+    const double gap = gs.equipment_dimensions.ball_radius + o.radius - d;
+    if (!(gap > rounding_overlap) || !(d > 0)) return;
+    // The object stands: the ball moves the whole overlap out along the line of centres.
+    const double k = gap / d;
+    r.x += k * px;
+    r.y += k * py;
+}
+
 }  // namespace tavelin

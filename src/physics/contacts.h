@@ -48,4 +48,10 @@ void ball_contact_candidate(int i, int j, event_candidate& best);
 // trillionth of a yard inside each other, an overlap every later search would report.
 void set_touching(int i, int j);
 
+// Ball b, its state at its contact with the peg or the upright of event_type just written as its
+// next record, is set exactly touching it, for the same reason: a ball sliding the length of the
+// lawn in one record on the fastest lawn is found at the upright more than a trillionth of a yard
+// inside it.
+void set_touching_object(int b, int event_type);
+
 }  // namespace tavelin

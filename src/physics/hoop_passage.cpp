@@ -6,6 +6,7 @@
 #include "foundation/course_table.h"
 #include "physics/contact_solvers.h"
 #include "physics/event_records.h"
+#include "physics/free_motion.h"
 #include "physics/stroke_laws.h"
 #include "physics/stroke_log.h"
 
@@ -157,18 +158,87 @@ std::string passage_name(int b) {
     return rover > 0 ? rover_hoop_name(rover) : gs.course.point_names[gs.ball_state.next_point[b]];
 }
 
+// Ball b's record in force at time t of the stroke: the last that begins no later.
+const motion_record& record_at(int b, double t) {
+    const auto& store = gs.motion_record_store;
+    int k = store.last_motion_record[b];
+    while (k > 0 && store.motion_records[b][k].time > t) --k;
+    return store.motion_records[b][k];
+}
+
+// Whether ball b, between the planes of hoop h (running direction s) at time t, last came in
+// between them across the far plane: its records, followed back from t, show on which side it
+// last lay outside them.  One that lay between them since the stroke began did not.
+bool came_into_jaws_from_beyond(int b, int h, int s, double t) {
+    const auto& store = gs.motion_record_store;
+    const double half = plane_distance();
+    // Across the hoop: below -half on the playing side, above +half beyond, in between within.
+    const auto across = [&](double y) { return s * (y - gs.course.hoop_y[h]); };
+    const auto outside = [&](double y) { return !(std::fabs(across(y)) < half); };
+    double end = t;
+    for (int k = store.last_motion_record[b]; k >= 0; --k) {
+        const auto& r = store.motion_records[b][k];
+        if (r.time > t) continue;
+        // Within one record the ball's way across the hoop turns back at most once: if it lay
+        // outside the planes in the record, it did so last at the turn or at the record's start.
+        if (r.moving() && r.ay != 0) {
+            const double turn = -r.vy / r.ay;
+            const double y_turn = r.y + r.vy * turn + r.ay * turn * turn / 2;
+            if (turn > 0 && turn < end - r.time && outside(y_turn)) return across(y_turn) > 0;
+        }
+        if (outside(r.y)) return across(r.y) > 0;
+        end = r.time;
+    }
+    return false;
+}
+
 }  // namespace
 
-void hoop_candidates(int b, event_candidate& best) {
-    const auto& r = last_record(b);
+int hoop_sought(int b) {
     const auto& options = gs.game_options;
     const int point = gs.ball_state.next_point[b];
     const int hoop_points = options.points_per_ball + (options.is_golf_game != 0 ? 1 : 0);
-    if (point < hoop_points) {
-        own_hoop_candidates(b, r, best);
-    } else if (takes_rover_test(b)) {
-        rover_hoop_candidates(b, r, best);
+    if (point < hoop_points) return point;
+    return takes_rover_test(b) ? every_hoop : 0;
+}
+
+void hoop_candidates(int b, double from, event_candidate& best) {
+    const int sought = hoop_sought(b);
+    if (sought == 0) return;
+    const auto offer = [&](const motion_record& r) {
+        if (sought == every_hoop) {
+            rover_hoop_candidates(b, r, best);
+        } else {
+            own_hoop_candidates(b, r, best);
+        }
+    };
+    // A ball whose hoop changed after its last record began runs it from where it was then.
+    const auto& last = last_record(b);
+    if (last.time < from) {
+        offer(state_at(last, from));
+    } else {
+        offer(last);
     }
+}
+
+void take_new_hoop(int b, double t) {
+    if (gs.ball_state.ball_status[b] != in_play) return;
+    const int point = hoop_sought(b);
+    if (point <= 0) return;
+    const int h = gs.course.point_hoop[point];
+    const int s = gs.course.point_direction[point];
+    const auto at = state_at(record_at(b, t), t);
+    // A ball runs a hoop by coming into its jaws from the playing side and going out beyond, and
+    // runs it in order when it goes out beyond once the hoop is its own: the way in may come
+    // before.  So a ball before its new hoop, or past it, runs it from there as any ball does; one
+    // in the jaws that came in from the playing side, or lay there when the stroke began (no way
+    // in seen, and only a way in from beyond bars it), completes it by going out beyond; one that
+    // came in from beyond has begun going through the wrong way and must first come back out on
+    // the playing side.
+    gs.ball_state.hoop_run_state[b] =
+        s != 0 && lies_in_jaws(h, at.x, at.y) && came_into_jaws_from_beyond(b, h, s, t)
+            ? wrong_way
+            : not_running;
 }
 
 void handle_hoop_event(int b, int event_type) {

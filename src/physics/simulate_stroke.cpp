@@ -115,9 +115,16 @@ void start_of_stroke() {
     gs.motion_record_store.last_motion_record.fill(0);
 }
 
-// The events of each ball found from its last record, kept through the searches of a stroke.
+// The events of each ball found from its last record, kept through the searches of a stroke, and
+// the hoop each ball runs with the time from which it runs it.
 struct stroke_search {
     per_ball<remembered_events> phase_ends, object_contacts;
+    per_ball<int> hoop_sought{};
+    per_ball<double> hoop_since{};
+
+    stroke_search() {
+        for (int b = 1; b <= 4; ++b) hoop_sought[b] = ::tavelin::hoop_sought(b);
+    }
 };
 
 // The earliest next event of all balls, examined in a fixed order so that equal times always
@@ -137,7 +144,7 @@ event_candidate search_next_event(stroke_search& search) {
         search.phase_ends[b].offer(store.last_motion_record[b], no_event_time, best,
                                    [b](auto& found) { phase_end_candidate(b, found); });
         off_line_candidates(b, best);
-        hoop_candidates(b, best);
+        hoop_candidates(b, search.hoop_since[b], best);
     }
     for (int b = 1; b <= 4; ++b) {
         if (!moving[b]) continue;
@@ -222,6 +229,24 @@ void withdraw_event(int concerned, const per_ball<int>& last_before, std::size_t
     view().log().resize(log_length);
 }
 
+// The laws may give a ball another hoop at an event whose handling asks them, a contact or a
+// completed hoop, the ball's own or another's.  Its crossings of that hoop count from then on
+// only: a ball whose last record is older may have crossed it before, when it was not yet its
+// hoop, and that crossing would otherwise be found in the past.
+void follow_hoop_changes(stroke_search& search, const event_candidate& event) {
+    const bool asks_the_laws =
+        event.event_type == completes_hoop ||
+        (event.event_type >= ball_contact && event.event_type <= last_upright_contact);
+    if (!asks_the_laws) return;
+    for (int b = 1; b <= 4; ++b) {
+        const int sought = hoop_sought(b);
+        if (sought == search.hoop_sought[b]) continue;
+        search.hoop_sought[b] = sought;
+        search.hoop_since[b] = event.time;
+        take_new_hoop(b, event.time);
+    }
+}
+
 bool stroke_goes_on() {
     for (int b = 1; b <= 4; ++b) {
         if (gs.motion_record_store.last_motion_record[b] < last_two_record_index && is_moving(b)) {
@@ -251,7 +276,11 @@ step_outcome simulate_one_event(stroke_search& search) {
     const std::size_t log_length = view().log().size();
     advance_to_event(event.ball, event.time);
     if (event.other_ball > 0) advance_to_event(event.other_ball, event.time);
-    if (event.event_type == ball_contact) set_touching(event.ball, event.other_ball);
+    if (event.event_type == ball_contact) {
+        set_touching(event.ball, event.other_ball);
+    } else if (event.event_type >= peg_contact && event.event_type <= last_upright_contact) {
+        set_touching_object(event.ball, event.event_type);
+    }
 
     if (needs_two_records(event.event_type)) {
         int full = 0;
@@ -290,6 +319,7 @@ step_outcome simulate_one_event(stroke_search& search) {
     for (int set = brought_in; set != 0; set &= set - 1) {
         ++store.last_motion_record[std::countr_zero(static_cast<unsigned>(set))];
     }
+    follow_hoop_changes(search, event);
     return stroke_goes_on() ? step_outcome::goes_on : step_outcome::stroke_ends;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "foundation/course_table.h"
 #include "stroke_fixture.h"
@@ -283,6 +284,86 @@ TEST_F(hoop_passage, other_rovers_pass_hoops_unnoticed) {
         gs.ball_state.deadness[1] = c.dead;
         run_hoop(1, 1, 1, 1.5, 3);
         EXPECT_EQ(last(1), 2) << tvln_f1.Text2.text;
+    }
+}
+
+// Ball 1 runs hoop 1 while ball `other` rolls along the line of the hoop that the point moves it
+// on to: a golf point moves every ball on to hoop 2, and in the game in which a partner starts on
+// 3-back the striker's first hoop moves its partner there.  At that moment the other ball lies
+// before its new hoop, in its jaws (come in from either side, or there since the stroke began) or
+// past it.  Only what it does from then on counts, and a ball that came into the jaws from beyond
+// must come out on the playing side before it can run the hoop.
+TEST_F(hoop_passage, a_ball_whose_hoop_changes_mid_stroke_runs_it_from_where_it_lies) {
+    const double d = plane_distance();
+    struct {
+        const char* name;
+        int game_type, other, hoop;
+        double ahead, speed;  // the other ball at that moment: yards past the hoop's line, yd/s
+        const char* events;   // the other ball's hoop events from then on
+        bool scores;
+        int state;  // its hoop_run_state at the end
+    } const cases[] = {
+        {"before the hoop", golf_19, 2, 2, -d - 0.3, 2,
+         "Begins running of Hoop 2; Completes running of Hoop 2", true, not_running},
+        {"in the jaws from the playing side, running on", golf_19, 2, 2, 0, 1.5,
+         "Completes running of Hoop 2", true, not_running},
+        {"in the jaws from the playing side, stopping there", golf_19, 2, 2, -0.12, 0.5, "", false,
+         not_running},
+        {"in the jaws from beyond, stopping there", golf_19, 2, 2, 0.12, -0.5, "", false,
+         wrong_way},
+        {"in the jaws from beyond, running back out", golf_19, 2, 2, 0, -1.5,
+         "  Finishes going through Hoop 2 wrong way", false, not_running},
+        {"in the jaws since the stroke began", golf_19, 2, 2, 0.05, 1,
+         "Completes running of Hoop 2", true, not_running},
+        {"past the hoop", golf_19, 2, 2, d + 0.1, 2.5, "", false, not_running},
+        {"past the hoop, coming back", golf_19, 2, 2, d + 0.1, -1,
+         "  Begins going through Hoop 2 wrong way;   Finishes going through Hoop 2 wrong way",
+         false, not_running},
+        {"partner before 3-back", partner_on_3back_18, 3, 4, -d - 0.3, 2,
+         "Begins running of 3-back; Completes running of 3-back", true, not_running},
+        {"partner past 3-back", partner_on_3back_18, 3, 4, d + 0.1, 2.5, "", false, not_running},
+    };
+    const double a = mu_r() * g();
+    // Ball b rolling along y from y0 at the speed v0 (northward when positive).
+    const auto roll = [&](int b, double x, double y0, double v0) {
+        place_ball(b, x, y0);
+        motion_record r;
+        r.vy = v0;
+        r.speed = std::fabs(v0);
+        r.wx = -v0 / R();
+        r.ay = v0 > 0 ? -a : a;
+        r.status = rolling;
+        start_ball(b, r);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        play_game(association_laws, c.game_type);
+        fake.messages.clear();
+        // Ball 1 completes hoop 1 at t0; the other ball is rolled back from where it is then.
+        const double v1 = 2.5, run = 2 * d + 0.1;
+        const double t0 = (v1 - std::sqrt(v1 * v1 - 2 * a * run)) / a;
+        const double sign = c.speed > 0 ? 1 : -1;
+        const double v0 = c.speed + sign * a * t0;
+        const double y0 = gs.course.hoop_y[c.hoop] + c.ahead - v0 * t0 + sign * a * t0 * t0 / 2;
+        write_resting_records();
+        roll(1, 7, 7 - d - 0.1, v1);
+        roll(c.other, gs.course.hoop_x[c.hoop], y0, v0);
+        simulate_stroke();
+
+        EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+        const int completes = record_with_text(1, "Completes running of Hoop 1");
+        ASSERT_GT(completes, 0) << tvln_f1.Text2.text;
+        EXPECT_NEAR(record(1, completes).time, t0, 1e-9);
+        std::string events;
+        for (int k = 1; k <= last(c.other); ++k) {
+            if (text(c.other, k) == "Stops rolling and comes to rest") continue;
+            events += (events.empty() ? "" : "; ") + text(c.other, k);
+            EXPECT_GE(record(c.other, k).time, t0) << text(c.other, k);
+        }
+        EXPECT_EQ(events, c.events) << tvln_f1.Text2.text;
+        const int side = gs.ball_state.ball_side[c.other];
+        EXPECT_EQ(gs.turn_state.points[side], (side == 1 ? 1 : 0) + (c.scores ? 1 : 0));
+        EXPECT_EQ(gs.ball_state.hoop_run_state[c.other], c.state);
     }
 }
 

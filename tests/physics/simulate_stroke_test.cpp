@@ -289,20 +289,12 @@ TEST_F(stroke_simulation, every_corpus_stroke_ends_normally_and_stays_physical) 
     }
 }
 
-// The lawns at the ends of the lawn-speed window's ranges, each as the window derives it.  On the
-// slowest the longest stroke the strength box offers, in whole yards, strikes a ball well above
-// 15 yd/s, and every ball stops, or meets what lies near it, within hundredths of a second.  Each
-// stroke is played northward at its strength or the lawn's longest, whichever is less, and must
-// end without a message, its records sound.
+// The lawns at the ends of the lawn-speed window's ranges.  On the slowest the longest stroke the
+// strength box offers, in whole yards, strikes a ball well above 15 yd/s, and every ball stops, or
+// meets what lies near it, within hundredths of a second.  Each stroke is played northward at its
+// strength or the lawn's longest, whichever is less, and must end without a message, its records
+// sound.
 TEST_F(stroke_simulation, strokes_on_the_lawns_at_the_ends_of_the_ranges_end_soundly) {
-    const lawn_friction lawns[] = {
-        {1, 1, 6.524771, 6.524771},    // the slowest lawn
-        {1, 1.56, 9.94665, 6.376058},  // the slowest lawn with the most sliding friction
-        {1.0058, 1.5873, 10, 6.3},     // the most sliding friction
-        {8.0713, 100, 10, 0.1},        // the highest ratio, sliding friction at its top
-        {25.5236, 100, 1, 0.01},       // the highest ratio, rolling friction at its least
-        {25.5436, 1, 0.01, 0.01},      // the least of both
-    };
     using spot = std::array<double, 2>;
     static constexpr spot none{-1, -1};
     struct stroke {
@@ -324,7 +316,7 @@ TEST_F(stroke_simulation, strokes_on_the_lawns_at_the_ends_of_the_ranges_end_sou
         {"peg off centre", {14.2, 16.9}},
         {"croquet stroke", {10, 10}, {10, 10 + 2 * R() + 2e-6}, none, 3, 0, true},
     };
-    for (const auto& lawn : lawns) {
+    for (const auto& lawn : testing::range_end_lawns) {
         ASSERT_TRUE(friction_in_range(lawn)) << lawn.mu_sliding << " " << lawn.mu_rolling;
         gs.lawn_friction = lawn;
         update_max_distance_gauge();

@@ -1,0 +1,52 @@
+// Strokes that once showed a box of the simulation's own, played again from the saved games that
+// kept them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/replayed_stroke_fixture.h"
+
+namespace tavelin::testing {
+namespace {
+
+class replayed_stroke : public replayed_stroke_test {
+  protected:
+    // The times of the log's lines, in the order the lines were written.
+    static std::vector<double> logged_times() {
+        std::vector<double> times;
+        const std::string& log = tvln_f1.Text2.text;
+        for (auto end = log.find(" secs)"); end != std::string::npos;
+             end = log.find(" secs)", end + 1)) {
+            const auto start = log.rfind('(', end) + 1;
+            times.push_back(std::stod(log.substr(start, end - start)));
+        }
+        return times;
+    }
+};
+
+// Red crosses hoop 3 while hoop 2 is still the hoop in order; Blue then completes hoop 2, which
+// makes hoop 3 every ball's hoop when Red lies past it already.
+TEST_F(replayed_stroke, a_hoop_crossed_before_it_was_in_order_is_not_run) {
+    replay_stroke("golf_hoop_crossed_before_its_turn.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    const auto& log = tvln_f1.Text2.text;
+    EXPECT_NE(log.find("Blue completes running of Hoop 2"), std::string::npos) << log;
+    EXPECT_EQ(log.find("completes running of Hoop 3"), std::string::npos) << log;
+    const auto times = logged_times();
+    ASSERT_GT(times.size(), 20u) << log;
+    for (std::size_t k = 1; k < times.size(); ++k) EXPECT_GE(times[k], times[k - 1]) << log;
+}
+
+// On the fastest lawn Pink slides 19 yards in one record into hoop 6's east upright, and the
+// contact's time left it more than a trillionth of a yard inside the upright.
+TEST_F(replayed_stroke, a_long_slide_into_an_upright_leaves_the_ball_touching_it) {
+    replay_stroke("low_friction_lawn_overlap_box.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    const auto& log = tvln_f1.Text2.text;
+    EXPECT_NE(log.find("Pink hits Hoop 6 (East upright)"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace tavelin::testing
