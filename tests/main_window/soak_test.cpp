@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -67,11 +68,19 @@ std::string kind_of(std::string fault) {
 class soak : public testing::game_test {};
 
 // TAVELIN_SOAK_SECONDS plays games from TAVELIN_SOAK_SEED on for that long; TAVELIN_SOAK_GAMES
-// limits the number of games (1 replays the game of one seed).
+// limits the number of games (1 replays the game of one seed); TAVELIN_SOAK_LAWN plays every game
+// on the lawn it names.
 TEST_F(soak, random_games_play_soundly) {
     const long seconds = environment_number("TAVELIN_SOAK_SECONDS");
     const long game_limit = environment_number("TAVELIN_SOAK_GAMES");
     const auto first_seed = static_cast<std::uint32_t>(environment_number("TAVELIN_SOAK_SEED"));
+    std::optional<int> every_game_lawn;
+    if (const char* name = std::getenv("TAVELIN_SOAK_LAWN")) {
+        const testing::test_lawn* named = testing::lawn_named(name);
+        ASSERT_NE(named, nullptr) << "TAVELIN_SOAK_LAWN names no lawn: " << name << " (one of "
+                                  << testing::lawn_names() << ")";
+        every_game_lawn = static_cast<int>(named - testing::test_lawns);
+    }
     const bool soaking = seconds > 0 || game_limit > 0;
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
@@ -89,8 +98,8 @@ TEST_F(soak, random_games_play_soundly) {
                         : !soaking && games >= games_in_normal_run) {
             break;
         }
-        random_game_result game =
-            play_random_game(seed, soaking ? actions_to_the_end : actions_per_game);
+        random_game_result game = play_random_game(
+            seed, soaking ? actions_to_the_end : actions_per_game, every_game_lawn);
         ++games;
         actions += game.actions;
         strokes += game.strokes;

@@ -486,7 +486,8 @@ std::string describe(const random_game_setup& setup) {
     return text.str();
 }
 
-random_game_result play_random_game(std::uint32_t seed, long action_limit) {
+random_game_result play_random_game(std::uint32_t seed, long action_limit,
+                                    std::optional<int> lawn) {
     std::mt19937 rng(seed);
     random_answers services(rng);
     auto& previous = platform::platform();
@@ -494,7 +495,7 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit) {
     services.seed_random(seed);
     random_game_result result;
     result.setup = choose_setup(rng);
-    result.setup.lawn = lawn_of_seed(seed);
+    result.setup.lawn = lawn.value_or(lawn_of_seed(seed));
     start_game(result.setup);
     auto last = progress();
     int unchanged = 0;

@@ -7,6 +7,7 @@
 // must never stand still whatever is tried, and it must end.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,9 +63,10 @@ void strike_at_random(std::mt19937& rng);
 
 // The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting, and
 // the lawn: a quarter of the seeds play on the lawns at the ends of the lawn-speed window's
-// ranges, each in turn), played to its end or until `action_limit` actions; the platform must be
-// installed.
-random_game_result play_random_game(std::uint32_t seed, long action_limit);
+// ranges, each in turn, unless `lawn` names one of test_lawns for every game), played to its end
+// or until `action_limit` actions; the platform must be installed.
+random_game_result play_random_game(std::uint32_t seed, long action_limit,
+                                    std::optional<int> lawn = {});
 
 std::string describe(const random_game_setup& setup);
 
