@@ -21,12 +21,13 @@ int gauge_scale(double yards) {
 
 }  // namespace
 
-void update_max_distance_gauge() {
+double longest_stroke(const lawn_friction& friction) {
     const double g = gs.physics_constants.gravity;
-    const auto& friction = gs.lawn_friction;
-    const double distance =
-        15.0 * 15.0 / (49 * g) * (12.5 / friction.mu_rolling + 12 / friction.mu_sliding);
-    gs.lawn_friction.max_hit_distance = std::floor(distance + 0.5);
+    return 15.0 * 15.0 / (49 * g) * (12.5 / friction.mu_rolling + 12 / friction.mu_sliding);
+}
+
+void update_max_distance_gauge() {
+    gs.lawn_friction.max_hit_distance = std::floor(longest_stroke(gs.lawn_friction) + 0.5);
     view().strength_gauge().max = gauge_scale(gs.lawn_friction.max_hit_distance);
 }
 

@@ -3,8 +3,14 @@
 
 namespace tavelin {
 
-// Sets lawn_friction.max_hit_distance, in whole yards, to the distance a ball struck at 15 yards
-// per second travels sliding and then rolling, and makes it the full scale of the strength gauge.
+struct lawn_friction;
+
+// The distance, in yards, that a ball struck at 15 yards per second travels on a lawn of that
+// friction, sliding and then rolling.
+double longest_stroke(const lawn_friction& friction);
+
+// Sets lawn_friction.max_hit_distance to the current lawn's longest stroke in whole yards, and
+// makes it the full scale of the strength gauge.
 void update_max_distance_gauge();
 
 }  // namespace tavelin

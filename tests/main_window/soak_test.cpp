@@ -31,6 +31,7 @@
 namespace tavelin {
 namespace {
 
+using testing::longer_on_short_lawns;
 using testing::play_random_game;
 using testing::random_game_result;
 
@@ -98,8 +99,10 @@ TEST_F(soak, random_games_play_soundly) {
                         : !soaking && games >= games_in_normal_run) {
             break;
         }
-        random_game_result game = play_random_game(
-            seed, soaking ? actions_to_the_end : actions_per_game, every_game_lawn);
+        random_game_result game =
+            soaking
+                ? play_random_game(seed, actions_to_the_end, every_game_lawn, longer_on_short_lawns)
+                : play_random_game(seed, actions_per_game, every_game_lawn);
         ++games;
         actions += game.actions;
         strokes += game.strokes;

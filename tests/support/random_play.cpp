@@ -1,5 +1,6 @@
 #include "support/random_play.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -12,6 +13,7 @@
 
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
+#include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
 #include "laws/choice_window.h"
@@ -486,8 +488,8 @@ std::string describe(const random_game_setup& setup) {
     return text.str();
 }
 
-random_game_result play_random_game(std::uint32_t seed, long action_limit,
-                                    std::optional<int> lawn) {
+random_game_result play_random_game(std::uint32_t seed, long action_limit, std::optional<int> lawn,
+                                    bool longer) {
     std::mt19937 rng(seed);
     random_answers services(rng);
     auto& previous = platform::platform();
@@ -497,6 +499,11 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit,
     result.setup = choose_setup(rng);
     result.setup.lawn = lawn.value_or(lawn_of_seed(seed));
     start_game(result.setup);
+    if (longer) {
+        const double lawn_length = gs.lawn_geometry.lawn_length;
+        action_limit = static_cast<long>(
+            action_limit * std::max(1.0, lawn_length / longest_stroke(gs.lawn_friction)));
+    }
     auto last = progress();
     int unchanged = 0;
     while (result.actions < action_limit && result.faults.empty()) {

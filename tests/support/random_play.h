@@ -61,12 +61,18 @@ void place_at_random(std::mt19937& rng);
 // the mallet swings free when its swing is impeded.
 void strike_at_random(std::mt19937& rng);
 
+// A game to its end may take many more actions where the longest stroke falls short of the lawn's
+// length: on the slowest lawn a ball goes at most 1.6 yards, and a random game has taken over
+// 130,000 actions.
+inline constexpr bool longer_on_short_lawns = true;
+
 // The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting, and
 // the lawn: a quarter of the seeds play on the lawns at the ends of the lawn-speed window's
 // ranges, each in turn, unless `lawn` names one of test_lawns for every game), played to its end
-// or until `action_limit` actions; the platform must be installed.
+// or until `action_limit` actions, as many times more as the lawn is longer than its longest
+// stroke when `longer` is set; the platform must be installed.
 random_game_result play_random_game(std::uint32_t seed, long action_limit,
-                                    std::optional<int> lawn = {});
+                                    std::optional<int> lawn = {}, bool longer = false);
 
 std::string describe(const random_game_setup& setup);
 
