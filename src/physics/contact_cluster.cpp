@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "physics/closing_profile.h"
 #include "physics/contacts.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
@@ -24,16 +25,20 @@ namespace tavelin {
 // with every such contact: the normal impulses that open each of them fast enough to stay open
 // for the parting time against its pressing (a contact a little apart may close by its gap in
 // that time) are found at once.  A ball in the air takes part as one on the lawn does, pressed
-// by its weight; the lawn takes the downward part of any push on a ball that lies on it.  The
+// by its weight; the lawn takes the downward part of any push on a ball that lies on it, and
+// holds still a ball lying at rest that the push would move no further than a touch.  The
 // impulses act along the lines of centres only, so they keep the momentum of the balls (less
 // what the lawn, the peg and the uprights take), and where the parting would leave the balls
-// more energy than they brought, their motion relative to one another is slowed until it does
-// not.
+// more energy than they brought and their partings need, their motion relative to one another
+// is slowed until it does not.
+//
+// A blow is resolved so too when the balls would meet again within the parting time (a ball
+// dropped on another bounces on it ever more briefly, and a striker that its spin drives on
+// catches a ball slowed by the lawn again and again), and when it drives a ball straight into
+// the peg or an upright that it touches; it then parts its own pair at least as fast as the
+// impact of the two alone would.
 
 namespace {
-
-// Bodies closer than this (yd) touch: the search meets them at once unless they are parting.
-constexpr double touching_gap = 1e-12;
 
 struct space_vector {
     double x = 0, y = 0, z = 0;
@@ -57,15 +62,17 @@ struct cluster_ball {
     space_vector p;        // where it is at the event
     space_vector v;        // its velocity there: the one being resolved
     bool joined = false;   // resolved with the event
+    bool held = false;     // at rest, held by the lawn against the push
     // Its state at the event, just before it, once known: an event ball's record before the
     // event, or worked out for a ball brought in.
     const motion_record* state = nullptr;
     std::optional<motion_record> worked_out;
     // The accelerations the ball may have within the parting time, worked out when first asked:
-    // its weight in the air; on the lawn that of the phase it goes on in, then rolling
-    // resistance once it reaches natural roll, and none once it has stopped.
+    // its weight in the air; on the lawn (once it lands) that of the phase it goes on in, then
+    // rolling resistance once it reaches natural roll, and none once it has stopped.
     bool phases_known = false;
-    std::array<space_vector, 3> a;
+    std::array<space_vector, 4> a;
+    std::array<double, 4> from;
     int phases = 0;
     // The bodies near enough to meet it within the parting time, once found: bit k for ball k,
     // bit first_object_bit + k for object k (the peg, then the uprights).
@@ -81,35 +88,13 @@ struct cluster_contact {
     double gap;        // between the surfaces, yd
     double bound;      // the separation speed the contact must reach, yd/s
     double impulse;    // normal impulse given, as a change of speed, yd/s
+    double least = -std::numeric_limits<double>::infinity();  // its bound's floor, yd/s
 };
 
-bool touching(const cluster_contact& c) {
-    return c.gap <= touching_gap;
-}
-
-// Whether a contact with the gap g, opening at v and closing with the acceleration a, closes
-// within the parting time.  A touching contact that is not opening closes at once.
-bool closes_within_parting_time(double g, double v, double a) {
-    constexpr double T = parting_time;
-    if (g <= touching_gap) return v <= 0 || v < a * T / 2;
-    if (v >= 0 && a <= 0) return false;
-    // Before the parting time ends the gap is least at the end, or where a parting acceleration
-    // turns a closing contact round.
-    if (a < 0 && v / a < T) return g + v * v / (2 * a) < 0;
-    return g + v * T - a * T * T / 2 < 0;
-}
-
-// The separation speed that keeps a contact from closing within the parting time: a touching one
-// parts at least at the least parting speed, as two pressing balls do.
-double parting_target(const cluster_contact& c, double a) {
-    constexpr double T = parting_time;
-    if (touching(c)) return std::max(least_parting_speed, a * T / 2);
-    return a > 0 ? a * T / 2 - c.gap / T : -c.gap / T;
-}
-
-// The least that keeps it from closing at all within the parting time, whatever it presses.
+// The separation speed that keeps a contact from closing at all within the parting time,
+// whatever presses it.
 double closing_bound(const cluster_contact& c) {
-    return touching(c) ? 0 : -c.gap / parting_time;
+    return c.gap <= touching_gap ? 0 : -c.gap / parting_time;
 }
 
 // The level vector of the given size along (x, y), whose length is given.
@@ -127,33 +112,37 @@ void note_phases(cluster_ball& ball, const motion_record& r, space_vector v, boo
     const auto p = current_lawn_physics();
     ball.phases = 0;
     ball.phases_known = true;
+    const auto phase = [&ball](double from, space_vector a) {
+        ball.from[ball.phases] = from;
+        ball.a[ball.phases++] = a;
+    };
     const double slip_x = v.x - p.R * r.wy, slip_y = v.y + p.R * r.wx;
-    const double slip_speed = length_of(slip_x, slip_y);
-    if (ball.in_air) {
-        ball.a[ball.phases++] = {0, 0, -p.g};
-        // Landing within the parting time, it slides against the slip it has.
-        const double landing = (v.z + std::sqrt(v.z * v.z + 2 * p.g * ball.p.z)) / p.g;
-        if (landing < parting_time) {
-            ball.a[ball.phases++] = level_towards(p.mu_sliding * p.g, -slip_x, -slip_y, slip_speed);
-        }
-        return;
-    }
     double t = 0;
+    if (ball.in_air) {
+        phase(0, {0, 0, -p.g});
+        // Landing within the parting time, it goes on as a ball on the lawn does.
+        t = (v.z + std::sqrt(v.z * v.z + 2 * p.g * ball.p.z)) / p.g;
+        if (!(t < parting_time)) return;
+        rolls = false;
+    }
+    const double slip_speed = length_of(slip_x, slip_y);
     if (!rolls && slip_speed > 0) {
         const double friction = p.mu_sliding * p.g;
         const auto a = level_towards(friction, -slip_x, -slip_y, slip_speed);
-        ball.a[ball.phases++] = a;
-        t = 2 * slip_speed / (7 * friction);
+        phase(t, a);
+        const double sliding = 2 * slip_speed / (7 * friction);
+        v = {v.x + a.x * sliding, v.y + a.y * sliding, 0};
+        t += sliding;
         if (!(t < parting_time)) return;
-        v = {v.x + a.x * t, v.y + a.y * t, 0};
     }
     const double speed = length_of(v.x, v.y);
     if (speed > 0) {
         const double resistance = p.mu_rolling * p.g;
-        ball.a[ball.phases++] = level_towards(resistance, -v.x, -v.y, speed);
-        if (!(t + speed / resistance < parting_time)) return;
+        phase(t, level_towards(resistance, -v.x, -v.y, speed));
+        t += speed / resistance;
+        if (!(t < parting_time)) return;
     }
-    ball.a[ball.phases++] = {};
+    phase(t, {});
 }
 
 class cluster {
@@ -192,12 +181,12 @@ class cluster {
     }
 
     // Whether the event's balls, as the impact of the two alone has left them in their event
-    // records, still press on a contact about them: another that closes slowly within the
-    // parting time, or the event's own with the peg or an upright when the ball rebounds slower
-    // than the least parting speed and meets it again within the parting time (a ball driven
-    // back by its own spin would bounce ever more briefly, a push between balls never does).
-    // Each other contact so pressed is taken in, to be resolved with the event's own.
-    bool leaves_a_contact_pressed() {
+    // records, still press on a contact about them: the event's own, when they meet again within
+    // the parting time (a ball driven back by its own spin would bounce ever more briefly), or,
+    // after a push, another that closes slowly within the parting time, or, after a blow, the peg
+    // or an upright that it drives a ball of the pair straight into.  Each other contact so
+    // pressed is taken in, to be resolved with the event's own.
+    bool leaves_a_contact_pressed(bool blow) {
         for (int k = 1; k <= 4; ++k) {
             auto& ball = balls_[k];
             if (!ball.joined) continue;
@@ -208,19 +197,23 @@ class cluster {
             ball.phases_known = false;
         }
         after_impact_ = true;
-        const auto& own = contacts_[0];
+        auto& own = contacts_[0];
         const double parting = separation_speed(own);
-        const bool pressed_again =
-            own.j == 0 && parting < least_parting_speed &&
-            closes_within_parting_time(0, parting, closing_acceleration(own));
+        const bool pressed_again = profile(own).closes(0, parting);
         std::array<cluster_contact, pressed_contacts::capacity> pressed;
         int count = 0;
-        if (!pressed_again) {
-            for_each_new_contact([&](const cluster_contact& c) {
-                if (count_ + count < pressed_contacts::capacity) pressed[count++] = c;
-            });
+        const auto take = [&](const cluster_contact& c) {
+            if (count_ + count < pressed_contacts::capacity) pressed[count++] = c;
+        };
+        if (blow) {
+            for_each_new_contact(take, [&](const cluster_contact& c) { return met_at_once(c); });
+        } else if (!pressed_again) {
+            for_each_new_contact(take, [&](const cluster_contact& c) { return presses(c); });
         }
         after_impact_ = false;
+        // A blow resolved with others parts its own contact at least as fast as the impact of
+        // the two alone does.
+        if (blow) own.least = parting;
         for (int c = 0; c < count; ++c) add(pressed[c]);
         return pressed_again || count > 0;
     }
@@ -231,11 +224,13 @@ class cluster {
         while (grown) {
             solve();
             grown = false;
-            for_each_new_contact([&](const cluster_contact& c) {
-                if (count_ == pressed_contacts::capacity) return;
-                add(c);
-                grown = true;
-            });
+            for_each_new_contact(
+                [&](const cluster_contact& c) {
+                    if (count_ == pressed_contacts::capacity) return;
+                    add(c);
+                    grown = true;
+                },
+                [&](const cluster_contact& c) { return presses(c); });
         }
     }
 
@@ -359,20 +354,29 @@ class cluster {
         return dot(balls_[c.j].v - balls_[c.i].v, c.n);
     }
 
-    double closing_acceleration(const cluster_contact& c) {
+    // How the contact closes through the parting time, as each body's phases follow from its
+    // velocity being resolved.
+    closing_profile profile(const cluster_contact& c) {
         const auto& bi = with_phases(c.i);
-        double largest = -std::numeric_limits<double>::infinity();
+        closing_profile closing;
         if (c.j == 0) {
-            for (int p = 0; p < bi.phases; ++p) largest = std::max(largest, dot(bi.a[p], c.n));
-            return largest;
+            for (int p = 0; p < bi.phases; ++p) closing.add(bi.from[p], dot(bi.a[p], c.n));
+            return closing;
         }
         const auto& bj = with_phases(c.j);
-        for (int p = 0; p < bi.phases; ++p) {
-            for (int q = 0; q < bj.phases; ++q) {
-                largest = std::max(largest, dot(bi.a[p] - bj.a[q], c.n));
-            }
+        // The pieces start where a phase of either ball does.
+        int p = 0, q = 0;
+        double from = 0;
+        while (true) {
+            closing.add(from, dot(bi.a[p] - bj.a[q], c.n));
+            const bool i_goes_on = p + 1 < bi.phases, j_goes_on = q + 1 < bj.phases;
+            if (!i_goes_on && !j_goes_on) return closing;
+            const double next_i = i_goes_on ? bi.from[p + 1] : parting_time;
+            const double next_j = j_goes_on ? bj.from[q + 1] : parting_time;
+            from = std::min(next_i, next_j);
+            if (next_i == from && i_goes_on) ++p;
+            if (next_j == from && j_goes_on) ++q;
         }
-        return largest;
     }
 
     cluster_contact between_balls(int i, int j) const {
@@ -454,17 +458,27 @@ class cluster {
         return ball.near;
     }
 
-    // Each contact not yet resolved of a ball resolved with the event that closes slowly within
-    // the parting time.  Bodies too far apart, or parting too fast, to close in that time are
-    // passed over before the phases that decide it are worked out.
-    template <typename F>
-    void for_each_new_contact(F&& pressed) {
-        const auto presses = [&](const cluster_contact& c) {
-            const double v = separation_speed(c);
-            const double most = most_deceleration(c.i) + (c.j > 0 ? most_deceleration(c.j) : 0);
-            return -v < pressing_speed && closes_within_parting_time(c.gap, v, most) &&
-                   closes_within_parting_time(c.gap, v, closing_acceleration(c));
-        };
+    // Whether contact c closes slowly within the parting time.  Bodies too far apart, or parting
+    // too fast, to close in that time are passed over before the phases that decide it are
+    // worked out.
+    bool presses(const cluster_contact& c) {
+        const double v = separation_speed(c);
+        const double most = most_deceleration(c.i) + (c.j > 0 ? most_deceleration(c.j) : 0);
+        return -v < pressing_speed && closing_profile(most).closes(c.gap, v) &&
+               profile(c).closes(c.gap, v);
+    }
+
+    // Whether a blow drives a ball of contact c straight into the peg or an upright: so near
+    // that the ball meets it within the time a blow takes.  A ball squeezed into the gap between
+    // another ball and an upright would otherwise bounce from one to the other ever faster.
+    bool met_at_once(const cluster_contact& c) const {
+        const double v = separation_speed(c);
+        return c.j == 0 && v < 0 && c.gap < -v * blow_time;
+    }
+
+    // Each contact not yet resolved of a ball resolved with the event that `meets` takes.
+    template <typename F, typename G>
+    void for_each_new_contact(F&& pressed, G&& meets) {
         for (int i = 1; i <= 4; ++i) {
             if (!balls_[i].joined) continue;
             const int near = near_bodies(i);
@@ -473,13 +487,13 @@ class cluster {
                     continue;
                 }
                 const auto c = between_balls(i, j);
-                if (presses(c)) pressed(c);
+                if (meets(c)) pressed(c);
             }
             for (int set = near >> first_object_bit; set != 0; set &= set - 1) {
                 const int k = std::countr_zero(static_cast<unsigned>(set));
                 if (listed(i, 0, peg_contact + k)) continue;
                 const auto c = with_object(i, k);
-                if (presses(c)) pressed(c);
+                if (meets(c)) pressed(c);
             }
         }
     }
@@ -491,35 +505,52 @@ class cluster {
         impulse_problem problem;
         problem.count = count_;
         for (int d = 0; d < count_; ++d) {
-            contacts_[d].bound = closing_bound(contacts_[d]);
-            for (int c = 0; c <= d; ++c) {
-                problem.opening[d][c] = problem.opening[c][d] =
-                    opening_of(contacts_[d], contacts_[c]);
-            }
+            contacts_[d].bound = std::max(closing_bound(contacts_[d]), contacts_[d].least);
         }
+        fill_openings(problem);
         give_least_impulses(problem);
         for (auto& ball : balls_) {
             if (ball.joined) ball.phases_known = false;
         }
         for (int c = 0; c < count_; ++c) {
             contacts_[c].bound =
-                std::max(contacts_[c].bound,
-                         parting_target(contacts_[c], closing_acceleration(contacts_[c])));
+                std::max(contacts_[c].bound, profile(contacts_[c]).parting_speed(contacts_[c].gap));
         }
         give_least_impulses(problem);
+        if (hold_gently_pushed_balls()) {
+            // Two bodies that both stand fast neither open nor close.
+            std::array<double, pressed_contacts::capacity> bounds;
+            for (int c = 0; c < count_; ++c) {
+                bounds[c] = contacts_[c].bound;
+                if (stands_fast(contacts_[c])) {
+                    contacts_[c].bound = -std::numeric_limits<double>::infinity();
+                }
+            }
+            fill_openings(problem);
+            give_least_impulses(problem);
+            // A ball wedged between bodies that all stand fast cannot part from them all: the
+            // lawn then holds none of them.
+            if (!every_contact_parts()) {
+                for (auto& b : balls_) b.held = false;
+                for (int c = 0; c < count_; ++c) contacts_[c].bound = bounds[c];
+                fill_openings(problem);
+                give_least_impulses(problem);
+            }
+        }
         keep_energy();
         for (auto& ball : balls_) {
             if (ball.joined) ball.phases_known = false;
         }
     }
 
-    // The parting leaves the balls no more energy than they brought.  Where it would, the balls
-    // resolved are drawn in towards their common motion (towards rest where the peg, an upright
-    // or the lawn takes part) until their energy is what it was: the balls' momentum is kept,
-    // and every contact among them still opens, only more slowly.
+    // The parting leaves the balls no more energy than they brought and their partings need.
+    // Where it would, the balls resolved are drawn in towards their common motion (towards rest
+    // where the peg, an upright or the lawn takes part) until their energy is no more: the balls'
+    // momentum is kept, and every contact among them still opens, only more slowly.
     void keep_energy() {
         bool fixed = false, in_air = false, on_lawn = false;
         for (int c = 0; c < count_; ++c) fixed = fixed || contacts_[c].j == 0;
+        for (const auto& b : balls_) fixed = fixed || b.held;
         double before = 0, after = 0;
         space_vector common;
         int n = 0;
@@ -533,6 +564,14 @@ class cluster {
             common = {common.x + b.v.x, common.y + b.v.y, common.z + b.v.z};
             ++n;
         }
+        // Parting at its bound may take the pair the energy that their pressing will take back
+        // before they meet again: a ball that its spin drives on into another has it from the
+        // spin, a ball resting in the air from its fall.
+        double parting = 0;
+        for (int c = 0; c < count_; ++c) {
+            if (contacts_[c].bound > 0) parting += contacts_[c].bound * contacts_[c].bound / 2;
+        }
+        before += parting;
         if (!(after > before)) return;
         // The lawn takes a part of a push from a ball in the air on one that lies on it.
         fixed = fixed || (in_air && on_lawn);
@@ -551,8 +590,47 @@ class cluster {
         }
     }
 
+    void fill_openings(impulse_problem& problem) const {
+        for (int d = 0; d < count_; ++d) {
+            for (int c = 0; c <= d; ++c) {
+                problem.opening[d][c] = problem.opening[c][d] =
+                    opening_of(contacts_[d], contacts_[c]);
+            }
+        }
+    }
+
+    // Whether every contact reaches its bound, as far as the least impulses are found exactly.
+    bool every_contact_parts() const {
+        constexpr double tolerance = 1e-9;  // yd/s
+        for (int c = 0; c < count_; ++c) {
+            if (separation_speed(contacts_[c]) < contacts_[c].bound - tolerance) return false;
+        }
+        return true;
+    }
+
+    bool stands_fast(const cluster_contact& c) const {
+        return balls_[c.i].held && (c.j == 0 || balls_[c.j].held);
+    }
+
+    // Balls lying at rest on the lawn that the push moves slower than their rolling resistance
+    // stops within the parting time do not move: the lawn holds them as the peg would.
+    bool hold_gently_pushed_balls() {
+        const auto p = current_lawn_physics();
+        const double holds = p.mu_rolling * p.g * parting_time;
+        bool any = false;
+        for (auto& b : balls_) {
+            if (!b.joined || b.held || b.in_air || b.state->motion_status() != at_rest) continue;
+            if (length_of(b.v.x, b.v.y) < holds) {
+                b.held = true;
+                any = true;
+            }
+        }
+        return any;
+    }
+
     // An impulse along n given to ball k: a ball on the lawn keeps only its level part.
     void push(int k, space_vector n, double impulse) {
+        if (balls_[k].held) return;
         auto& v = balls_[k].v;
         v.x += impulse * n.x;
         v.y += impulse * n.y;
@@ -564,6 +642,7 @@ class cluster {
     // (level, on the lawn), the first ball of a contact against its normal, the other along it.
     double opening_of(const cluster_contact& d, const cluster_contact& c) const {
         const auto moved = [&](int k) {
+            if (balls_[k].held) return 0.0;
             return balls_[k].in_air ? dot(d.n, c.n) : d.n.x * c.n.x + d.n.y * c.n.y;
         };
         double opening = 0;
@@ -593,13 +672,31 @@ class cluster {
     }
 };
 
+// Whether balls i and j, as a blow has left them in their event records, part too fast for
+// anything to bring them together within the parting time: neither ball can close on the other
+// faster than its weight in the air or its sliding friction on the lawn.
+bool parts_for_the_parting_time(int i, int j) {
+    const auto& ri = own_record(i);
+    const auto& rj = own_record(j);
+    const double dx = rj.x - ri.x, dy = rj.y - ri.y, dz = rj.z - ri.z;
+    const double parting = ((rj.vx - ri.vx) * dx + (rj.vy - ri.vy) * dy + (rj.vz - ri.vz) * dz) /
+                           length_of(dx, dy, dz);
+    const auto p = current_lawn_physics();
+    const double most_closing = 2 * std::max(p.g, p.mu_sliding * p.g);
+    return parting >= most_closing * parting_time / 2;
+}
+
 }  // namespace
 
 pressed_contacts resolve_contact(int b, int other, int event_type) {
     const double closing = other > 0 ? ball_impact(b, other) : object_impact(b, event_type);
-    if (!(closing < pressing_speed)) return {};
+    const bool blow = !(closing < pressing_speed);
+    if (blow && (other == 0 || parts_for_the_parting_time(b, other))) return {};
+    // A push is resolved by what presses its pair through the parting time, alone or together
+    // with the contacts it presses: the accelerations the two have at the event may end within
+    // it (a ball driven on by its spin reaches natural roll in a moment on a slow lawn).
     cluster pressed(b, other, event_type);
-    if (!pressed.leaves_a_contact_pressed()) return {};
+    if (!pressed.leaves_a_contact_pressed(blow) && blow) return {};
     pressed.restore_event_records();
     pressed.resolve();
     return pressed.commit();

@@ -10,7 +10,13 @@ namespace tavelin {
 // together again only after the parting time: in between they move apart by a few thousandths
 // of a yard, and on the whole they go on together as a push would carry them.
 inline constexpr double pressing_speed = 0.1;
-inline constexpr double parting_time = 0.05;         // s
-inline constexpr double least_parting_speed = 0.01;  // yd/s, for a pair that is not pressing
+inline constexpr double parting_time = 0.05;  // s
+// A touching pair parts at least this fast (yd/s), however gently it presses: on the fastest
+// lawns a striker that its spin drives on can push a line of balls for seconds, and each meeting
+// costs every ball of the line records.
+inline constexpr double least_parting_speed = 0.05;
+// A blow between croquet balls lasts about this long (s): bodies that a blow drives together
+// within it meet in the same blow.
+inline constexpr double blow_time = 1e-4;
 
 }  // namespace tavelin

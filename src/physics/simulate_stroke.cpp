@@ -213,20 +213,35 @@ bool records_finite(int balls) {
     return true;
 }
 
+// Takes back the records of an event that ball b was given after its record `last_before`.
+void withdraw_records(int b, int last_before) {
+    auto& store = gs.motion_record_store;
+    for (int k = last_before + 1; k <= std::min(last_before + 2, last_record_index); ++k) {
+        store.motion_records[b][k] = motion_record{};
+        store.motion_texts[b][k].clear();
+    }
+    store.last_motion_record[b] = last_before;
+}
+
 // An event whose outcome cannot be computed is taken back whole: its records, their texts and
 // its log line.
 void withdraw_event(int concerned, const per_ball<int>& last_before, std::size_t log_length) {
-    auto& store = gs.motion_record_store;
     for (int set = concerned; set != 0; set &= set - 1) {
         const int b = std::countr_zero(static_cast<unsigned>(set));
-        for (int k = last_before[b] + 1; k <= std::min(last_before[b] + 2, last_record_index);
-             ++k) {
-            store.motion_records[b][k] = motion_record{};
-            store.motion_texts[b][k].clear();
-        }
-        store.last_motion_record[b] = last_before[b];
+        withdraw_records(b, last_before[b]);
     }
     view().log().resize(log_length);
+}
+
+// Whether a contact has left ball b at rest where it lay (the lawn holds a ball against a gentle
+// push): the contact is logged and judged, but the ball has no event of its own, and its records
+// are kept for the events that move it.  A ball that a ball resting on it presses again and again
+// would otherwise spend them all on nothing.
+bool left_where_it_lay(int b, int last_before) {
+    const auto& records = gs.motion_record_store.motion_records[b];
+    const auto& was = records[last_before];
+    const auto& now = records[last_before + 2];
+    return !was.moving() && !now.moving() && now.x == was.x && now.y == was.y;
 }
 
 // The laws may give a ball another hoop at an event whose handling asks them, a contact or a
@@ -314,8 +329,14 @@ step_outcome simulate_one_event(stroke_search& search) {
         withdraw_event(concerned, last_before, log_length);
         return step_outcome::stroke_ends;
     }
-    ++store.last_motion_record[event.ball];
-    if (event.other_ball > 0) ++store.last_motion_record[event.other_ball];
+    for (const int b : {event.ball, event.other_ball}) {
+        if (b == 0) continue;
+        if (event.event_type == ball_contact && left_where_it_lay(b, last_before[b])) {
+            withdraw_records(b, last_before[b]);
+        } else {
+            ++store.last_motion_record[b];
+        }
+    }
     for (int set = brought_in; set != 0; set &= set - 1) {
         ++store.last_motion_record[std::countr_zero(static_cast<unsigned>(set))];
     }

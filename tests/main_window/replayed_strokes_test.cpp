@@ -48,5 +48,29 @@ TEST_F(replayed_stroke, a_long_slide_into_an_upright_leaves_the_ball_touching_it
     EXPECT_NE(log.find("Pink hits Hoop 6 (East upright)"), std::string::npos) << log;
 }
 
+// A striker that keeps catching the ball it pushes: Pink jumps into a group of four by hoop 3
+// and White, sliding and slowing faster than the rolling striker, was caught 33 times until its
+// records ran out.  On a lawn of lawn speed 1 and ratio 1 a struck ball stops within thousandths
+// of a second and the striker ran into it until the stroke was abandoned.  Each ends with its
+// records well short of the limit.
+TEST_F(replayed_stroke, a_striker_driven_into_the_ball_it_pushes_meets_it_a_few_times) {
+    struct {
+        const char* file;
+        const char* contact;
+    } const cases[] = {
+        {"jump_into_group_more_than_100_events.gam", "Pink hits White"},
+        {"high_friction_lawn_over_100_events.gam", " hits "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fake.messages.clear();
+        replay_stroke(c.file);
+        EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+        const auto& log = tvln_f1.Text2.text;
+        EXPECT_NE(log.find(c.contact), std::string::npos) << log;
+        EXPECT_LE(most_records(), 40) << log;
+    }
+}
+
 }  // namespace
 }  // namespace tavelin::testing

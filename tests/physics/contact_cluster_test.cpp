@@ -8,8 +8,10 @@
 #include "physics/contacts.h"
 #include "physics/event_records.h"
 #include "physics/impacts.h"
+#include "physics/pressing.h"
 #include "physics/records_at_event.h"
 #include "stroke_fixture.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -85,22 +87,28 @@ class pressed_balls : public testing::stroke_test {
     }
 };
 
-// A push that leaves nothing else pressed is the push of the two alone, to the last bit, and a
-// blow is a blow whatever it touches.
-TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_the_impact_of_the_two_alone) {
+// A blow is the impact of the two alone, to the last bit, whatever it touches.  A push that
+// presses nothing else brings nothing else in: it parts its pair gently, at least at the least
+// parting speed, keeping their momentum, however briefly the spin that drives the pusher on lasts
+// (on the slowest lawn a ball's topspin is spent in a thousandth of a second, and the lawn holds
+// the ball pushed).
+TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_resolved_by_its_pair_alone) {
     struct {
         const char* name;
         double speed;  // ball 1 northwards
         double third;  // y of ball 3 beyond ball 2 (which lies at 10), or 0 for none
         bool topspin;
+        bool slowest_lawn;
     } const cases[] = {
-        {"slow push with topspin", 0.05, 0, true},
-        {"slow push, a ball well beyond", 0.05, 13, true},
-        {"slow push without spin", 0.03, 0, false},
-        {"blow into a touching pair", 2, 10 + 2 * R(), true},
+        {"blow into a touching pair", 2, 10 + 2 * R(), true, false},
+        {"slow push with topspin", 0.05, 0, true, false},
+        {"slow push, a ball well beyond", 0.05, 13, true, false},
+        {"slow push without spin", 0.03, 0, false, false},
+        {"slow push with topspin on the slowest lawn", 0.05, 0, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.slowest_lawn) gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
         clear_lawn();
         place_ball(1, 10, 10 - 2 * R());
         place_ball(2, 10, 10);
@@ -118,9 +126,20 @@ TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_the_impact_of_the_t
         const auto alone = gs.motion_record_store;
         gs.motion_record_store = store;
         EXPECT_EQ(resolve_contact(1, 2, ball_contact).count, 0);
-        EXPECT_TRUE(gs.motion_record_store == alone);
+        if (c.speed >= pressing_speed) {
+            EXPECT_TRUE(gs.motion_record_store == alone);
+            continue;
+        }
+        EXPECT_EQ(last(3), 0);
+        EXPECT_GE(opening(1, 2), least_parting_speed - 1e-15);
+        EXPECT_LT(opening(1, 2), 0.2) << "the pair parts gently";
+        if (c.slowest_lawn) {
+            EXPECT_EQ(after(2).vy, 0) << "the lawn holds ball 2";
+        } else {
+            EXPECT_NEAR(after(1).vy + after(2).vy, c.speed, 1e-15);
+        }
     }
-    // A ball running slowly into an upright with nothing driving it on rebounds as it always has.
+    // A ball running slowly into an upright with nothing driving it on rebounds gently.
     clear_lawn();
     const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
     place_ball(1, ux, uy - R() - gs.equipment_dimensions.upright_radius);
@@ -130,44 +149,96 @@ TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_the_impact_of_the_t
     r.ay = -mu_s() * g();
     start_ball(1, r);
     begin_contact(1, 0, peg_contact + 1);
-    const auto store = gs.motion_record_store;
-    object_impact(1, peg_contact + 1);
-    const auto alone = gs.motion_record_store;
-    gs.motion_record_store = store;
     EXPECT_EQ(resolve_contact(1, 0, peg_contact + 1).count, 0);
-    EXPECT_TRUE(gs.motion_record_store == alone);
+    EXPECT_GE(opening(1, 0, 1), least_parting_speed - 1e-15);
+    EXPECT_LT(opening(1, 0, 1), 0.2);
 }
 
 // Ball 1 presses on ball 2, which touches a third ball, the peg or an upright (or ball 1 presses
-// into the join of two touching balls, or falls on ball 2 from the air): the set is resolved at
-// once.  Every contact opens, no energy is gained, and among balls alone the momentum is kept.
-TEST_F(pressed_balls, a_pressed_set_is_resolved_at_once_keeping_momentum_and_gaining_no_energy) {
+// into the join of two touching balls), on a lawn of so little
+// rolling resistance that it holds no ball still: the set is resolved at once.  Every contact
+// opens, the balls gain no more energy than their partings need, and among balls alone the
+// momentum is kept.
+TEST_F(pressed_balls, a_pressed_set_is_resolved_at_once_keeping_momentum) {
     const double ur = gs.equipment_dimensions.upright_radius;
     const double pr = gs.equipment_dimensions.peg_radius;
     const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
     const double peg_y = gs.lawn_geometry.lawn_length / 2, peg_x = gs.lawn_geometry.lawn_width / 2;
+    gs.lawn_friction.mu_rolling = 0.01;
     struct {
         const char* name;
         double x2, y2;    // ball 2, which ball 1 (just south of it) presses on
         double x3, y3;    // ball 3, or x3 < 0 for none
         int object;       // the object ball 2 touches (0 for none)
         double x1_shift;  // ball 1 beside ball 2's line (into the join of 2 and 3)
-        bool falling;     // ball 1 in the air on ball 2's shoulder, dropping on to it
     } const cases[] = {
-        {"three in a line", 10, 10, 10, 10 + 2 * R(), 0, 0, false},
+        {"three in a line", 10, 10, 10, 10 + 2 * R(), 0, 0},
         {"into the join of two", 10 - R(), 10 + std::sqrt(3.0) * R(), 10 + R(),
-         10 + std::sqrt(3.0) * R(), 0, R(), false},
-        {"against the peg", peg_x, peg_y - pr - R(), -1, 0, peg_contact, 0, false},
-        {"against an upright", ux, uy - ur - R(), -1, 0, peg_contact + 1, 0, false},
-        {"fallen on against an upright", ux, uy - ur - R(), -1, 0, peg_contact + 1, 0, true},
+         10 + std::sqrt(3.0) * R(), 0, R()},
+        {"against the peg", peg_x, peg_y - pr - R(), -1, 0, peg_contact, 0},
+        {"against an upright", ux, uy - ur - R(), -1, 0, peg_contact + 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         clear_lawn();
-        const double behind = c.falling ? std::sqrt(2.0) * R() : 2 * R();
-        place_ball(1, c.x2 + c.x1_shift, c.y2 - (c.x1_shift > 0 ? std::sqrt(3.0) * R() : behind));
+        place_ball(1, c.x2 + c.x1_shift, c.y2 - (c.x1_shift > 0 ? std::sqrt(3.0) * R() : 2 * R()));
         place_ball(2, c.x2, c.y2);
         if (c.x3 >= 0) place_ball(3, c.x3, c.y3);
+        write_resting_records();
+        start_ball(1, pressing_north(0.05));
+        begin_contact(1, 2, ball_contact);
+        double momentum_x = 0, momentum_y = 0, energy_before = 0;
+        for (int b = 1; b <= 3; ++b) {
+            momentum_x += before(b).vx;
+            momentum_y += before(b).vy;
+            energy_before += energy(before(b));
+        }
+        const auto resolved = resolve_contact(1, 2, ball_contact);
+        ASSERT_GE(resolved.count, 1);
+        double energy_after = 0;
+        for (int b = 1; b <= 3; ++b) energy_after += energy(after(b));
+        // The balls may gain no more energy than parting the two contacts as they part needs.
+        const double first = opening(1, 2);
+        const double second =
+            c.x3 >= 0 ? opening(c.x1_shift > 0 ? 1 : 2, 3) : opening(2, 0, c.object - peg_contact);
+        EXPECT_GT(first, 0);
+        EXPECT_GT(second, 0);
+        EXPECT_LE(energy_after, energy_before + (first + second) * (first + second));
+        if (c.x3 >= 0) {
+            EXPECT_EQ(last(3), 1) << "ball 3 gets the records of the contact";
+            EXPECT_EQ(record(3, 1).time, record(1, 1).time);
+            EXPECT_NEAR(after(1).vx + after(2).vx + after(3).vx, momentum_x, 1e-12);
+            EXPECT_NEAR(after(1).vy + after(2).vy + after(3).vy, momentum_y, 1e-12);
+        } else {
+            EXPECT_EQ(resolved.contacts[0].object_event, c.object);
+        }
+    }
+}
+
+// On the slowest lawn a push too gentle to move a resting ball more than a touch leaves it where
+// it lies, and the lawn takes its share of the push: a line of two pressed by a ball sliding into
+// it, a ball between a pushing ball and an upright, and one that a ball falls on.  Only the
+// pushing ball moves away, and the balls held keep their records.
+TEST_F(pressed_balls, the_lawn_holds_a_resting_ball_that_a_push_would_barely_move) {
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+    struct {
+        const char* name;
+        double x2, y2;
+        bool line;     // ball 3 touches ball 2 beyond it, else ball 2 touches the upright
+        bool falling;  // ball 1 in the air on ball 2's shoulder, dropping on to it
+    } const cases[] = {
+        {"a line of two", 10, 10, true, false},
+        {"against an upright", ux, uy - ur - R(), false, false},
+        {"fallen on against an upright", ux, uy - ur - R(), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_lawn();
+        place_ball(1, c.x2, c.y2 - (c.falling ? std::sqrt(2.0) : 2.0) * R());
+        place_ball(2, c.x2, c.y2);
+        if (c.line) place_ball(3, c.x2, c.y2 + 2 * R());
         write_resting_records();
         if (c.falling) {
             motion_record r;
@@ -180,30 +251,48 @@ TEST_F(pressed_balls, a_pressed_set_is_resolved_at_once_keeping_momentum_and_gai
         } else {
             start_ball(1, pressing_north(0.05));
         }
-        begin_contact(1, 2, ball_contact);
-        double momentum_x = 0, momentum_y = 0, energy_before = 0;
-        for (int b = 1; b <= 3; ++b) {
-            momentum_x += before(b).vx;
-            momentum_y += before(b).vy;
-            energy_before += energy(before(b));
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+        EXPECT_EQ(first_unsound_record(), "");
+        for (const int b : {2, 3}) {
+            EXPECT_EQ(last(b), 0) << "ball " << b << " stays as it lay";
         }
-        const auto resolved = resolve_contact(1, 2, ball_contact);
-        ASSERT_GE(resolved.count, 1);
-        double energy_after = 0;
-        for (int b = 1; b <= 3; ++b) energy_after += energy(after(b));
-        EXPECT_LE(energy_after, energy_before * (1 + 1e-12));
-        EXPECT_GT(opening(1, 2), 0);
-        if (c.x3 >= 0) {
-            EXPECT_EQ(last(3), 1) << "ball 3 gets the records of the contact";
-            EXPECT_EQ(record(3, 1).time, record(1, 1).time);
-            EXPECT_GT(opening(c.x1_shift > 0 ? 1 : 2, 3), 0);
-            EXPECT_NEAR(after(1).vx + after(2).vx + after(3).vx, momentum_x, 1e-12);
-            EXPECT_NEAR(after(1).vy + after(2).vy + after(3).vy, momentum_y, 1e-12);
-        } else {
-            EXPECT_EQ(resolved.contacts[0].object_event, c.object);
-            EXPECT_GT(opening(2, 0, c.object - peg_contact), 0);
-        }
+        EXPECT_GT(last(1), 0);
+        const auto& log = tvln_f1.Text2.text;
+        const auto& names = gs.ball_state.ball_colour_names;
+        EXPECT_NE(log.find(names[1] + " roquets " + names[2]), std::string::npos) << log;
     }
+}
+
+// A ball rolling into one that lies against an upright drives it straight into the upright: the
+// blow is resolved with that contact, and the ball struck stays off the upright rather than
+// bouncing between it and the striker.
+TEST_F(pressed_balls, a_blow_into_a_ball_against_an_upright_is_resolved_with_the_upright) {
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    gs.lawn_friction.mu_rolling = 0.01;
+    clear_lawn();
+    place_ball(1, ux, uy - ur - 3 * R());
+    place_ball(2, ux, uy - ur - R());
+    write_resting_records();
+    motion_record r;
+    r.vy = 0.3;
+    r.speed = 0.3;
+    r.wx = -r.vy / R();
+    r.ay = -mu_r() * g();
+    r.status = rolling;
+    start_ball(1, r);
+    begin_contact(1, 2, ball_contact);
+    const auto store = gs.motion_record_store;
+    ball_impact(1, 2);
+    const double alone = opening(1, 2);
+    gs.motion_record_store = store;
+    const auto resolved = resolve_contact(1, 2, ball_contact);
+    ASSERT_EQ(resolved.count, 1);
+    EXPECT_EQ(resolved.contacts[0].object_event, peg_contact + 1);
+    EXPECT_GE(opening(2, 0, 1), 0);
+    EXPECT_GE(opening(1, 2), alone - 1e-12) << "the pair parts as the blow alone parts it";
 }
 
 // Strokes that wedged a ball until its records ran out ("Over 100 events"): ball 1 struck from
@@ -348,6 +437,62 @@ TEST_F(pressed_balls, wedges_from_whole_games_come_to_rest_in_a_few_events) {
         fake.messages.clear();
         simulate_stroke();
         EXPECT_EQ(wedge_fault(c.most_records), "");
+    }
+}
+
+// Pushes that kept meeting until their records ran out: ball 1, driven on by three times its
+// natural topspin, pushes ball 2 straight or a little off its line, into a line of balls or
+// against an upright, or drops from the air on to ball 2's shoulder, on the default lawn and on
+// the lawns at the ends of the lawn-speed window's ranges.  On the fastest lawn such a ball drives
+// a line of three for four seconds, and even that leaves every ball a third of its records.
+TEST_F(pressed_balls, pushes_end_well_within_the_records_on_every_lawn) {
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    struct push {
+        const char* name;
+        double x2, y2;  // ball 2; ball 1 comes at it from the south
+        double offset;  // of ball 2 from ball 1's line
+        int behind;     // balls in a line beyond ball 2
+        bool dropped;   // ball 1 falls on to ball 2's shoulder
+    };
+    const push pushes[] = {
+        {"straight", 10, 10, 0, 0, false},
+        {"slightly off line", 10, 10, R() / 4, 0, false},
+        {"into a line of balls", 10, 10, 0, 2, false},
+        {"against an upright", ux, uy - ur - R(), 0, 0, false},
+        {"a jump landing on a resting ball", 10, 10, R() / 8, 0, true},
+        {"a jump landing on a ball against an upright", ux, uy - ur - R(), R() / 8, 0, true},
+    };
+    for (const auto& lawn : testing::test_lawns) {
+        for (const auto& c : pushes) {
+            SCOPED_TRACE(testing::describe(lawn) + ", " + c.name);
+            gs.lawn_friction = testing::friction_of(lawn);
+            clear_lawn();
+            place_ball(2, c.x2 + c.offset, c.y2);
+            for (int k = 1; k <= c.behind; ++k) {
+                place_ball(2 + k, c.x2 + c.offset, c.y2 + 2 * k * R());
+            }
+            if (c.dropped) {
+                place_ball(1, c.x2, c.y2 - std::sqrt(2.0) * R());
+                write_resting_records();
+                motion_record r;
+                r.vy = 0.3;
+                r.vz = -0.05;
+                r.speed = std::hypot(r.vy, r.vz);
+                r.az = -g();
+                r.wx = -r.vy / R();
+                r.status = airborne;
+                start_ball(1, r);
+                record(1, 0).z = std::sqrt(2.0) * R();
+            } else {
+                place_ball(1, c.x2, c.y2 - 2 * R());
+                write_resting_records();
+                start_ball(1, pressing_north(0.5));
+            }
+            fake.messages.clear();
+            simulate_stroke();
+            EXPECT_EQ(wedge_fault(last_record_index * 2 / 3), "");
+        }
     }
 }
 

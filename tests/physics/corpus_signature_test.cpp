@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0xff206306cc3b0e1cull;
-constexpr long pinned_events = 7810;  // records
-constexpr long pinned_distinct_events = 5912;
+constexpr std::uint64_t pinned_signature = 0xfc397db5c42fe7b6ull;
+constexpr long pinned_events = 7813;  // records
+constexpr long pinned_distinct_events = 5909;
 
 std::string hex(std::uint64_t value) {
     char text[32];
