@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "bench/stroke_corpus.h"
+#include "foundation/game_view.h"
 #include "main_window/program_state.h"
+#include "main_window/record_stepping.h"
+#include "main_window/saved_file_opening.h"
 #include "main_window/startup.h"
 #include "physics/simulate_stroke.h"
 #include "platform/controls.h"
@@ -82,6 +85,65 @@ void time_strokes(benchmark::State& state, const std::vector<corpus_stroke>& str
     state.counters["s/distinct"] = counter(distinct_events, counter::kIsRate | counter::kInvert);
 }
 
+// Strokes of whole games in which a striker kept catching the ball it pushed, each kept as a saved
+// game of the position before it and the one after.  The stroke is played once as the program
+// plays it again with its recorded values, which writes every ball's first record; each timed run
+// then simulates it afresh from the position before it with those records.
+struct saved_stroke {
+    const char* benchmark_name;
+    const char* file;
+};
+
+constexpr saved_stroke pushing_strokes[] = {
+    {"pushing_stroke/jump_into_group", "jump_into_group_more_than_100_events.gam"},
+    {"pushing_stroke/high_friction_lawn", "high_friction_lawn_over_100_events.gam"},
+};
+
+// What a stroke changes besides its records, which it writes afresh from every ball's first.
+struct stroke_start {
+    ball_state balls;
+    turn_state turn;
+    stroke_context context;
+    per_ball<motion_record> first_records;
+    std::size_t log_length;
+
+    stroke_start()
+        : balls(gs.ball_state),
+          turn(gs.turn_state),
+          context(gs.stroke_context),
+          log_length(view().log().size()) {}
+
+    void restore() const {
+        gs.ball_state = balls;
+        gs.turn_state = turn;
+        gs.stroke_context = context;
+        for (int b = 1; b <= 4; ++b) gs.motion_record_store.motion_records[b][0] = first_records[b];
+        view().log().resize(log_length);
+    }
+};
+
+void time_saved_stroke(benchmark::State& state, const saved_stroke& stroke) {
+    prepare_game();
+    open_saved_file(TAVELIN_SOURCE_DIR "/tests/main_window/replayed_strokes/" +
+                    std::string(stroke.file));
+    Command3D3_Click(step_back_one);
+    stroke_start start;
+    Command3D3_Click(step_play_next);
+    for (int b = 1; b <= 4; ++b)
+        start.first_records[b] = gs.motion_record_store.motion_records[b][0];
+    double events = 0;
+    // Setting the stroke up again costs a fraction of a percent of it, far less than pausing the
+    // timer would.
+    for (auto _ : state) {
+        start.restore();
+        simulate_stroke();
+        events += testing::stroke_events();
+    }
+    using counter = benchmark::Counter;
+    state.counters["events/stroke"] = counter(events, counter::kAvgIterations);
+    state.counters["messages"] = static_cast<double>(services.messages);
+}
+
 struct kind_of_stroke {
     const char* benchmark_name;
     std::vector<corpus_stroke> strokes;
@@ -147,6 +209,11 @@ int main(int argc, char** argv) {
     for (const auto& kind : all) {
         benchmark::RegisterBenchmark(kind.benchmark_name, [&kind](benchmark::State& state) {
             time_strokes(state, kind.strokes, play);
+        });
+    }
+    for (const auto& stroke : pushing_strokes) {
+        benchmark::RegisterBenchmark(stroke.benchmark_name, [&stroke](benchmark::State& state) {
+            time_saved_stroke(state, stroke);
         });
     }
     static const auto single_ball = testing::single_ball_strokes();
