@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "foundation/ball_parking.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/recording_canvas.h"
@@ -171,6 +173,48 @@ TEST_F(three_quarter_view, a_ball_south_of_a_hoop_is_drawn_over_it) {
                                lawn_to_three_quarter(14, 20, sizes().ball_radius));
     ASSERT_GE(hoop, 0);
     EXPECT_GT(ball, hoop);
+}
+
+// A ball in hand waits beside the west boundary, off the lawn, and is drawn clear of its line
+// at every magnification and lawn size, as the plan view draws it.
+TEST_F(three_quarter_view, a_ball_in_hand_is_drawn_clear_of_the_west_boundary) {
+    struct hand_case {
+        lawn_size_code lawn_size;
+        double magnification;
+    };
+    const hand_case cases[] = {
+        {full_size, 1}, {full_size, 5}, {full_size, 8}, {quarter_size, 5}, {quarter_size, 8}};
+    auto& balls = gs.ball_state;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "lawn size " << c.lawn_size << ", x" << c.magnification);
+        gs.game_options.lawn_size = c.lawn_size;
+        gs.display_settings.magnification = c.magnification;
+        apply_game_options();
+        for (int b = 1; b <= 4; ++b) {
+            take_ball_in_hand(b);
+            balls.ball_status[b] = in_hand;
+        }
+        redraw();
+        // The boundary's line in pixels, with the lawn's centre on its positive side.
+        const auto south = pixel(lawn_to_three_quarter(0, 0));
+        const auto north = pixel(lawn_to_three_quarter(0, L()));
+        const auto side = [&](ui::pixel_point p) {
+            const double dx = north.x - south.x, dy = north.y - south.y;
+            return (dx * (p.y - south.y) - dy * (p.x - south.x)) / std::hypot(dx, dy);
+        };
+        const double inside = side(pixel(lawn_to_three_quarter(W() / 2, L() / 2)));
+        for (int b = 1; b <= 4; ++b) {
+            // The ball is the largest circle of its colour; its clip is the other.
+            const auto circles = canvas.of(drawn_shape::circle, balls.ball_colours[b]);
+            const auto ball = std::max_element(
+                circles.begin(), circles.end(),
+                [](const drawn_shape& p, const drawn_shape& q) { return p.radius < q.radius; });
+            ASSERT_NE(ball, circles.end()) << b;
+            const double offset = side(ball->points[0]) * (inside > 0 ? 1 : -1);
+            EXPECT_LT(offset, -static_cast<double>(ball->radius)) << b;
+        }
+    }
 }
 
 TEST_F(three_quarter_view, shows_the_clips_on_the_crown_or_beside_the_west_upright) {
