@@ -5,6 +5,7 @@
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "physics/off_lawn.h"
 
 namespace tavelin {
 
@@ -18,10 +19,8 @@ constexpr int most_passes = 200;
 
 bool on_the_lawn(int b) {
     const auto& balls = gs.ball_state;
-    const auto& lawn = gs.lawn_geometry;
-    return balls.ball_status[b] == in_play && balls.ball_x[b] >= 0 &&
-           balls.ball_x[b] <= lawn.lawn_width && balls.ball_y[b] >= 0 &&
-           balls.ball_y[b] <= lawn.lawn_length;
+    return balls.ball_status[b] == in_play &&
+           lies_within_boundary(balls.ball_x[b], balls.ball_y[b]);
 }
 
 void move_by(int b, double dx, double dy) {

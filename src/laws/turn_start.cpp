@@ -16,6 +16,7 @@
 #include "laws/deadness_relief.h"
 #include "laws/golf_start_area.h"
 #include "physics/event_records.h"
+#include "physics/off_lawn.h"
 #include "platform/platform.h"
 #include "record/striker_placing.h"
 
@@ -25,10 +26,7 @@ namespace {
 
 bool lies_on_the_lawn(int b) {
     if (b < 1 || b > 4) return false;
-    const auto& balls = gs.ball_state;
-    const auto& lawn = gs.lawn_geometry;
-    return balls.ball_x[b] >= 0 && balls.ball_x[b] <= lawn.lawn_width && balls.ball_y[b] >= 0 &&
-           balls.ball_y[b] <= lawn.lawn_length;
+    return lies_within_boundary(gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]);
 }
 
 int ball_before(int b) {

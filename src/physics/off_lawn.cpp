@@ -61,4 +61,9 @@ bool lies_off_lawn(double x, double y) {
     return x < m || x > lawn.lawn_width - m || y < m || y > lawn.lawn_length - m;
 }
 
+bool lies_within_boundary(double x, double y) {
+    const auto& lawn = gs.lawn_geometry;
+    return x >= 0 && x <= lawn.lawn_width && y >= 0 && y <= lawn.lawn_length;
+}
+
 }  // namespace tavelin

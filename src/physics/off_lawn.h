@@ -16,4 +16,8 @@ void handle_goes_off(int b, int event_type);
 // Whether a ball centred at (x, y) lies off the lawn.
 bool lies_off_lawn(double x, double y);
 
+// Whether a ball's centre (x, y) lies within the boundary, on it or inside: a ball waiting beside
+// the lawn, parked or in hand, does not.
+bool lies_within_boundary(double x, double y);
+
 }  // namespace tavelin
