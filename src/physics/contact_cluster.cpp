@@ -153,7 +153,7 @@ class cluster {
         for (int k = 1; k <= 4; ++k) {
             auto& ball = balls_[k];
             const auto& r = last_record(k);
-            ball.in_air = r.motion_status() == airborne;
+            ball.in_air = r.motion_status() == airborne || r.z > 0;
             if (k == b || k == other) {
                 ball.in_play = true;
                 ball.state = &r;
@@ -698,6 +698,14 @@ pressed_contacts resolve_contact(int b, int other, int event_type) {
     cluster pressed(b, other, event_type);
     if (!pressed.leaves_a_contact_pressed(blow) && blow) return {};
     pressed.restore_event_records();
+    for (const int k : {b, other}) {
+        if (k == 0 || own_record(k).motion_status() != airborne) continue;
+        pressed_contacts resolved;
+        resolved.settled = settle_on_supports(k, other == k ? b : other, own_record(k).time);
+        if (resolved.settled.kind == supported_ball::outcome::none) break;
+        own_record(k) = resolved.settled.state;
+        return resolved;
+    }
     pressed.resolve();
     return pressed.commit();
 }

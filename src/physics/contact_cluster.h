@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "physics/ball_supports.h"
+
 namespace tavelin {
 
 // A contact resolved together with the event's own: ball `ball` with ball `other_ball`, or, when
@@ -23,14 +25,18 @@ struct pressed_contacts {
     std::array<pressed_contact, capacity> contacts;
     int count = 0;
     int brought_in = 0;
+    // A ball of the event that came down on bodies lying still and rests on them or rolled off.
+    supported_ball settled;
 };
 
 // Resolves the contact of the event being handled: ball b with ball `other`, or with the object of
 // `event_type` when other is 0, each on its event record (the state just before it kept as the
 // record before).  A blow, and a push that leaves every other contact about it clear for the
-// parting time, is the impact of the two alone.  Otherwise the push is resolved together with
-// every contact it presses, the impulses of all of them at once, so that none of them is struck
-// again within the parting time.
+// parting time, is the impact of the two alone.  A ball in the air that comes down on balls lying
+// still, or on them and the peg or an upright, and would meet them again within the parting time
+// rests on them or rolls off them.  Otherwise the push is resolved together with every contact it
+// presses, the impulses of all of them at once, so that none of them is struck again within the
+// parting time.
 pressed_contacts resolve_contact(int b, int other, int event_type);
 
 }  // namespace tavelin

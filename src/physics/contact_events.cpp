@@ -48,6 +48,16 @@ void report_pressed_contacts(const pressed_contacts& pressed) {
     }
 }
 
+// A ball that came down on others and rests on them, or rolled off them, says so after its
+// contact.
+void report_settled(const supported_ball& settled) {
+    if (settled.kind == supported_ball::outcome::none) return;
+    const bool rests = settled.kind == supported_ball::outcome::rests;
+    const std::string names = support_names(settled);
+    log_event_line({ball_name(settled.ball), rests ? " comes to rest on " : " rolls off ", names});
+    own_text(settled.ball) = (rests ? "Comes to rest on " : "Rolls off ") + names;
+}
+
 }  // namespace
 
 // The laws judge only a contact whose impact can be worked out: one that cannot is taken back
@@ -57,6 +67,7 @@ int handle_ball_contact(int e, int o) {
     if (!event_records_finite(e) || !event_records_finite(o)) return pressed.brought_in;
     laws_of_the_game().ball_contact(e, o);
     report_pressed_contacts(pressed);
+    report_settled(pressed.settled);
     return pressed.brought_in;
 }
 
@@ -65,6 +76,7 @@ int handle_peg_contact(int b) {
     if (!event_records_finite(b)) return pressed.brought_in;
     laws_of_the_game().peg_contact(b);
     report_pressed_contacts(pressed);
+    report_settled(pressed.settled);
     return pressed.brought_in;
 }
 
@@ -72,6 +84,7 @@ int handle_upright_contact(int b, int event_type) {
     report_upright_contact(b, event_type);
     const auto pressed = resolve_contact(b, 0, event_type);
     report_pressed_contacts(pressed);
+    report_settled(pressed.settled);
     return pressed.brought_in;
 }
 

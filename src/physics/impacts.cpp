@@ -37,7 +37,8 @@ vector3 operator-(vector3 a, vector3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
-// The ball leaves the impact in the air, or on the lawn sliding or rolling.
+// The ball leaves the impact in the air, or on the lawn sliding or rolling.  A ball resting above
+// the lawn on others is in the air once it moves.
 void start_after_impact(motion_record& r, bool was_airborne, vector3 v, vector3 w) {
     const auto p = current_lawn_physics();
     r.vx = v.x;
@@ -45,7 +46,7 @@ void start_after_impact(motion_record& r, bool was_airborne, vector3 v, vector3 
     r.wx = w.x;
     r.wy = w.y;
     r.wz = w.z;
-    if (was_airborne || v.z > leaves_the_lawn) {
+    if (was_airborne || r.z > 0 || v.z > leaves_the_lawn) {
         r.status = airborne;
         r.vz = v.z;
         r.ax = 0;

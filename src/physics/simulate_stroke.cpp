@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/texts.h"
+#include "physics/ball_supports.h"
 #include "physics/contact_events.h"
 #include "physics/contacts.h"
 #include "physics/event_records.h"
@@ -341,6 +342,7 @@ step_outcome simulate_one_event(stroke_search& search) {
         ++store.last_motion_record[std::countr_zero(static_cast<unsigned>(set))];
     }
     follow_hoop_changes(search, event);
+    drop_balls_whose_supports_move(event.time);
     return stroke_goes_on() ? step_outcome::goes_on : step_outcome::stroke_ends;
 }
 
@@ -375,7 +377,10 @@ void simulate_stroke() {
     do {
         outcome = simulate_one_event(search);
     } while (outcome == step_outcome::goes_on);
-    if (outcome == step_outcome::stroke_ends) laws_of_the_game().end_of_stroke();
+    if (outcome == step_outcome::stroke_ends) {
+        roll_resting_balls_off();
+        laws_of_the_game().end_of_stroke();
+    }
 }
 
 }  // namespace tavelin

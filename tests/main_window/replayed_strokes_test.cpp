@@ -72,5 +72,16 @@ TEST_F(replayed_stroke, a_striker_driven_into_the_ball_it_pushes_meets_it_a_few_
     }
 }
 
+// White, jumped at 0.08 yd with a 22 degree jump on the slowest lawn, lands on top of Green, Pink
+// and Brown, which touch each other, and the lawn holds all three: it touched them every parting
+// time until its records ran out.
+TEST_F(replayed_stroke, a_ball_that_lands_on_three_touching_balls_settles_in_a_few_records) {
+    replay_stroke("ball_perched_on_three_balls.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    const auto& log = tvln_f1.Text2.text;
+    EXPECT_NE(log.find("White hits Brown"), std::string::npos) << log;
+    EXPECT_LE(most_records(), 20) << log;
+}
+
 }  // namespace
 }  // namespace tavelin::testing

@@ -72,19 +72,6 @@ class pressed_balls : public testing::stroke_test {
         return ((b.vx - a.vx) * dx + (b.vy - a.vy) * dy + (b.vz - a.vz) * dz) /
                std::hypot(dx, dy, dz);
     }
-
-    // What is wrong with the stroke just simulated for a stroke that wedged a ball: a box, records
-    // that are not sound, or more records for a ball than a few contacts need.
-    std::string wedge_fault(int most_records) const {
-        if (!fake.messages.empty()) return "box: " + fake.messages[0].text;
-        if (const auto fault = first_unsound_record(); !fault.empty()) return fault;
-        for (int b = 1; b <= 4; ++b) {
-            if (last(b) > most_records) {
-                return "ball " + std::to_string(b) + " has " + std::to_string(last(b)) + " records";
-            }
-        }
-        return {};
-    }
 };
 
 // A blow is the impact of the two alone, to the last bit, whatever it touches.  A push that
@@ -349,7 +336,7 @@ TEST_F(pressed_balls, a_wedged_ball_comes_to_rest_in_a_few_events) {
         strike_ball(1, c.yards, c.bearing);
         fake.messages.clear();
         simulate_stroke();
-        EXPECT_EQ(wedge_fault(40), "");
+        EXPECT_EQ(stroke_fault(40), "");
     }
 }
 
@@ -436,7 +423,7 @@ TEST_F(pressed_balls, wedges_from_whole_games_come_to_rest_in_a_few_events) {
         start_ball(c.striker, r);
         fake.messages.clear();
         simulate_stroke();
-        EXPECT_EQ(wedge_fault(c.most_records), "");
+        EXPECT_EQ(stroke_fault(c.most_records), "");
     }
 }
 
@@ -491,7 +478,7 @@ TEST_F(pressed_balls, pushes_end_well_within_the_records_on_every_lawn) {
             }
             fake.messages.clear();
             simulate_stroke();
-            EXPECT_EQ(wedge_fault(last_record_index * 2 / 3), "");
+            EXPECT_EQ(stroke_fault(last_record_index * 2 / 3), "");
         }
     }
 }

@@ -104,8 +104,8 @@ class stroke_test : public game_test {
 
     // What is wrong with the records of the stroke just simulated, or nothing: each holds numbers
     // only, their times are in order, each starts where the one before has brought the ball,
-    // every ball ends at rest, and at no event does a ball in play overlap another, the peg or
-    // an upright.
+    // every ball ends at rest on the lawn, and at no event does a ball in play overlap another,
+    // the peg or an upright.
     static std::string first_unsound_record() {
         std::ostringstream fault;
         for (int b = 1; b <= 4; ++b) {
@@ -120,10 +120,14 @@ class stroke_test : public game_test {
             for (int k = 1; k <= last(b); ++k) {
                 const auto& before = record(b, k - 1);
                 const auto& r = record(b, k);
-                // A ball that goes off the lawn is set down clear of it.
+                // A ball that goes off the lawn is set down clear of it; one that comes down on
+                // balls settles on them or beside them.
                 const double d = before.moving() ? r.time - before.time : 0;
+                const bool set_down = text(b, k).rfind("Goes off ", 0) == 0 ||
+                                      text(b, k).rfind("Comes to rest on ", 0) == 0 ||
+                                      text(b, k).rfind("Rolls off ", 0) == 0;
                 if (r.time < before.time ||
-                    (text(b, k).rfind("Goes off ", 0) != 0 &&
+                    (!set_down &&
                      (std::fabs(r.x - (before.x + before.vx * d + before.ax * d * d / 2)) > 1e-9 ||
                       std::fabs(r.y - (before.y + before.vy * d + before.ay * d * d / 2)) >
                           1e-9))) {
@@ -133,6 +137,10 @@ class stroke_test : public game_test {
             }
             if (record(b, last(b)).motion_status() != at_rest) {
                 fault << "ball " << b << " does not end at rest";
+                return fault.str();
+            }
+            if (record(b, last(b)).z != 0) {
+                fault << "ball " << b << " ends above the lawn";
                 return fault.str();
             }
         }
@@ -166,6 +174,19 @@ class stroke_test : public game_test {
                         }
                     }
                 }
+            }
+        }
+        return {};
+    }
+
+    // What is wrong with the stroke just simulated: a box, records that are not sound, or more
+    // records for a ball than `most_records`.
+    std::string stroke_fault(int most_records) const {
+        if (!fake.messages.empty()) return "box: " + fake.messages[0].text;
+        if (const auto fault = first_unsound_record(); !fault.empty()) return fault;
+        for (int b = 1; b <= 4; ++b) {
+            if (last(b) > most_records) {
+                return "ball " + std::to_string(b) + " has " + std::to_string(last(b)) + " records";
             }
         }
         return {};

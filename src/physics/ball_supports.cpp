@@ -1,0 +1,581 @@
+#include "physics/ball_supports.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "foundation/game_state.h"
+#include "foundation/game_view.h"
+#include "physics/contacts.h"
+#include "physics/event_records.h"
+#include "physics/free_motion.h"
+#include "physics/pressing.h"
+#include "physics/stroke_log.h"
+
+namespace tavelin {
+
+namespace {
+
+struct point {
+    double x = 0, y = 0, z = 0;
+};
+
+point operator+(point a, point b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+point operator-(point a, point b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+point operator*(double k, point a) {
+    return {k * a.x, k * a.y, k * a.z};
+}
+double dot(point a, point b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double length_of(point a) {
+    return std::sqrt(dot(a, a));
+}
+point level(point a) {
+    return {a.x, a.y, 0};
+}
+double determinant(point a, point b, point c) {
+    return a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) +
+           a.z * (b.x * c.y - b.y * c.x);
+}
+
+constexpr point up{0, 0, 1};
+// The part of a ball's weight its supports may leave unbalanced, by rounding alone, and it still
+// rests on them.
+constexpr double balance_tolerance = 1e-9;
+// yd: overlaps within the rounding of a contact are the solvers' own.
+constexpr double rounding_overlap = 1e-13;
+
+// A ball, or the peg or an upright, which stand upright: a ball meets them level, at any height.
+struct body {
+    point centre;
+    point velocity;
+    double contact;  // centre distance at contact with the ball that settles
+    bool standing;
+    supporting_body id;
+
+    double distance_to(point p) const {
+        return length_of(standing ? level(p - centre) : p - centre);
+    }
+    point normal_towards(point p) const {
+        const point d = standing ? level(p - centre) : p - centre;
+        return (1 / length_of(d)) * d;
+    }
+    // Its contact distance with a ball lying on the lawn, measured level.
+    double level_contact() const {
+        if (standing) return contact;
+        const double square = contact * contact - centre.z * centre.z;
+        return square > 0 ? std::sqrt(square) : 0;
+    }
+};
+
+// Everything on the lawn besides the ball that settles, at the time it settles.
+struct scene {
+    std::array<body, 16> bodies;
+    int count = 0;
+    per_ball<bool> on_the_lawn{};  // not in the air: it may hold a ball up
+};
+
+point position_of(const motion_record& r) {
+    return {r.x, r.y, r.z};
+}
+
+// Ball k's state at time t: an event ball's in its event record, every other's from its last.
+motion_record state_of(int k, int a, int other, double t) {
+    if (k == a || k == other) return own_record(k);
+    const auto& r = last_record(k);
+    return r.moving() ? state_at(r, t) : r;
+}
+
+scene scene_about(int a, int other, double t, bool at_event) {
+    scene s;
+    const double R = gs.equipment_dimensions.ball_radius;
+    for (int k = 1; k <= 4; ++k) {
+        if (k == a || gs.ball_state.ball_status[k] != in_play) continue;
+        const auto r = at_event ? state_of(k, a, other, t) : last_record(k);
+        s.on_the_lawn[k] = r.z == 0;
+        s.bodies[s.count++] = {position_of(r), {r.vx, r.vy, r.vz}, 2 * R, false, {k, 0}};
+    }
+    for (int k = 0, n = contact_object_count(); k < n; ++k) {
+        const auto o = contact_object(k);
+        s.bodies[s.count++] = {{o.x, o.y, 0}, {}, R + o.radius, true, {0, o.event_type}};
+    }
+    return s;
+}
+
+// Whether p is clear of every body of the scene, as far as rounding allows.
+bool clear_of_everything(const scene& s, point p) {
+    for (int k = 0; k < s.count; ++k) {
+        if (s.bodies[k].distance_to(p) < s.bodies[k].contact - rounding_overlap) return false;
+    }
+    return true;
+}
+
+// The share of a ball's weight (upwards, as a unit) that pushes along the normals carry: the
+// least squares fit of `up` by positive multiples of at most three of them.
+struct weight_shares {
+    std::array<double, 6> share{};
+    point unbalanced = up;
+};
+
+weight_shares share_the_weight(const std::array<point, 6>& n, int count) {
+    weight_shares best;
+    double least = 1;
+    const auto offer = [&](std::array<int, 3> used, std::array<double, 3> shares, int m) {
+        point fit;
+        for (int k = 0; k < m; ++k) {
+            if (!(shares[k] > 0)) return;
+            fit = fit + shares[k] * n[used[k]];
+        }
+        const point rest = up - fit;
+        const double left = length_of(rest);
+        if (!(left < least)) return;
+        least = left;
+        best = weight_shares{};
+        best.unbalanced = rest;
+        for (int k = 0; k < m; ++k) best.share[used[k]] = shares[k];
+    };
+    for (int i = 0; i < count; ++i) {
+        offer({i, 0, 0}, {n[i].z, 0, 0}, 1);
+        for (int j = i + 1; j < count; ++j) {
+            const double c = dot(n[i], n[j]);
+            const double det = 1 - c * c;
+            if (det > 1e-12) {
+                offer({i, j, 0}, {(n[i].z - c * n[j].z) / det, (n[j].z - c * n[i].z) / det, 0}, 2);
+            }
+            for (int k = j + 1; k < count; ++k) {
+                const double d = determinant(n[i], n[j], n[k]);
+                if (!(std::fabs(d) > 1e-12)) continue;
+                offer({i, j, k},
+                      {determinant(up, n[j], n[k]) / d, determinant(n[i], up, n[k]) / d,
+                       determinant(n[i], n[j], up) / d},
+                      3);
+            }
+        }
+    }
+    return best;
+}
+
+// Where a ball touching the bodies `carrying` at p0 rests on them: the lowest place at which it
+// touches each of them.  Two balls hold it in the upright plane through their centres, a ball and
+// the peg or an upright in the upright plane through the ball's centre and the object's axis;
+// three are met together by Newton's method from p0.
+bool resting_place(const std::array<const body*, 3>& carrying, int m, point p0, point& p) {
+    if (m == 1) {
+        if (carrying[0]->standing) return false;
+        p = carrying[0]->centre + carrying[0]->contact * up;
+        return true;
+    }
+    if (m == 2) {
+        const body* first = carrying[0];
+        const body* second = carrying[1];
+        if (first->standing) std::swap(first, second);
+        if (first->standing) return false;
+        const point c1 = first->centre, c2 = second->centre;
+        point across;
+        if (second->standing) {
+            const point u = level(c1 - c2);
+            const double d = length_of(u);
+            if (!(d > 0)) return false;
+            const point to_ball = (second->contact / d) * u;
+            across = length_of(level(c2 + to_ball - p0)) <= length_of(level(c2 - to_ball - p0))
+                         ? c2 + to_ball
+                         : c2 - to_ball;
+        } else {
+            const point d = level(c2 - c1);
+            const double dd = dot(d, d);
+            if (!(dd > 0)) return false;
+            const double t =
+                (dd + first->contact * first->contact - second->contact * second->contact) /
+                (2 * dd);
+            across = c1 + t * d;
+        }
+        const point off = level(across - c1);
+        const double height = first->contact * first->contact - dot(off, off);
+        if (!(height > 0)) return false;
+        p = {across.x, across.y, c1.z + std::sqrt(height)};
+        return true;
+    }
+    p = p0;
+    for (int step = 0; step < 30; ++step) {
+        std::array<point, 3> rows;
+        std::array<double, 3> miss;
+        double worst = 0;
+        for (int k = 0; k < 3; ++k) {
+            const body& b = *carrying[k];
+            const point d = b.standing ? level(p - b.centre) : p - b.centre;
+            rows[k] = 2 * d;
+            miss[k] = dot(d, d) - b.contact * b.contact;
+            worst = std::max(worst, std::fabs(miss[k]) / (b.contact * b.contact));
+        }
+        // Within the rounding of positions some yards from the lawn's corner.
+        if (worst < 1e-12) return true;
+        const double det = determinant(rows[0], rows[1], rows[2]);
+        if (!(std::fabs(det) > 1e-300)) return false;
+        // Cramer's rule for rows . step = -miss.
+        const point columns[3] = {{rows[0].x, rows[1].x, rows[2].x},
+                                  {rows[0].y, rows[1].y, rows[2].y},
+                                  {rows[0].z, rows[1].z, rows[2].z}};
+        const point rhs{-miss[0], -miss[1], -miss[2]};
+        p = p + point{determinant(rhs, columns[1], columns[2]) / det,
+                      determinant(columns[0], rhs, columns[2]) / det,
+                      determinant(columns[0], columns[1], rhs) / det};
+        if (!std::isfinite(p.x + p.y + p.z)) return false;
+    }
+    return false;
+}
+
+// Whether a ball at p rests on the bodies `carrying`, their pushes carrying its whole weight.
+bool carried_at(const std::array<const body*, 3>& carrying, int m, point p) {
+    std::array<point, 6> n;
+    for (int k = 0; k < m; ++k) n[k] = carrying[k]->normal_towards(p);
+    const auto shares = share_the_weight(n, m);
+    if (length_of(shares.unbalanced) > balance_tolerance) return false;
+    for (int k = 0; k < m; ++k) {
+        if (!(shares.share[k] > 0)) return false;
+    }
+    return true;
+}
+
+// The nearest spot of the lawn to p (level), on the side of `towards` where there is one when that
+// is not nought, at which a ball lying on the lawn touches one or two of the bodies near p and
+// overlaps none.
+bool set_down_spot(const scene& s, point p, point towards, point& spot) {
+    const double R = gs.equipment_dimensions.ball_radius;
+    const auto& lawn = gs.lawn_geometry;
+    p = level(p);
+    std::array<const body*, 16> near;
+    int count = 0;
+    for (int k = 0; k < s.count; ++k) {
+        const body& b = s.bodies[k];
+        if (b.level_contact() > 0 && length_of(level(b.centre - p)) < b.level_contact() + 4 * R) {
+            near[count++] = &b;
+        }
+    }
+    struct nearest {
+        double distance = std::numeric_limits<double>::infinity();
+        point spot;
+        void offer(double d, point c) {
+            if (d < distance) {
+                distance = d;
+                spot = c;
+            }
+        }
+    } ahead, anywhere;
+    const auto offer = [&](point c) {
+        if (!(c.x > 0 && c.x < lawn.lawn_width && c.y > 0 && c.y < lawn.lawn_length)) return;
+        if (!clear_of_everything(s, c)) return;
+        const double d = length_of(c - p);
+        anywhere.offer(d, c);
+        if (dot(c - p, towards) > 0) ahead.offer(d, c);
+    };
+    for (int i = 0; i < count; ++i) {
+        const point ci = level(near[i]->centre);
+        const double ri = near[i]->level_contact();
+        point u = p - ci;
+        if (!(length_of(u) > 0)) u = length_of(towards) > 0 ? towards : point{1, 0, 0};
+        offer(ci + (ri / length_of(u)) * u);
+        for (int j = i + 1; j < count; ++j) {
+            const point cj = level(near[j]->centre);
+            const double rj = near[j]->level_contact();
+            const point d = cj - ci;
+            const double dd = dot(d, d);
+            if (!(dd > 0)) continue;
+            const double along = (dd + ri * ri - rj * rj) / (2 * dd);
+            const double square = ri * ri / dd - along * along;
+            if (!(square >= 0)) continue;
+            const double across = std::sqrt(square);
+            const point mid = ci + along * d;
+            const point side{-d.y, d.x, 0};
+            offer(mid + across * side);
+            offer(mid - across * side);
+        }
+    }
+    // Hemmed in on every side nearby: the nearest clear spot further out.
+    for (double reach = 2 * R; !std::isfinite(anywhere.distance) && reach < 4; reach += R / 2) {
+        for (int k = 0; k < 32; ++k) {
+            const double angle = k * std::numbers::pi / 16;
+            offer(p + point{reach * std::cos(angle), reach * std::sin(angle), 0});
+        }
+    }
+    if (!std::isfinite(anywhere.distance)) return false;
+    spot = std::isfinite(ahead.distance) ? ahead.spot : anywhere.spot;
+    return true;
+}
+
+// A ball set down at spot on the lawn at time t, going on with the level velocity v and the spin
+// w it had, or lying still.
+motion_record on_the_lawn(point spot, point v, point w, double t) {
+    motion_record r;
+    r.time = t;
+    r.x = spot.x;
+    r.y = spot.y;
+    if (v.x == 0 && v.y == 0 && w.x == 0 && w.y == 0) return r;
+    r.vx = v.x;
+    r.vy = v.y;
+    r.speed = std::hypot(v.x, v.y);
+    r.wx = w.x;
+    r.wy = w.y;
+    r.wz = w.z;
+    start_on_lawn(r);
+    return r;
+}
+
+// The level velocity of a ball set down at spot, less any part of v with which it would close on
+// a body it touches there.
+point clear_velocity(const scene& s, point spot, point v) {
+    v = level(v);
+    for (int k = 0; k < s.count; ++k) {
+        const body& b = s.bodies[k];
+        if (b.level_contact() == 0 ||
+            length_of(level(spot - b.centre)) > b.level_contact() + 1e-9) {
+            continue;
+        }
+        const point n = level(spot - b.centre);
+        const double into = dot(v - level(b.velocity), n) / dot(n, n);
+        if (into < 0) v = v - into * n;
+    }
+    return v;
+}
+
+bool rests_above_the_lawn(int b) {
+    const auto& r = last_record(b);
+    return gs.ball_state.ball_status[b] == in_play && !r.moving() && r.z > 0;
+}
+
+// Ball b's next record, with its text and log line: `words` follow the ball's name in the log and
+// begin the text with a capital.
+void append_record(int b, const motion_record& r, const std::string& words) {
+    auto& store = gs.motion_record_store;
+    const int k = ++store.last_motion_record[b];
+    store.motion_records[b][k] = r;
+    auto& text = store.motion_texts[b][k];
+    text = words;
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (view().log_is_shown()) format_event_time_text(r.time, gs.stroke_context.event_time_text);
+    log_event_line({ball_name(b), " ", words});
+}
+
+template <std::size_t n>
+void note_supports(supported_ball& settled, const std::array<const body*, n>& bodies, int count) {
+    settled.support_count = count;
+    for (int k = 0; k < count; ++k) settled.supports[k] = bodies[k]->id;
+}
+
+// Where a ball let go at p comes down to, slipping over the bodies it meets: a place where they
+// hold it up, or the lawn.  Each step lowers it a little and moves it out of every body it then
+// overlaps, along the line from the body's centre (level from the peg and the uprights).
+struct descent {
+    point place;
+    bool on_the_lawn = false;
+};
+
+descent descend(const scene& s, point p) {
+    const double step = gs.equipment_dimensions.ball_radius / 64;
+    for (int k = 0; k < 20000; ++k) {
+        point next{p.x, p.y, std::max(0.0, p.z - step)};
+        for (int pass = 0; pass < 8; ++pass) {
+            bool moved = false;
+            for (int b = 0; b < s.count; ++b) {
+                const body& o = s.bodies[b];
+                const double d = o.distance_to(next);
+                if (!(d < o.contact) || !(d > 0)) continue;
+                const point out = o.normal_towards(next);
+                const point foot = o.standing ? point{o.centre.x, o.centre.y, next.z} : o.centre;
+                next = foot + o.contact * out;
+                moved = true;
+            }
+            if (!moved) break;
+        }
+        if (next.z <= 0) return {{next.x, next.y, 0}, true};
+        if (length_of(next - p) < step * 1e-3) return {next, false};
+        p = next;
+    }
+    return {p, false};
+}
+
+// The bodies touching a ball at p, as far as the steps of a descent find them.
+int touching_at(const scene& s, point p, std::array<const body*, 6>& touching) {
+    const double near = gs.equipment_dimensions.ball_radius / 64;
+    int count = 0;
+    for (int k = 0; k < s.count && count < 6; ++k) {
+        if (s.bodies[k].distance_to(p) - s.bodies[k].contact <= near)
+            touching[count++] = &s.bodies[k];
+    }
+    return count;
+}
+
+// Ball a come down to p above the lawn, at time t, at rest on the bodies there if they carry its
+// weight, lie still and the lawn holds them, and it has a record to spare for coming down again.
+supported_ball rest_on(const scene& s, point p, int a, double t) {
+    const double mu_rolling = gs.lawn_friction.mu_rolling;
+    if (!(gs.motion_record_store.last_motion_record[a] + 2 < last_record_index)) return {};
+    std::array<const body*, 6> touching;
+    const int count = touching_at(s, p, touching);
+    std::array<point, 6> n;
+    for (int k = 0; k < count; ++k) n[k] = touching[k]->normal_towards(p);
+    const auto shares = share_the_weight(n, count);
+    if (length_of(shares.unbalanced) > balance_tolerance * 1e3) return {};
+    std::array<const body*, 3> carrying;
+    int m = 0;
+    for (int k = 0; k < count; ++k) {
+        if (!(shares.share[k] > 0)) continue;
+        const body& b = *touching[k];
+        // A ball holds up its share only as far as the lawn holds it against the level part of the
+        // push; one that rolls gives way.
+        if (!b.standing &&
+            (length_of(b.velocity) > 0 || shares.share[k] * length_of(level(n[k])) > mu_rolling)) {
+            return {};
+        }
+        carrying[m++] = &b;
+    }
+    point place;
+    if (m == 0 || !resting_place(carrying, m, p, place) || !(place.z > 0) ||
+        !clear_of_everything(s, place) || !carried_at(carrying, m, place)) {
+        return {};
+    }
+    supported_ball settled;
+    settled.ball = a;
+    settled.kind = supported_ball::outcome::rests;
+    note_supports(settled, carrying, m);
+    settled.state.time = t;
+    settled.state.x = place.x;
+    settled.state.y = place.y;
+    settled.state.z = place.z;
+    return settled;
+}
+
+}  // namespace
+
+supported_ball settle_on_supports(int a, int other, double t) {
+    const auto p = current_lawn_physics();
+    const auto& r = own_record(a);
+    const point at = position_of(r);
+    const scene s = scene_about(a, other, t, true);
+    // The height a ball falls in the parting time: bodies nearer than that it comes down on before
+    // the pushes would have parted it from those it touches.
+    const double within = p.g * parting_time * parting_time / 2;
+    // A ball lower than that lands before the pushes would part it again: the lawn catches it.
+    if (!(at.z > within)) return {};
+    std::array<const body*, 6> touching;
+    std::array<point, 6> n;
+    int count = 0;
+    for (int k = 0; k < s.count && count < 6; ++k) {
+        const body& b = s.bodies[k];
+        if (b.distance_to(at) - b.contact > within) continue;
+        // A ball that carries it along, on the lawn or in the air, pushes it on as it goes: one
+        // slower than the least parting speed pushes would not part it from.
+        if (!b.standing && !(s.on_the_lawn[b.id.ball] && at.z > b.centre.z &&
+                             length_of(b.velocity) < least_parting_speed)) {
+            return {};
+        }
+        touching[count] = &b;
+        n[count++] = b.normal_towards(at);
+    }
+    if (count == 0) return {};
+    // The ball's motion across its supports, its approach to each taken away: it comes to rest
+    // on them, or rides on them while it rolls off, only when it moves slowly over them.
+    point v{r.vx, r.vy, r.vz};
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 0; k < count; ++k) {
+            const double into = dot(v - touching[k]->velocity, n[k]);
+            if (into < 0) v = v - into * n[k];
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        if (length_of(v - touching[k]->velocity) > p.g * parting_time) return {};
+    }
+    supported_ball settled;
+    settled.ball = a;
+    note_supports(settled, touching, count);
+    // It comes down from where its motion over its supports takes it in the parting time.
+    point carried;
+    for (int k = 0; k < count; ++k) carried = carried + (1.0 / count) * touching[k]->velocity;
+    const auto down = descend(s, at + parting_time * level(v - carried));
+    if (!down.on_the_lawn) {
+        if (auto rest = rest_on(s, down.place, a, t); rest.kind != supported_ball::outcome::none) {
+            return rest;
+        }
+    }
+    // Supports that leave its weight unbalanced, or give way under it, let it down over their
+    // side: where it slides down to, or beside them on the side its own motion takes it to.
+    point spot = down.place;
+    if (!down.on_the_lawn || !clear_of_everything(s, spot)) {
+        std::array<const body*, 6> held_by;
+        const int held_count = touching_at(s, down.place, held_by);
+        std::array<point, 6> normals;
+        for (int k = 0; k < held_count; ++k) normals[k] = held_by[k]->normal_towards(down.place);
+        const point unbalanced = share_the_weight(normals, held_count).unbalanced;
+        if (!set_down_spot(s, down.place, level(v - p.g * parting_time * unbalanced), spot)) {
+            return {};
+        }
+    }
+    settled.kind = supported_ball::outcome::rolls_off;
+    settled.state = on_the_lawn(spot, clear_velocity(s, spot, v), {r.wx, r.wy, r.wz}, t);
+    return settled;
+}
+
+void drop_balls_whose_supports_move(double t) {
+    const double touching = 2 * gs.equipment_dimensions.ball_radius + 1e-9;
+    for (int b = 1; b <= 4; ++b) {
+        if (!rests_above_the_lawn(b)) continue;
+        const point at = position_of(last_record(b));
+        for (int k = 1; k <= 4; ++k) {
+            const auto& r = last_record(k);
+            if (k == b || gs.ball_state.ball_status[k] != in_play || !r.moving()) continue;
+            if (length_of(position_of(state_at(r, t)) - at) > touching) continue;
+            motion_record falls = last_record(b);
+            falls.time = t;
+            falls.status = airborne;
+            falls.az = -gs.physics_constants.gravity;
+            append_record(b, falls, "falls as " + ball_name(k) + " moves");
+            break;
+        }
+    }
+}
+
+void roll_resting_balls_off() {
+    double end = 0;
+    for (int b = 1; b <= 4; ++b) end = std::max(end, last_record(b).time);
+    for (int b = 1; b <= 4; ++b) {
+        if (!rests_above_the_lawn(b)) continue;
+        const auto& r = last_record(b);
+        const point at = position_of(r);
+        const scene s = scene_about(b, 0, end, false);
+        supported_ball settled;
+        settled.ball = b;
+        std::array<const body*, 6> touching;
+        note_supports(settled, touching, touching_at(s, at, touching));
+        point spot;
+        if (!set_down_spot(s, at, {}, spot)) continue;
+        append_record(b, on_the_lawn(spot, {}, {}, end), "rolls off " + support_names(settled));
+    }
+}
+
+std::string support_names(const supported_ball& settled) {
+    const int terminology = gs.game_options.terminology;
+    std::string names;
+    for (int k = 0; k < settled.support_count; ++k) {
+        if (k > 0) names += k + 1 == settled.support_count ? " and " : ", ";
+        const auto& s = settled.supports[k];
+        if (s.ball > 0) {
+            names += ball_name(s.ball);
+        } else if (s.object_event == peg_contact) {
+            names += gs.word_tables.peg_word[terminology];
+        } else {
+            const int upright = s.object_event - peg_contact;
+            names += gs.word_tables.hoop_word[terminology] + " " +
+                     std::to_string((upright + 1) / 2) +
+                     (upright % 2 == 1 ? " (West upright)" : " (East upright)");
+        }
+    }
+    return names;
+}
+
+}  // namespace tavelin
