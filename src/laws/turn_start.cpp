@@ -139,13 +139,6 @@ void place_from_hand() {
     view().instruction_line().caption = "Place " + ball_name(turn.striker) + starting_place();
 }
 
-void play_alone() {
-    auto& turn = gs.turn_state;
-    turn.next_shot_state = single_ball_stroke;
-    view().instruction_line().caption = ball_name(turn.striker) + " to play";
-    view().update_stroke_controls();
-}
-
 // A ball removed to let another play goes back on the lawn to play, and the balls on its spot
 // make room in turn.
 void put_back_removed_striker() {
@@ -168,7 +161,7 @@ void put_back_removed_striker() {
             .append(" automatically removed to allow playing of ")
             .append(ball_name(striker));
     }
-    play_alone();
+    play_striker_alone();
     view().redraw_lawn();
 }
 
@@ -187,7 +180,7 @@ void croquet_from_contact() {
     auto& balls = gs.ball_state;
     int other = 1;
     while (other <= 4 && balls.contact_matrix[turn.striker][other] != 1) ++other;
-    if (other > 4) return play_alone();
+    if (other > 4) return play_striker_alone();
     // A ball touching the striker when its turn starts counts as roqueted.
     balls.roqueted_this_turn[other] = 1;
     place_for_croquet_from(other);
@@ -231,7 +224,7 @@ void decide_first_click() {
     find_contact_group(turn.striker);
     const int n = turn.number_in_group;
     if (gs.game_options.is_golf_game != 0 || n == 1) {
-        play_alone();
+        play_striker_alone();
     } else if (n == 2) {
         croquet_from_contact();
     } else {
@@ -266,6 +259,13 @@ void put_down_striker_first() {
     if (state == awaiting_ball || state == single_ball_stroke || state == new_ball_placed ||
         state == croquet_stroke)
         place_from_hand();
+}
+
+void play_striker_alone() {
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    view().instruction_line().caption = ball_name(turn.striker) + " to play";
+    view().update_stroke_controls();
 }
 
 void ask_for_new_ball() {

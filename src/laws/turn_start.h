@@ -14,4 +14,8 @@ void Ball_Click(int index);
 // their size: a change of either asks again.
 void ask_for_new_ball();
 
+// The striker, in play on the lawn, plays a single-ball stroke from where it lies, and the
+// instruction line says so.
+void play_striker_alone();
+
 }  // namespace tavelin

@@ -126,14 +126,7 @@ void confirm_fourth_of_four() {
 }
 
 void confirm_first_shot() {
-    auto& w = tvln_f1;
-    auto& turn = gs.turn_state;
-    turn.next_shot_state = single_ball_stroke;
-    gs.ball_state.ball_status[turn.striker] = in_play;
-    view().log().clear();
-    w.Label7.caption = ball_name(turn.striker) + " to play first shot";
-    const int laws = gs.game_options.laws;
-    if (laws == usca_laws || laws == wcf_golf_laws) w.Command3D5.enabled = true;
+    start_first_shot();
     record_position(1);
 }
 
@@ -188,6 +181,17 @@ bool confirm_ball_replacement() {
 }
 
 }  // namespace
+
+void start_first_shot() {
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    turn.next_shot_state = single_ball_stroke;
+    gs.ball_state.ball_status[turn.striker] = in_play;
+    view().log().clear();
+    w.Label7.caption = ball_name(turn.striker) + " to play first shot";
+    const int laws = gs.game_options.laws;
+    if (laws == usca_laws || laws == wcf_golf_laws) w.Command3D5.enabled = true;
+}
 
 bool confirm_placement() {
     const auto& turn = gs.turn_state;

@@ -1,5 +1,6 @@
 #pragma once
-// The right button's confirmation of a placement, which moves play on.
+// The right button's confirmation of a placement, which moves play on, and the start of a new
+// ball's first stroke that it shares with a position set up by hand.
 
 namespace tavelin {
 
@@ -8,5 +9,9 @@ namespace tavelin {
 // put down, or while a stroke is replayed.  False when the click is to end without refreshing the
 // jump controls.
 bool confirm_placement();
+
+// The striker's ball, new to the game, is down: its first stroke is due, with the removal button
+// that the American and golf rules allow before it.  The position is not recorded here.
+void start_first_shot();
 
 }  // namespace tavelin

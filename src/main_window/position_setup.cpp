@@ -11,6 +11,8 @@
 #include "laws/placement_checks.h"
 #include "laws/turn_start.h"
 #include "main_window/main_window.h"
+#include "main_window/placement_confirmation.h"
+#include "main_window/stroke_controls.h"
 #include "main_window/views.h"
 #include "platform/platform.h"
 #include "record/record_position.h"
@@ -177,6 +179,16 @@ void count_points_from_clips() {
     for (int b = 1; b <= 4; ++b) points[at(balls.ball_side[b])] += balls.next_point[b] - 1;
 }
 
+// The striker whose turn waited for its ball lies in play: it plays a single-ball stroke from
+// there, its first when the frame brought it into the game, as confirming its placement starts
+// it, else as choosing its ball does.
+void play_striker_set_up_in_play(int striker) {
+    if (tvln_f1.setup_backup.saved_status[at(striker)] == not_started)
+        start_first_shot();
+    else
+        play_striker_alone();
+}
+
 void accept_setup() {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
@@ -189,10 +201,8 @@ void accept_setup() {
         return;
     }
     if (balls.ball_status[striker] == in_play &&
-        (turn.next_shot_state == awaiting_ball || turn.next_shot_state == new_ball_placed)) {
-        turn.next_shot_state = single_ball_stroke;
-        w.Label7.caption = "Striker's ball now in play";
-    }
+        (turn.next_shot_state == awaiting_ball || turn.next_shot_state == new_ball_placed))
+        play_striker_set_up_in_play(striker);
     ask_for_new_ball();
     if (striker == 0) {
         for (int d = 1; d <= 4; ++d)
@@ -206,14 +216,17 @@ void accept_setup() {
     for (int side = 1; side <= 2; ++side)
         w.Panel3D4[at(side)].caption = std::to_string(turn.points[at(side)]);
 
-    // The arranged position takes the place of the current one in the record.
+    // The arranged position takes the place of the current one in the record, and of its lines
+    // in the log, which told how that one was reached and named it.
     --gs.game_record.position_number;
     auto& operation = gs.recorded_operation;
     operation.strength = 0;
     operation.jump_angle = 0;
     operation.croquet_ratio = 0;
+    w.Text2.set_text("");
     record_position(1);
     close_frame();
+    show_next_stroke_controls();
 }
 
 void cancel_setup() {

@@ -9,6 +9,7 @@
 #include "foundation/texts.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/mouse_play_fixture.h"
+#include "record/record_position.h"
 
 namespace tavelin {
 namespace {
@@ -268,7 +269,8 @@ TEST_F(position_setup, ok_makes_the_arranged_position_the_current_one_of_the_rec
     EXPECT_TRUE(w.Frame3.enabled);
     EXPECT_EQ(turn.striker, 2);
     EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
-    EXPECT_EQ(w.Label7.caption, "Striker's ball now in play");
+    // Red was in play already: it plays on as choosing its ball makes it play.
+    EXPECT_EQ(w.Label7.caption, "Red to play");
     for (int b = 1; b <= 4; ++b) EXPECT_FALSE(w.Ball[static_cast<std::size_t>(b)].enabled) << b;
     // Blue and Black have passed 3 and 1 points, Red and Yellow none.
     EXPECT_EQ(points_of_ball(1), 4);
@@ -278,14 +280,74 @@ TEST_F(position_setup, ok_makes_the_arranged_position_the_current_one_of_the_rec
     EXPECT_EQ(w.Panel3D4[static_cast<std::size_t>(sides[2])].caption, "0");
     // The position replaced the current one.
     EXPECT_EQ(gs.game_record.position_number, position);
-    EXPECT_NE(w.Text2.text.find("Position  " + std::to_string(position) + " recorded"),
-              std::string::npos);
+    EXPECT_EQ(w.Text2.text, "Position  " + std::to_string(position) + " recorded");
     const auto state = recorded_state(position);
     EXPECT_DOUBLE_EQ(state->ball_state.ball_x[1], 12);
     EXPECT_EQ(state->ball_state.next_point[1], 4);
     EXPECT_EQ(state->turn_state.striker, 2);
     EXPECT_EQ(state->recorded_operation.strength, 0);
     EXPECT_EQ(fake.beeps, 0);
+}
+
+// Black's turn has ended and its stroke's lines end the log; Yellow, the next ball, is not in the
+// game yet.  Set up in play, it plays as a confirmed placement starts it, whichever code of laws
+// the game follows, and a jump stroke may be its first.
+TEST_F(position_setup, ok_bringing_the_striker_into_play_starts_its_first_stroke) {
+    struct first_stroke {
+        int laws, type;
+        bool placed_before;  // Yellow was put on its starting line, not yet confirmed
+        bool removal_allowed;
+    };
+    const first_stroke cases[] = {
+        {association_laws, 0, false, false},
+        {usca_laws, 0, false, true},
+        {wcf_golf_laws, golf_13, false, true},
+        {wcf_golf_laws, golf_13, true, true},
+    };
+    auto& w = tvln_f1;
+    for (const first_stroke& c : cases) {
+        SCOPED_TRACE(std::to_string(c.laws) + (c.placed_before ? " placed" : ""));
+        gs.game_options.laws = c.laws;
+        gs.game_options.game_type = c.type;
+        apply_game_options();
+        testing::clear_lawn(0);
+        testing::place_ball(1, 5, 3);
+        testing::place_ball(2, 20, 15);
+        testing::place_ball(3, 25, 30);
+        auto& turn = gs.turn_state;
+        turn.previous_striker = 3;
+        turn.next_shot_state = awaiting_ball;
+        w.Text2.set_text("Black stops rolling and comes to rest (2.9277 secs)");
+        record_position(1);
+        const int position = gs.game_record.position_number;
+        w.Command3D5.enabled = false;
+        if (c.placed_before) {
+            start_turn(4);
+            click(20, 5);
+            ASSERT_EQ(turn.next_shot_state, new_ball_placed);
+        }
+        open_frame();
+        w.Combo3.set_list_index(3);
+        choose_clip(4, 1);
+        if (!c.placed_before) {
+            ui::select_option(w.optSetup, 4);
+            click(20, 5);
+        }
+        w.SSCommand1[0].click();
+
+        EXPECT_EQ(w.Text2.text, "Position  " + std::to_string(position) + " recorded");
+        EXPECT_EQ(w.Label7.caption, "Yellow to play first shot");
+        EXPECT_EQ(turn.next_shot_state, single_ball_stroke);
+        EXPECT_EQ(w.Command3D5.enabled, c.removal_allowed);
+        EXPECT_TRUE(w.Gauge1[1].visible && w.Text1[1].visible && w.Spin1[1].visible);
+        // A person types only into a box that shows.
+        if (w.Text1[1].visible) w.Text1[1].set_text("20");
+        w.Text1[0].set_text("10");
+        const auto [x, y] = from_ball(4, 0, 10);
+        click(x, y);
+        EXPECT_EQ(gs.motion_record_store.motion_records[4][0].motion_status(), airborne);
+        EXPECT_EQ(operation_of(position).jump_angle, 20);
+    }
 }
 
 TEST_F(position_setup, ok_without_a_striker_disables_only_the_buttons_of_pegged_out_balls) {
