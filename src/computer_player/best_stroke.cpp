@@ -88,20 +88,17 @@ class first_stroke {
         place_striker({placement.placed_x, placement.placed_y});
         const spot s = ball(S());
         const spot striker_to{placement.striker_x, placement.striker_y};
-        double ds = distance(s, striker_to);
-        double dc = 0.025 * ds;
+        const croquet_travel travel = croquet_travel_of(x_, placement, s, ball(B()));
         double croqueted_line = bearing(s, ball(B()));
         if (x_ == 'C' || x_ == 'I' || x_ == 'K') {
-            const spot croqueted_to{placement.croqueted_x, placement.croqueted_y};
-            dc = distance(ball(B()), croqueted_to);
-            croqueted_line = bearing(s, croqueted_to);
+            croqueted_line = bearing(s, {placement.croqueted_x, placement.croqueted_y});
         }
         double strength = -1;
         double swing = 0;
         double ratio = -1;
         bool feasible = false;
-        split_shot_reverse(ds, dc, bearing(s, striker_to), croqueted_line, strength, swing, ratio,
-                           feasible);
+        split_shot_reverse(travel.striker, travel.croqueted, bearing(s, striker_to), croqueted_line,
+                           strength, swing, ratio, feasible);
         if (!feasible) {
             setup_.refusal = "Croquet split reverse routine failed.";
             return;

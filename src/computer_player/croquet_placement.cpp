@@ -294,4 +294,15 @@ void a_find_placed(const planner_state& plan, char letter, char next_letter,
     }
 }
 
+croquet_travel croquet_travel_of(char letter, const croquet_placement& placement, spot placed,
+                                 spot croqueted) {
+    croquet_travel travel;
+    travel.striker = distance(placed, {placement.striker_x, placement.striker_y});
+    const bool aims_croqueted = letter == 'C' || letter == 'I' || letter == 'K';
+    travel.croqueted = aims_croqueted
+                           ? distance(croqueted, {placement.croqueted_x, placement.croqueted_y})
+                           : 0.025 * travel.striker;
+    return travel;
+}
+
 }  // namespace tavelin

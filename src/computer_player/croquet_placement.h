@@ -4,6 +4,7 @@
 // croqueted ball (C, I, K), where that ball is meant to finish.
 
 #include "computer_player/planner_state.h"
+#include "computer_player/spot.h"
 
 namespace tavelin {
 
@@ -25,5 +26,16 @@ struct croquet_placement {
 // that would not be finite is no placement.
 void a_find_placed(const planner_state& plan, char letter, char next_letter,
                    croquet_placement& placement);
+
+// How far a croquet stroke sends each ball: the striker's from where it is placed to its
+// destination, and the croqueted ball to its own destination in the strokes that aim it (C, I,
+// K), else a fortieth of the striker's distance, as in a take-off.  The stroke's strength is
+// their sum.
+struct croquet_travel {
+    double striker = 0;
+    double croqueted = 0;
+};
+croquet_travel croquet_travel_of(char letter, const croquet_placement& placement, spot placed,
+                                 spot croqueted);
 
 }  // namespace tavelin

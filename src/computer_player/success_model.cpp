@@ -60,18 +60,33 @@ double hit(planner_state& plan, double D, double half_angle) {
     return hit_probability(sigma_of(plan), D, half_angle);
 }
 
+// No stroke sends a ball farther than the lawn's longest stroke, however hard the driver hits
+// it: a stroke that must carry a ball farther leaves the balls short of where the rest of the
+// sequence is judged from, and on a slow lawn would be chosen turn after turn to no effect.
+bool within_reach(double yards) {
+    return yards <= gs.lawn_friction.max_hit_distance;
+}
+
+// A leave ends the turn wherever the balls stop, so the leave and the croquet stroke that leads
+// to it need no reach: beyond the longest stroke they take the balls as far towards their spots
+// as the lawn lets them go.
+bool leads_to_leave(char x) {
+    return std::string_view("LNOPQ").find(x) != std::string_view::npos;
+}
+
 odds croquet_odds(planner_state& plan, char x, const croquet_placement& p) {
     if (p.status == no_placement) return breakdown;
     const int S = plan.plan_striker;
-    const spot destination{p.striker_x, p.striker_y};
-    const double take_off = distance(work(plan, S), destination);
-    move(plan, S, destination);
+    const croquet_travel travel =
+        croquet_travel_of(x, p, work(plan, S), work(plan, plan.plan_ball));
+    if (!leads_to_leave(x) && !within_reach(travel.striker + travel.croqueted)) return breakdown;
+    move(plan, S, {p.striker_x, p.striker_y});
     if (x == 'C' || x == 'I') move(plan, plan.plan_ball, {p.croqueted_x, p.croqueted_y});
     switch (x) {
         case 'A':
             return {0.1, 0.9};
         case 'B':
-            return {take_off / 70, 1 - take_off / 70};
+            return {travel.striker / 70, 1 - travel.striker / 70};
         case 'C':
             return {0.05, 0.95};
         case 'H':
@@ -92,6 +107,8 @@ odds roquet_odds(planner_state& plan, char x) {
     const spot b = work(plan, B);
     if (!clear(plan, S, B, 0, s, b)) return breakdown;
     const double D = distance(s, b);
+    const double R = gs.equipment_dimensions.ball_radius;
+    if (!within_reach(D - 2 * R)) return breakdown;
     const double R0 = gs.equipment_dimensions.true_ball_radius;
     const double acceptance = R0 / D <= 1 ? 2 * std::asin(R0 / D) : pi;
     const double p = hit(plan, D, acceptance);
@@ -108,8 +125,10 @@ odds roquet_odds(planner_state& plan, char x) {
     const spot T = in_front_of(h, 1.5);
     if (!clear(plan, B, 0, 0, b, T)) return breakdown;
     const double phi = bearing(b, T);
-    const spot contact = at_bearing(b, phi, -2 * gs.equipment_dimensions.ball_radius);
+    const spot contact = at_bearing(b, phi, -2 * R);
     if (!clear(plan, S, B, 0, s, contact)) return breakdown;
+    // What the striker's ball brings to the contact is all the rushed ball has to go on with.
+    if (!within_reach(distance(s, contact) + distance(b, T))) return breakdown;
     if (std::fabs(angle_difference(bearing(s, b), phi)) > widest_cut) return breakdown;
     move(plan, B, T);
     move(plan, S, T);
@@ -143,7 +162,10 @@ odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) 
         if (std::fabs(angle_difference(bearing(s, {tx, ty}), running)) > widest_hoop_angle) {
             return breakdown;
         }
-        const double R0 = gs.equipment_dimensions.true_ball_radius;
+        // The hoop is run once the ball has passed right through it, clear of the uprights.
+        const auto& sizes = gs.equipment_dimensions;
+        if (!within_reach(D + sizes.ball_radius + sizes.upright_radius)) return breakdown;
+        const double R0 = sizes.true_ball_radius;
         const double acceptance = 0.1 * R0 / D < 1 ? 2 * std::asin(0.1 * R0 / D) : pi;
         const double p = hit(plan, D, acceptance);
         result = {1 - p, p};
@@ -160,6 +182,7 @@ odds peg_out_odds(planner_state& plan) {
     const spot s = work(plan, S);
     if (!clear(plan, S, peg_obstacle, 0, s, peg)) return breakdown;
     const double reach = gs.equipment_dimensions.peg_radius + gs.equipment_dimensions.ball_radius;
+    if (!within_reach(distance(s, peg) - reach)) return breakdown;
     move(plan, S, at_bearing(peg, bearing(s, peg), reach));
     return {0, 0.7};
 }

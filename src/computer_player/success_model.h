@@ -28,7 +28,9 @@ double striker_sigma(double handicap);
 // The odds of the stroke of letter x (next letter x', 0 for the last stroke) from the working
 // positions and roles of plan, which it moves to where the stroke leaves the balls.  A croquet
 // letter is judged by the placement the caller found for it from the same working positions
-// (status 99: a certain breakdown).  Any other letter shows the letter and " not recognised".
+// (status 99: a certain breakdown).  A stroke that must carry a ball beyond the lawn's longest
+// stroke is a certain breakdown too, but for a leave and the croquet stroke that leads to it.
+// Any other letter shows the letter and " not recognised".
 stroke_odds a_probabilities(planner_state& plan, char x, char next_letter,
                             const croquet_placement& placement);
 

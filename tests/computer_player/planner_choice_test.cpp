@@ -193,12 +193,16 @@ TEST_F(planner_choice, an_infeasible_split_gives_way_to_the_next_line) {
     EXPECT_NE(p.log_text().find(p.log_lines[0]), std::string::npos);
 }
 
+// On a lawn whose longest stroke is 6 yards the break's 12.7-yard take-off to the rush line is
+// out of reach: another stroke is played, one that the lawn carries.
 TEST_F(planner_choice, strengths_stay_within_the_lawns_maximum) {
     croquet_from_a_roqueted_ball();
     gs.lawn_friction.max_hit_distance = 6;
     const stroke_plan p = planned();
     ASSERT_TRUE(p.best.found);
-    EXPECT_EQ(p.best.strength, 6);
+    EXPECT_NE(p.best.letters, "BfIh") << chosen(p);
+    EXPECT_GT(p.best.strength, 0);
+    EXPECT_LE(p.best.strength, 6);
 }
 
 TEST_F(planner_choice, the_lists_and_their_lines) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "computer_player/success_model.h"
@@ -8,6 +9,7 @@
 #include "foundation/angles.h"
 #include "foundation/normal_tables.h"
 #include "planner_fixture.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -175,6 +177,93 @@ TEST_F(success_model, pegging_out_and_unknown_letters) {
     EXPECT_EQ(d.ps, 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "D not recognised");
+}
+
+// On the slowest lawn the longest stroke is 2 yards.  A stroke that must carry a ball farther
+// cannot leave the balls where the rest of its sequence is judged from, and breaks down, however
+// well it is aimed; a leave goes as far towards its spot as the lawn lets it and keeps its odds.
+TEST_F(success_model, on_the_slowest_lawn_a_stroke_beyond_the_longest_breaks_down) {
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+    update_max_distance_gauge();
+    ASSERT_EQ(gs.lawn_friction.max_hit_distance, 2);
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double peg_radius = gs.equipment_dimensions.peg_radius;
+    const spot h1 = hoop(1);
+    const spot peg = peg_centre();
+    const spot T = in_front_of(next_hoop_of(1), 1.5);  // where f rushes a ball to
+    // A croquet stroke from ball 1 placed against ball 3 that sends the striker and the
+    // croqueted ball the given distances.
+    const auto croquet = [&](double striker, double croqueted) {
+        put(1, 10, 10);
+        put(3, 10, 10 + 2 * R());
+        roles(1, 3, route_hoop);
+        croquet_placement p;
+        p.status = 1;
+        p.striker_x = 10 - striker;
+        p.striker_y = 10;
+        p.croqueted_x = 10;
+        p.croqueted_y = 10 + 2 * R() + croqueted;
+        return p;
+    };
+    struct stroke_case {
+        const char* name;
+        char letter, next_letter;
+        // Lays the balls out for a stroke that must carry a ball so many yards.
+        std::function<croquet_placement(double)> lay_out;
+    };
+    const stroke_case cases[] = {
+        {"roquet", 'a', 'A',
+         [&](double yards) {
+             put(1, 10, 10);
+             put(2, 10, 10 + 2 * R() + yards);
+             roles(1, 2, 4);
+             put(4, 20, 20);
+             return croquet_placement{};
+         }},
+        {"rush to the hoop", 'f', 'I',
+         [&](double yards) {
+             put(2, T.x, T.y - (yards - 0.5));
+             put(1, T.x, T.y - (yards - 0.5) - 2 * R() - 0.5);
+             roles(1, 2, route_hoop);
+             return croquet_placement{};
+         }},
+        {"hoop run", 'h', 0,
+         [&](double yards) {
+             put(1, h1.x, h1.y - (yards - R() - ur));
+             roles(1, no_role);
+             return croquet_placement{};
+         }},
+        {"peg-out", 'i', 0,
+         [&](double yards) {
+             put(1, peg.x, peg.y - (yards + peg_radius + R()));
+             roles(1, no_role);
+             return croquet_placement{};
+         }},
+        {"take-off to the hoop", 'H', 'h', [&](double yards) { return croquet(yards / 1.025, 0); }},
+        {"split to the hoop", 'I', 'h',
+         [&](double yards) { return croquet(yards / 2, yards / 2); }},
+    };
+    for (const stroke_case& c : cases) {
+        for (const double yards : {1.9, 2.1}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " of " << yards << " yards");
+            testing::clear_lawn();
+            const croquet_placement placement = c.lay_out(yards);
+            const stroke_odds o = odds(c.letter, c.next_letter, placement);
+            if (yards < 2) {
+                EXPECT_GT(o.ps, 0);
+            } else {
+                EXPECT_EQ(o.ps, 0);
+                EXPECT_EQ(o.pd, 1);
+            }
+        }
+    }
+
+    testing::clear_lawn();
+    EXPECT_EQ(odds('N', 'n', croquet(10, 0.25)).ps, 0.95f);
+    put(1, 20, 20);
+    roles(1, no_role);
+    EXPECT_EQ(odds('r').ps, 0.99f);
+    EXPECT_EQ(work(1).y, hoop(1).y - 1);
 }
 
 }  // namespace

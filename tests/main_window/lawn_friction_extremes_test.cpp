@@ -8,6 +8,7 @@
 #include "foundation/max_hit_distance.h"
 #include "foundation/setting_ranges.h"
 #include "main_window/computer_position_fixture.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -75,6 +76,38 @@ TEST_F(lawn_friction_extremes, the_computer_plans_and_plays_at_every_corner) {
             EXPECT_GT(tvln_f1.strokes_played, strokes) << log();
             EXPECT_TRUE(balls_lie_at_finite_places());
         }
+    }
+}
+
+// On the slowest lawn the longest stroke is 2 yards.  Red lies 3 yards in front of hoop 1 with
+// balls it could roquet about it, none of which the lawn lets it take anywhere: the computer
+// takes red up to the hoop and through it within a few turns, where it used to plan breaks that
+// the lawn cannot carry, turn after turn.
+TEST_F(lawn_friction_extremes, on_the_slowest_lawn_a_ball_3_yards_in_front_runs_its_hoop) {
+    struct layout {
+        const char* name;
+        std::vector<ball_at> balls;
+    };
+    const layout layouts[] = {
+        {"blue just ahead of red, yellow beside it",
+         {{7.5, 5.2, 3}, {7, 4, 1}, {20, 20, 1}, {6, 3.5, 6}}},
+        {"blue and black beside red, yellow pegged out",
+         {{8, 3.2, 1}, {7, 4, 1}, {6, 2.5, 1}, {-1, 2.277, 14, pegged_out}}},
+    };
+    constexpr long first_turn = 109;
+    for (const layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        lay_out(association_laws, standard_26, l.balls, {0, 10, 10}, 2, first_turn);
+        gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+        update_max_distance_gauge();
+        ASSERT_EQ(gs.lawn_friction.max_hit_distance, 2);
+        // Red's side plays two turns of these.
+        for (int actions = 0; actions < 40 && gs.turn_state.number_of_turns <= first_turn + 3 &&
+                              gs.ball_state.next_point[2] == 1;
+             ++actions)
+            play();
+        EXPECT_EQ(gs.ball_state.next_point[2], 2) << log();
+        EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
     }
 }
 
