@@ -411,6 +411,13 @@ int touching_at(const scene& s, point p, std::array<const body*, 6>& touching) {
     return count;
 }
 
+// Whether a ball touching one at `at` may hold it up: a ball that carries it along, on the lawn or
+// in the air, pushes it on as it goes, and one slower than the least parting speed pushes would not
+// part it from.
+bool holds_up(bool on_the_lawn, double height, point velocity, point at) {
+    return on_the_lawn && at.z > height && length_of(velocity) < least_parting_speed;
+}
+
 // Ball a come down to p above the lawn, at time t, at rest on the bodies there if they carry its
 // weight, lie still and the lawn holds them, and it has a record to spare for coming down again.
 supported_ball rest_on(const scene& s, point p, int a, double t) {
@@ -457,22 +464,24 @@ supported_ball settle_on_supports(int a, int other, double t) {
     const auto p = current_lawn_physics();
     const auto& r = own_record(a);
     const point at = position_of(r);
-    const scene s = scene_about(a, other, t, true);
     // The height a ball falls in the parting time: bodies nearer than that it comes down on before
     // the pushes would have parted it from those it touches.
     const double within = p.g * parting_time * parting_time / 2;
     // A ball lower than that lands before the pushes would part it again: the lawn catches it.
     if (!(at.z > within)) return {};
+    // The other ball of the event touches it: most often it is what rules out its supports.
+    if (other > 0) {
+        const auto& o = own_record(other);
+        if (!holds_up(o.z == 0, o.z, {o.vx, o.vy, o.vz}, at)) return {};
+    }
+    const scene s = scene_about(a, other, t, true);
     std::array<const body*, 6> touching;
     std::array<point, 6> n;
     int count = 0;
     for (int k = 0; k < s.count && count < 6; ++k) {
         const body& b = s.bodies[k];
         if (b.distance_to(at) - b.contact > within) continue;
-        // A ball that carries it along, on the lawn or in the air, pushes it on as it goes: one
-        // slower than the least parting speed pushes would not part it from.
-        if (!b.standing && !(s.on_the_lawn[b.id.ball] && at.z > b.centre.z &&
-                             length_of(b.velocity) < least_parting_speed)) {
+        if (!b.standing && !holds_up(s.on_the_lawn[b.id.ball], b.centre.z, b.velocity, at)) {
             return {};
         }
         touching[count] = &b;
@@ -541,10 +550,10 @@ void drop_balls_whose_supports_move(double t) {
 }
 
 void roll_resting_balls_off() {
-    double end = 0;
-    for (int b = 1; b <= 4; ++b) end = std::max(end, last_record(b).time);
     for (int b = 1; b <= 4; ++b) {
         if (!rests_above_the_lawn(b)) continue;
+        double end = 0;
+        for (int k = 1; k <= 4; ++k) end = std::max(end, last_record(k).time);
         const auto& r = last_record(b);
         const point at = position_of(r);
         const scene s = scene_about(b, 0, end, false);

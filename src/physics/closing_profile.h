@@ -32,8 +32,8 @@ class closing_profile {
     double parting_speed(double g) const;
 
   private:
-    std::array<double, capacity> start_{};
-    std::array<double, capacity> acceleration_{};
+    std::array<double, capacity> start_;  // only the first count_ are set
+    std::array<double, capacity> acceleration_;
     int count_ = 0;
 
     // The least opening speed above which the contact stays open through the parting time: the

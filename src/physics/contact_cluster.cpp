@@ -40,8 +40,9 @@ namespace tavelin {
 
 namespace {
 
+// Left unset when declared bare: a cluster holds many, nearly all never used.
 struct space_vector {
-    double x = 0, y = 0, z = 0;
+    double x, y, z;
 };
 
 space_vector operator-(space_vector a, space_vector b) {
@@ -88,8 +89,10 @@ struct cluster_contact {
     double gap;        // between the surfaces, yd
     double bound;      // the separation speed the contact must reach, yd/s
     double impulse;    // normal impulse given, as a change of speed, yd/s
-    double least = -std::numeric_limits<double>::infinity();  // its bound's floor, yd/s
+    double least;      // its bound's floor, yd/s
 };
+
+constexpr double no_floor = -std::numeric_limits<double>::infinity();
 
 // The separation speed that keeps a contact from closing at all within the parting time,
 // whatever presses it.
@@ -389,7 +392,8 @@ class cluster {
                 {d.x * across, d.y * across, d.z * across},
                 length - 2 * gs.equipment_dimensions.ball_radius,
                 0,
-                0};
+                0,
+                no_floor};
     }
 
     // The peg and the uprights stand upright: a ball meets one level, at any height.
@@ -404,7 +408,8 @@ class cluster {
                 {dx * across, dy * across, 0},
                 length - (gs.equipment_dimensions.ball_radius + o.radius),
                 0,
-                0};
+                0,
+                no_floor};
     }
 
     bool listed(int i, int j, int object_event) const {
@@ -552,7 +557,7 @@ class cluster {
         for (int c = 0; c < count_; ++c) fixed = fixed || contacts_[c].j == 0;
         for (const auto& b : balls_) fixed = fixed || b.held;
         double before = 0, after = 0;
-        space_vector common;
+        space_vector common{};
         int n = 0;
         for (const auto& b : balls_) {
             if (!b.joined) continue;

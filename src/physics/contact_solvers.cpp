@@ -70,11 +70,6 @@ double quadratic(double a, double b, double c) {
     return t;
 }
 
-bool root_may_come_before(double a, double b, double c, double t1) {
-    constexpr double margin = 1e-9;
-    return !(std::fabs(c) > (std::fabs(a) * t1 + std::fabs(b)) * t1 + margin);
-}
-
 double quartic(double a4, double a3, double a2, double a1, double a0, double r, double acc,
                double t1) {
     // Bodies that keep their distance would otherwise be followed in ever smaller steps.

@@ -2,6 +2,8 @@
 // The numeric tools that time the events of a stroke and turn velocities into the frame of an
 // impact.  Times are measured from the start of the interval searched; 1000 s means no event.
 
+#include <cmath>
+
 namespace tavelin {
 
 inline constexpr double no_event_time = 1000;
@@ -22,8 +24,12 @@ double quadratic(double a, double b, double c);
 
 // Whether a t^2 + b t + c = 0 can have a root before t1: until then |a t^2 + b t| stays below
 // |a| t1^2 + |b| t1, so a larger |c| (by a margin far beyond the rounding) leaves none, and the
-// root need not be found.
-bool root_may_come_before(double a, double b, double c, double t1);
+// root need not be found.  Inline: every search asks it of every moving ball's boundary lines and
+// hoop planes.
+inline bool root_may_come_before(double a, double b, double c, double t1) {
+    constexpr double margin = 1e-9;
+    return !(std::fabs(c) > (std::fabs(a) * t1 + std::fabs(b)) * t1 + margin);
+}
 
 // The first time at which the squared centre distance a4 t^4 + a3 t^3 + a2 t^2 + a1 t + a0 comes
 // down to (R + r)^2, found by steps that cannot pass the contact: acc bounds the second derivative

@@ -181,23 +181,37 @@ vector3 velocity_at(const motion_record& r, double t) {
     return {r.vx + r.ax * d, r.vy + r.ay * d, r.vz + r.az * d};
 }
 
-}  // namespace
+// Where ball b's last record begins, and how far from there its path can take it by time t
+// (unbounded when the record begins later).
+struct ball_reach {
+    vector3 from;
+    double fastest;  // its fastest speed on the way
+    double distance;
+    bool bounded;
+};
 
-void object_contact_candidates(int b, event_candidate& best) {
+ball_reach reach_until(int b, double t) {
     const auto& r = last_record(b);
-    const auto p = current_lawn_physics();
-    if (r.motion_status() == sliding) {
-        sliding_contacts(r, p, best, b);
-    } else {
-        straight_line_contacts(r, p, best, b);
-    }
+    const double h = t - r.time;
+    const double fastest = fastest_speed(r, t);
+    return {{r.x, r.y, r.z}, fastest, fastest * h, h >= 0};
 }
 
-double object_search_horizon(int b, const event_candidate& best) {
-    return last_record(b).motion_status() == sliding ? best.time : no_event_time;
+// Whether two balls with these reaches can touch.  Most pairs lie too far apart: they are ruled
+// out by where the balls' records begin, each found once for all its pairs.
+bool may_touch(const ball_reach& a, const ball_reach& b) {
+    if (!a.bounded || !b.bounded) return true;
+    const vector3 d{a.from.x - b.from.x, a.from.y - b.from.y, a.from.z - b.from.z};
+    const double reach =
+        2 * gs.equipment_dimensions.ball_radius + a.distance + b.distance + path_margin;
+    return dot(d, d) < reach * reach;
 }
 
-void ball_contact_candidate(int i, int j, event_candidate& best) {
+constexpr int pairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+
+// Offers the contact of balls i < j, which close no faster than `closing` until the best time; the
+// striker, else the faster ball, is the event ball.
+void offer_ball_contact(int i, int j, double closing, event_candidate& best) {
     const auto& ri = last_record(i);
     const auto& rj = last_record(j);
     const double te = std::max(ri.time, rj.time);
@@ -212,9 +226,7 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     const double px = at_i.x - at_j.x, py = at_i.y - at_j.y, pz = at_i.z - at_j.z;
     const double d2 = px * px + py * py + pz * pz;
     // No gap closes faster than the two balls move together: a pair too far apart to meet in the
-    // time left, nearly every pair, is ruled out by its squared distance before its motion is
-    // found.
-    const double closing = fastest_speed(ri, best.time) + fastest_speed(rj, best.time);
+    // time left is ruled out by its squared distance before its motion is found.
     const double reach = 2 * R + closing * limit + path_margin;
     if (!(d2 < reach * reach) && !(d2 < 4 * R * R)) return;
     const double d = std::sqrt(d2);
@@ -248,6 +260,22 @@ void ball_contact_candidate(int i, int j, event_candidate& best) {
     }
 }
 
+}  // namespace
+
+void object_contact_candidates(int b, event_candidate& best) {
+    const auto& r = last_record(b);
+    const auto p = current_lawn_physics();
+    if (r.motion_status() == sliding) {
+        sliding_contacts(r, p, best, b);
+    } else {
+        straight_line_contacts(r, p, best, b);
+    }
+}
+
+double object_search_horizon(int b, const event_candidate& best) {
+    return last_record(b).motion_status() == sliding ? best.time : no_event_time;
+}
+
 void set_touching(int i, int j) {
     auto& store = gs.motion_record_store;
     auto& ri = store.motion_records[i][store.last_motion_record[i] + 1];
@@ -278,6 +306,39 @@ void set_touching_object(int b, int event_type) {
     const double k = gap / d;
     r.x += k * px;
     r.y += k * py;
+}
+
+void ball_contact_candidates(const per_ball<bool>& moving, event_candidate& best) {
+    // The balls in play, and those moving (bit b for ball b): with one ball on the lawn there is
+    // no pair to look at.
+    unsigned playing = 0, moves = 0;
+    for (int b = 1; b <= 4; ++b) {
+        if (gs.ball_state.ball_status[b] == in_play) playing |= 1u << b;
+        if (moving[b]) moves |= 1u << b;
+    }
+    if (std::popcount(playing) < 2) return;
+    // Each ball's reach is found once, for the first of its pairs looked at: the contacts found
+    // on the way only bring the best time sooner, so it holds for the rest, and its fastest speed
+    // bounds how fast its pairs close.
+    per_ball<ball_reach> reach;
+    per_ball<bool> reached{};
+    const auto reach_of = [&](int b) -> const ball_reach& {
+        if (!reached[b]) {
+            reach[b] = reach_until(b, best.time);
+            reached[b] = true;
+        }
+        return reach[b];
+    };
+    for (const auto& pair : pairs) {
+        const int i = pair[0], j = pair[1];
+        const unsigned both = 1u << i | 1u << j;
+        if ((playing & both) != both || (moves & both) == 0) continue;
+        const auto& reach_i = reach_of(i);
+        const auto& reach_j = reach_of(j);
+        if (may_touch(reach_i, reach_j)) {
+            offer_ball_contact(i, j, reach_i.fastest + reach_j.fastest, best);
+        }
+    }
 }
 
 }  // namespace tavelin

@@ -39,8 +39,10 @@ void object_contact_candidates(int b, event_candidate& best);
 // time is left; a sliding ball's curve is followed only through the time left.
 double object_search_horizon(int b, const event_candidate& best);
 
-// Offers the contact of balls i < j; the striker, else the faster ball, is the event ball.
-void ball_contact_candidate(int i, int j, event_candidate& best);
+// Offers the contact of each pair of balls in play of which one is moving (`moving`, by ball), in
+// a fixed order of pairs so that equal times always resolve the same way; the striker, else the
+// faster ball, is a contact's event ball.
+void ball_contact_candidates(const per_ball<bool>& moving, event_candidate& best);
 
 // Balls i and j, their states at their contact just written as their next records, are set
 // exactly touching.  The contact's time comes from an expanded polynomial of the motions, whose

@@ -24,7 +24,6 @@ namespace tavelin {
 
 namespace {
 
-constexpr int pairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
 constexpr int last_two_record_index = last_record_index - 1;  // 99
 
 bool is_moving(int b) {
@@ -153,13 +152,7 @@ event_candidate search_next_event(stroke_search& search) {
                                         best,
                                         [&](auto& found) { object_contact_candidates(b, found); });
     }
-    const auto& status = gs.ball_state.ball_status;
-    for (const auto& pair : pairs) {
-        const int i = pair[0], j = pair[1];
-        if (status[i] == in_play && status[j] == in_play && (moving[i] || moving[j])) {
-            ball_contact_candidate(i, j, best);
-        }
-    }
+    ball_contact_candidates(moving, best);
     store.event_type = best.event_type;
     context.event_ball = best.ball;
     context.event_other_ball = best.other_ball;
@@ -342,7 +335,10 @@ step_outcome simulate_one_event(stroke_search& search) {
         ++store.last_motion_record[std::countr_zero(static_cast<unsigned>(set))];
     }
     follow_hoop_changes(search, event);
-    drop_balls_whose_supports_move(event.time);
+    // Only a contact sets a ball lying still moving.
+    if (event.event_type >= ball_contact && event.event_type <= last_upright_contact) {
+        drop_balls_whose_supports_move(event.time);
+    }
     return stroke_goes_on() ? step_outcome::goes_on : step_outcome::stroke_ends;
 }
 

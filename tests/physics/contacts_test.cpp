@@ -170,7 +170,7 @@ TEST_F(contacts, a_contact_at_the_end_of_the_interval_searched_is_none) {
         }
         event_candidate best;
         best.time = best_time;
-        ball_contact_candidate(1, 2, best);
+        ball_contact_candidates({false, true, true, false, false}, best);
         EXPECT_EQ(best.event_type, no_event);
         EXPECT_EQ(best.time, best_time);
     }
