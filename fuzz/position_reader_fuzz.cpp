@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the position reader as the text of the temporary record file.  Besides
-// not crashing, a position the reader accepts must be one the game can go on with: its block,
+// not crashing, a position the reader accepts must be one the game can go on with: no ball in play
+// lies inside another, the peg or an upright by more than a stroke may start from, and its block,
 // written again, reads back and writes the same text.  The game is set up once; each input is
 // read straight into it, since a block overwrites every value it holds and reads none of them.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include "main_window/new_game.h"
 #include "main_window/program_state.h"
 #include "main_window/startup.h"
+#include "physics/contacts.h"
+#include "physics/touching.h"
 #include "record/position_reader.h"
 #include "record/position_text.h"
 #include "support/unattended_platform.h"
@@ -47,6 +51,28 @@ bool read_into_game(const std::string& text) {
     return true;
 }
 
+// Whether every ball in play lies clear of every other body, or within the allowance of touching.
+bool balls_lie_clear() {
+    const auto& balls = gs.ball_state;
+    const double R = gs.equipment_dimensions.ball_radius;
+    for (int b = 1; b <= 4; ++b) {
+        if (balls.ball_status[b] != in_play) continue;
+        const auto inside = [&](double x, double y, double contact) {
+            return std::hypot(balls.ball_x[b] - x, balls.ball_y[b] - y) <
+                   contact - overlap_allowance;
+        };
+        for (int k = 0, n = contact_object_count(); k < n; ++k) {
+            const auto o = contact_object(k);
+            if (inside(o.x, o.y, R + o.radius)) return false;
+        }
+        for (int c = 1; c < b; ++c) {
+            if (balls.ball_status[c] == in_play && inside(balls.ball_x[c], balls.ball_y[c], 2 * R))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,6 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)prepared;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (!read_into_game(decode_text(bytes))) return 0;
+    if (!balls_lie_clear()) {
+        std::fputs("a position was read with a ball inside another body\n", stderr);
+        std::abort();
+    }
     const std::string written = position_block_text();
     if (!read_into_game(written)) {
         std::fputs("a position that was read did not read back once written\n", stderr);

@@ -19,9 +19,9 @@ void set_true_sizes() {
     sizes.flag_height = 18.0 / 36;
 }
 
-void scale_object_dimensions() {
-    auto& sizes = gs.equipment_dimensions;
-    const double m = gs.display_settings.magnification;
+void scale_object_dimensions(shared_state& state) {
+    auto& sizes = state.equipment_dimensions;
+    const double m = state.display_settings.magnification;
     sizes.ball_radius = sizes.true_ball_radius * m;
     sizes.ball_contact_radius = sizes.ball_radius + 0.000001;
     sizes.upright_radius = sizes.true_upright_radius * m;
@@ -33,16 +33,20 @@ void scale_object_dimensions() {
     sizes.mallet_width = sizes.true_mallet_width * m;
 
     // The clear opening between the uprights is one ball diameter plus the clearance.
-    sizes.hoop_clearance_width = m * gs.game_options.hoop_clearance / 32 / 36;
+    sizes.hoop_clearance_width = m * state.game_options.hoop_clearance / 32 / 36;
     sizes.upright_offset = m * 3.625 / 72 + sizes.hoop_clearance_width / 2 + sizes.upright_radius;
 
-    auto& course = gs.course;
+    auto& course = state.course;
     for (int h = 1; h <= 6; ++h) {
         course.upright_x[2 * h - 1] = course.hoop_x[h] - sizes.upright_offset;
         course.upright_x[2 * h] = course.hoop_x[h] + sizes.upright_offset;
         course.upright_y[2 * h - 1] = course.hoop_y[h];
         course.upright_y[2 * h] = course.hoop_y[h];
     }
+}
+
+void scale_object_dimensions() {
+    scale_object_dimensions(gs);
 }
 
 }  // namespace tavelin

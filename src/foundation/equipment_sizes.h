@@ -4,11 +4,15 @@
 
 namespace tavelin {
 
+struct shared_state;
+
 // The true sizes in yards, set once at start-up.
 void set_true_sizes();
 
 // The magnified sizes, the hoop clearance, the upright offset and the twelve upright positions
-// from the magnification, the hoop clearance option and the hoop centres.
+// from the magnification, the hoop clearance option and the hoop centres: of the live state, or
+// of a state being read before it becomes the live one.
+void scale_object_dimensions(shared_state& state);
 void scale_object_dimensions();
 
 }  // namespace tavelin

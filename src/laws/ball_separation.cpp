@@ -6,14 +6,12 @@
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "physics/off_lawn.h"
+#include "physics/touching.h"
 
 namespace tavelin {
 
 namespace {
 
-// Overlaps smaller than this are contacts as the solvers find them; the solvers refuse to start
-// a stroke from anything larger (1e-12 yards).
-constexpr double overlap_tolerance = 1e-13;
 // Each pass settles every overlap it finds; moving one ball may press it into another.
 constexpr int most_passes = 200;
 
@@ -42,7 +40,7 @@ bool push_out(int b, double x, double y, double gap) {
     double dx = balls.ball_x[b] - x, dy = balls.ball_y[b] - y;
     if (clearly_apart(dx, dy, gap)) return false;
     const double d = std::hypot(dx, dy);
-    if (d >= gap - overlap_tolerance) return false;
+    if (d >= gap - rounding_overlap) return false;
     if (d == 0) {
         dx = 1;
         dy = 0;
@@ -64,7 +62,7 @@ bool separate_pair(int b, int c, const per_ball<int>& fixed) {
     if (fixed[c] != 0) return push_out(b, cx, cy, two_R);
     if (clearly_apart(cx - bx, cy - by, two_R)) return false;
     const double d = std::hypot(cx - bx, cy - by);
-    if (d >= two_R - overlap_tolerance) return false;
+    if (d >= two_R - rounding_overlap) return false;
     // Each moves half the overlap away from the other (balls on one spot part east and west).
     const double ux = d == 0 ? 1 : (cx - bx) / d, uy = d == 0 ? 0 : (cy - by) / d;
     const double half = (two_R - d) / 2;

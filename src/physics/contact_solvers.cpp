@@ -7,6 +7,7 @@
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
+#include "physics/touching.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int step_limit = 32000;
 constexpr double touching = 1e-15;
-constexpr double reported_overlap = 1e-12;
 
 // The time in which the separation s, changing at the rate h with an acceleration of at least
 // acc, can at the soonest reach zero.  The closing form avoids the cancellation of the textbook
@@ -77,7 +77,7 @@ double quartic(double a4, double a3, double a2, double a1, double a0, double r, 
     const double contact = gs.equipment_dimensions.ball_radius + r;
     double f = std::sqrt(a0);
     double s = f - contact;
-    if (s < -reported_overlap) report_start_overlap(-s);
+    if (s < -overlap_allowance) report_start_overlap(-s);
     if (s < 0) s = 0;
     double h = a1 / (2 * f);
     double dt = advancement_step(h, s, acc);

@@ -10,6 +10,7 @@
 #include "foundation/number_text.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
+#include "physics/touching.h"
 
 namespace tavelin {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double upright_margin = 1e-12;    // yd a path must pass inside an upright
 constexpr double reported_overlap = -1e-6;  // yd
-constexpr double rounding_overlap = 1e-13;  // yd
 // yd: far beyond the rounding of the heading's line (about 1e-14 yd when it runs north-south,
 // where its slope is huge), so that no object the heading would find is screened out.
 constexpr double line_screening_margin = 1e-9;
@@ -280,32 +280,27 @@ void set_touching(int i, int j) {
     auto& store = gs.motion_record_store;
     auto& ri = store.motion_records[i][store.last_motion_record[i] + 1];
     auto& rj = store.motion_records[j][store.last_motion_record[j] + 1];
-    const double px = ri.x - rj.x, py = ri.y - rj.y, pz = ri.z - rj.z;
-    const double d = std::sqrt(px * px + py * py + pz * pz);
-    const double gap = 2 * gs.equipment_dimensions.ball_radius - d;
-    // Overlaps within the rounding of a fresh contact are the solvers' own, and left as they are.
-    if (!(gap > rounding_overlap) || !(d > 0)) return;
+    const auto step = step_to_touching({ri.x, ri.y, ri.z}, {rj.x, rj.y, rj.z},
+                                       2 * gs.equipment_dimensions.ball_radius);
+    if (!step) return;
     // Each ball moves half the overlap along the line of centres.
-    const double k = gap / (2 * d);
-    ri.x += k * px;
-    ri.y += k * py;
-    ri.z += k * pz;
-    rj.x -= k * px;
-    rj.y -= k * py;
-    rj.z -= k * pz;
+    ri.x += step->x / 2;
+    ri.y += step->y / 2;
+    ri.z += step->z / 2;
+    rj.x -= step->x / 2;
+    rj.y -= step->y / 2;
+    rj.z -= step->z / 2;
 }
 
 void set_touching_object(int b, int event_type) {
     auto& r = own_record(b);
     const auto o = contact_object(event_type - peg_contact);
-    const double px = r.x - o.x, py = r.y - o.y;
-    const double d = std::sqrt(px * px + py * py);
-    const double gap = gs.equipment_dimensions.ball_radius + o.radius - d;
-    if (!(gap > rounding_overlap) || !(d > 0)) return;
-    // The object stands: the ball moves the whole overlap out along the line of centres.
-    const double k = gap / d;
-    r.x += k * px;
-    r.y += k * py;
+    const auto step = step_to_touching({r.x, r.y, 0}, {o.x, o.y, 0},
+                                       gs.equipment_dimensions.ball_radius + o.radius);
+    if (!step) return;
+    // The object stands: the ball moves the whole overlap out across the lawn.
+    r.x += step->x;
+    r.y += step->y;
 }
 
 void ball_contact_candidates(const per_ball<bool>& moving, event_candidate& best) {

@@ -15,19 +15,20 @@ struct round_object {
 };
 
 // The objects on the lawn: the peg, then uprights 1 to 12 (1 to 8 where the centre hoops are
-// absent); object k is the peg for k = 0, else upright k.
-inline int contact_object_count() {
-    return 2 * hoops_on_lawn(gs.game_options.game_type) + 1;
+// absent); object k is the peg for k = 0, else upright k.  Of the live state, or of a state being
+// read.
+inline int contact_object_count(const shared_state& state = gs) {
+    return 2 * hoops_on_lawn(state.game_options.game_type) + 1;
 }
 
-inline round_object contact_object(int k) {
-    const auto& sizes = gs.equipment_dimensions;
+inline round_object contact_object(int k, const shared_state& state = gs) {
+    const auto& sizes = state.equipment_dimensions;
     if (k == 0) {
-        return {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2, sizes.peg_radius,
-                peg_contact, false};
+        return {state.lawn_geometry.lawn_width / 2, state.lawn_geometry.lawn_length / 2,
+                sizes.peg_radius, peg_contact, false};
     }
-    return {gs.course.upright_x[k], gs.course.upright_y[k], sizes.upright_radius, peg_contact + k,
-            true};
+    return {state.course.upright_x[k], state.course.upright_y[k], sizes.upright_radius,
+            peg_contact + k, true};
 }
 
 // Offers the peg, then uprights 1 to 12 (1 to 8 where the centre hoops are absent), for moving

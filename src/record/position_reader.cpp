@@ -4,6 +4,7 @@
 #include "foundation/game_view.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <span>
@@ -18,6 +19,8 @@
 #include "foundation/setting_ranges.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
+#include "physics/contacts.h"
+#include "physics/touching.h"
 #include "platform/platform.h"
 #include "record/position_labels.h"
 #include "record/position_widths.h"
@@ -31,8 +34,9 @@ namespace label = position_labels;
 
 // The 32-bit millisecond counter, in seconds: no clock runs longer.
 constexpr double counter_seconds = 4294967.296;
-// Balls placed in contact lie exactly two radii apart; only a true overlap is refused.
-constexpr double overlap_tolerance = 1e-6;
+// Rounds of setting a ball touching the bodies it lies a rounding error inside: far more than a
+// ball with room to touch them all takes.
+constexpr int most_touching_rounds = 100;
 using position_widths::largest_stroke_measure;
 
 struct refusal {
@@ -303,6 +307,9 @@ class position_block_reader {
         }
         display.magnification_index = static_cast<int>(found - names.begin());
         display.magnification = display.magnification_factors[display.magnification_index];
+        // The balls, the peg and the uprights at that magnification, which the balls are read
+        // against.
+        scale_object_dimensions(state_);
 
         const auto friction =
             items_of<4>(reader_, labelled_line(reader_, label::lawn_speed_and_friction));
@@ -386,11 +393,12 @@ class position_block_reader {
             state_.player_entry.player_auto[b] =
                 whole_int(reader_, items[18], "the automatic flag");
             refuse_a_position_the_game_cannot_go_on_from(b);
+            set_clear_of_every_body(b);
         }
     }
 
-    // Every ball of a golf game contests the same hoop, and no ball in play overlaps another or
-    // the peg: a game could not go on from such a position.
+    // Every ball of a golf game contests the same hoop: a game could not go on from a position
+    // where one does not.
     void refuse_a_position_the_game_cannot_go_on_from(int b) const {
         const auto& balls = state_.ball_state;
         if (state_.game_options.game_type > 7 && b > 1 &&
@@ -401,25 +409,91 @@ class position_block_reader {
                                ball_name(1) + " for point " + std::to_string(balls.next_point[1]) +
                                ".");
         }
-        if (balls.ball_status[b] != in_play) return;
-        const double magnification = state_.display_settings.magnification;
-        const double R = state_.equipment_dimensions.true_ball_radius * magnification;
-        const double peg_radius = state_.equipment_dimensions.true_peg_radius * magnification;
-        const auto overlap = [&](double x, double y, double gap) {
-            return std::hypot(balls.ball_x[b] - x, balls.ball_y[b] - y) < gap - overlap_tolerance;
-        };
-        const auto where = [&](int ball) {
-            return ball_name(ball) + " at (" + real_text(balls.ball_x[ball]) + ", " +
-                   real_text(balls.ball_y[ball]) + ")";
-        };
-        if (overlap(state_.lawn_geometry.lawn_width / 2, state_.lawn_geometry.lawn_length / 2,
-                    R + peg_radius)) {
-            reader_.refuse(error_invalid_file_format, where(b) + " overlaps the peg.");
+    }
+
+    // What a ball in play must lie clear of, or touch: the peg, the uprights and the balls in
+    // play read before it, with the distance of centres at which the ball touches each.
+    struct body {
+        double x, y, contact;
+        int ball;    // the ball, else 0
+        int object;  // the peg (0) or the upright when the body is no ball
+    };
+
+    std::span<const body> bodies_before(int b) {
+        const auto& balls = state_.ball_state;
+        const double R = state_.equipment_dimensions.ball_radius;
+        std::size_t count = 0;
+        for (int k = 0, n = contact_object_count(state_); k < n; ++k) {
+            const auto o = contact_object(k, state_);
+            bodies_[count++] = {o.x, o.y, R + o.radius, 0, k};
         }
         for (int c = 1; c < b; ++c) {
-            if (balls.ball_status[c] == in_play && overlap(balls.ball_x[c], balls.ball_y[c], 2 * R))
-                reader_.refuse(error_invalid_file_format, where(b) + " overlaps " + where(c) + ".");
+            if (balls.ball_status[c] == in_play)
+                bodies_[count++] = {balls.ball_x[c], balls.ball_y[c], 2 * R, c, 0};
         }
+        return {bodies_.data(), count};
+    }
+
+    std::string body_name(const body& o) const {
+        const auto& balls = state_.ball_state;
+        if (o.ball != 0) return where(o.ball, balls.ball_x[o.ball], balls.ball_y[o.ball]);
+        if (o.object == 0) return "the peg";
+        return std::string("the ") + (o.object % 2 == 1 ? "west" : "east") + " upright of hoop " +
+               std::to_string((o.object + 1) / 2);
+    }
+
+    std::string where(int b, double x, double y) const {
+        return ball_name(b) + " at (" + real_text(x) + ", " + real_text(y) + ")";
+    }
+
+    // A ball in play overlaps no body: a game could not go on from a ball inside another, the
+    // peg or an upright.  A ball within the allowance inside bodies, as a writer's rounding may
+    // leave one it wrote touching them, is set exactly touching them, as the simulation sets the
+    // balls at a contact, so that the stroke played from it starts soundly.
+    void set_clear_of_every_body(int b) {
+        auto& balls = state_.ball_state;
+        if (balls.ball_status[b] != in_play) return;
+        const double x = balls.ball_x[b], y = balls.ball_y[b];
+        const auto bodies = bodies_before(b);
+        for (const body& o : bodies) {
+            if (std::hypot(x - o.x, y - o.y) < o.contact - overlap_allowance) {
+                reader_.refuse(error_invalid_file_format,
+                               where(b, x, y) + " overlaps " + body_name(o) + ".");
+            }
+        }
+        vector3 at{x, y, 0};
+        set_touching_every(at, bodies);
+        if (const body* inside = body_inside(at, bodies)) {
+            reader_.refuse(error_invalid_file_format,
+                           where(b, x, y) + " overlaps " + body_name(*inside) +
+                               " and has no room to be set touching it.");
+        }
+        balls.ball_x[b] = at.x;
+        balls.ball_y[b] = at.y;
+    }
+
+    // Sets the ball at `at` touching each body it lies inside, in rounds: a ball nestled between
+    // two bodies is pressed by each step into the other, by less each round.
+    static void set_touching_every(vector3& at, std::span<const body> bodies) {
+        for (int round = 0; round < most_touching_rounds; ++round) {
+            bool moved = false;
+            for (const body& o : bodies) {
+                if (const auto step = step_to_touching(at, {o.x, o.y, 0}, o.contact)) {
+                    at.x += step->x;
+                    at.y += step->y;
+                    moved = true;
+                }
+            }
+            if (!moved) return;
+        }
+    }
+
+    // The body that the ball at `at` lies inside by more than the rounding of a contact, if any.
+    static const body* body_inside(const vector3& at, std::span<const body> bodies) {
+        for (const body& o : bodies) {
+            if (step_to_touching(at, {o.x, o.y, 0}, o.contact)) return &o;
+        }
+        return nullptr;
     }
 
     void read_placing_scores_and_bisques() {
@@ -653,6 +727,8 @@ class position_block_reader {
     position_controls& controls_;
     std::optional<int> number_;
     std::string description_;
+    // The peg, the uprights and three balls.
+    std::array<body, 16> bodies_{};
 };
 
 // The handicap as the striker's label shows it.

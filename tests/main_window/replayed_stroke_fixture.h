@@ -14,8 +14,15 @@ class replayed_stroke_test : public saved_game_test {
   protected:
     // Opens tests/main_window/replayed_strokes/NAME, steps back from its last position and plays
     // the stroke recorded there again with "=", as a player would.
-    void replay_stroke(const std::string& name) {
-        open_game(TAVELIN_SOURCE_DIR "/tests/main_window/replayed_strokes/" + name);
+    void replay_stroke(const std::string& name) { replay_stroke_at(kept_path(name)); }
+
+    static std::string kept_path(const std::string& name) {
+        return TAVELIN_SOURCE_DIR "/tests/main_window/replayed_strokes/" + name;
+    }
+
+    // The same for the saved game at the path.
+    void replay_stroke_at(const std::string& path) {
+        open_game(path);
         ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
         fake.tick_step = 1;  // the animation of a stroke played again waits on the clock
         Command3D3_Click(step_back_one);

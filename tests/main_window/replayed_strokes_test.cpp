@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window/replayed_stroke_fixture.h"
+#include "record/text_layouts.h"
 
 namespace tavelin::testing {
 namespace {
@@ -81,6 +82,31 @@ TEST_F(replayed_stroke, a_ball_that_lands_on_three_touching_balls_settles_in_a_f
     const auto& log = tvln_f1.Text2.text;
     EXPECT_NE(log.find("White hits Brown"), std::string::npos) << log;
     EXPECT_LE(most_records(), 20) << log;
+}
+
+// In the position before the stroke Green was edited by hand to lie 1e-7 yd inside Pink, and the
+// stroke started from there with the solvers' box three times.  The game is refused at opening,
+// with Pink's line named; with Green written a rounding error inside Pink, Green is set touching
+// it and the stroke plays again soundly.
+TEST_F(replayed_stroke, a_ball_written_inside_another_is_refused_or_set_touching) {
+    const std::string name = "overlap_within_the_readers_tolerance.gam";
+    open_game(kept_path(name));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_NE(fake.messages[0].text.find("Line 11 of the position (state of Pink): Pink at "
+                                         "(3.52919040231555, 11.6362326867311) overlaps Green at "
+                                         "(4.3347458578711, 11.6362326867311). (line 44)"),
+              std::string::npos)
+        << fake.messages[0].text;
+
+    std::string text = read_bytes(kept_path(name));
+    const std::string edited = "04.33474585787110378";
+    const double pink_x = 3.52919040231554826;
+    const double two_radii = 2 * gs.equipment_dimensions.true_ball_radius * 8;
+    text.replace(text.find(edited), edited.size(), coordinate_text(pink_x + two_radii - 5e-13));
+    fake.messages.clear();
+    replay_stroke_at(write_file("rounding_inside.gam", text));
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_NE(log().find(" hits "), std::string::npos) << log();
 }
 
 }  // namespace

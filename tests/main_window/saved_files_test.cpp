@@ -8,6 +8,7 @@
 
 #include "foundation/game_clock.h"
 #include "foundation/line_reader.h"
+#include "main_window/comment_editor.h"
 #include "main_window/game_timer.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/print_menu.h"

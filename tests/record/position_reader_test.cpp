@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,17 @@ class position_reader : public position_test {
         gs.game_record.comment = "A comment\r\nof two lines";
         tvln_f1.Label7.caption = "Red to play";
         return position_block_text();
+    }
+
+    static double x_of(int b) { return gs.ball_state.ball_x[b]; }
+    static double y_of(int b) { return gs.ball_state.ball_y[b]; }
+
+    // Ball b in play at the point.
+    static void put(int b, double x, double y) {
+        auto& balls = gs.ball_state;
+        balls.ball_status[b] = in_play;
+        balls.ball_x[b] = x;
+        balls.ball_y[b] = y;
     }
 
     // Another state for the reader to leave alone.
@@ -182,6 +195,102 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         EXPECT_NE(fake.messages.back().text.find(c.message), std::string::npos)
             << fake.messages.back().text;
     }
+}
+
+// Balls that the program leaves touching another ball, the peg or an upright, at rest against
+// it or in the jaws of a hoop, read back as they were written.
+TEST_F(position_reader, reads_back_balls_touching_every_kind_of_body_as_written) {
+    const auto& sizes = gs.equipment_dimensions;
+    const auto& course = gs.course;
+    const double R = sizes.ball_radius;
+    const double to_upright = R + sizes.upright_radius;
+    // Blue rests against hoop 1's west upright from the south-west; Red lies in the jaws of
+    // hoop 2 against its east upright, and Black against Red; Yellow against the peg.
+    put(1, course.upright_x[1] - to_upright * std::sin(0.7),
+        course.upright_y[1] - to_upright * std::cos(0.7));
+    put(2, course.upright_x[4] - to_upright, course.upright_y[4]);
+    put(3, x_of(2) - 2 * R * std::sin(2.5), y_of(2) - 2 * R * std::cos(2.5));
+    put(4, gs.lawn_geometry.lawn_width / 2 + (R + sizes.peg_radius) * std::sin(4.0),
+        gs.lawn_geometry.lawn_length / 2 + (R + sizes.peg_radius) * std::cos(4.0));
+    const std::string text = position_block_text();
+    ASSERT_TRUE(read_text(text)) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_EQ(position_block_text(), text);
+}
+
+// A ball a rounding error inside two bodies at once ends touching both, inside neither, and the
+// bodies stay; a ball that has no room to touch them both is refused.
+TEST_F(position_reader, sets_a_ball_touching_two_bodies_at_once_or_refuses_it) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double R = sizes.ball_radius;
+    const double inside = 5e-13;
+    // Yellow, read last, at the point `inside` within both circles about the centres.
+    const auto nestle = [&](double ax, double ay, double a, double bx, double by, double b) {
+        const double d = std::hypot(bx - ax, by - ay);
+        const double along = (a * a - b * b + d * d) / (2 * d);
+        const double across = std::sqrt(a * a - along * along);
+        put(4, ax + (along * (bx - ax) - across * (by - ay)) / d,
+            ay + (along * (by - ay) + across * (bx - ax)) / d);
+    };
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    const double to_upright = R + sizes.upright_radius;
+    struct body {
+        int ball;  // else upright 1
+        double contact;
+    };
+    struct {
+        const char* name;
+        std::function<void()> lay_out;
+        std::vector<body> bodies;
+    } const cases[] = {
+        {"two balls that touch",
+         [&] {
+             put(1, 10, 10);
+             put(2, 10 + 2 * R, 10);
+             nestle(10, 10, 2 * R - inside, 10 + 2 * R, 10, 2 * R - inside);
+         },
+         {{1, 2 * R}, {2, 2 * R}}},
+        {"a ball and an upright",
+         [&] {
+             put(2, ux - to_upright * std::sin(0.3), uy - to_upright * std::cos(0.3));
+             nestle(x_of(2), y_of(2), 2 * R - inside, ux, uy, to_upright - inside);
+         },
+         {{2, 2 * R}, {0, to_upright}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_game();
+        c.lay_out();
+        const auto written = gs.ball_state;
+        fake.messages.clear();
+        ASSERT_TRUE(read_text(position_block_text()))
+            << ::testing::PrintToString(fake.message_texts());
+        for (int b = 1; b <= 3; ++b) {
+            EXPECT_EQ(x_of(b), written.ball_x[b]);
+            EXPECT_EQ(y_of(b), written.ball_y[b]);
+        }
+        for (const body& o : c.bodies) {
+            const double x = o.ball != 0 ? x_of(o.ball) : ux, y = o.ball != 0 ? y_of(o.ball) : uy;
+            const double d = std::hypot(x_of(4) - x, y_of(4) - y);
+            EXPECT_GE(d, o.contact - 1.01e-13) << o.ball;
+            EXPECT_LE(d, o.contact + inside) << o.ball;
+        }
+    }
+
+    // Yellow between Blue and Red, which leave it a trillionth of a yard too little room.
+    set_up_game();
+    put(1, 10, 10);
+    put(2, 10 + 4 * R - 2 * inside, 10);
+    put(4, 10 + 2 * R - inside, 10);
+    const std::string squeezed = position_block_text();
+    set_other_state();
+    expect_refused(squeezed, "no room");
+    EXPECT_NE(
+        fake.messages.back().text.find("Line 13 of the position (state of Yellow): Yellow at "),
+        std::string::npos)
+        << fake.messages.back().text;
+    EXPECT_NE(fake.messages.back().text.find(" and has no room to be set touching it."),
+              std::string::npos)
+        << fake.messages.back().text;
 }
 
 // Every lawn the program can hold is written so that it reads back: the ends of the ranges,
