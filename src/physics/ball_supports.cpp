@@ -13,6 +13,7 @@
 #include "physics/free_motion.h"
 #include "physics/pressing.h"
 #include "physics/stroke_log.h"
+#include "physics/touching.h"
 
 namespace tavelin {
 
@@ -49,8 +50,6 @@ constexpr point up{0, 0, 1};
 // The part of a ball's weight its supports may leave unbalanced, by rounding alone, and it still
 // rests on them.
 constexpr double balance_tolerance = 1e-9;
-// yd: overlaps within the rounding of a contact are the solvers' own.
-constexpr double rounding_overlap = 1e-13;
 
 // A ball, or the peg or an upright, which stand upright: a ball meets them level, at any height.
 struct body {
