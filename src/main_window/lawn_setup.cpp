@@ -37,14 +37,6 @@ void place_corner_flags() {
     lawn.corner_flag_y[3] = lawn.lawn_length;
 }
 
-void place_hoops() {
-    const double W = gs.lawn_geometry.lawn_width;
-    const double L = gs.lawn_geometry.lawn_length;
-    auto& course = gs.course;
-    course.hoop_x = {0, W / 4, W / 4, 3 * W / 4, 3 * W / 4, W / 2, W / 2};
-    course.hoop_y = {0, L / 5, 4 * L / 5, 4 * L / 5, L / 5, 3 * L / 10, 7 * L / 10};
-}
-
 void colour_score_discs() {
     const bool second_pair_is_side_1 = gs.toss_result.red_yellow_side == 1;
     constexpr int swapped[] = {0, 2, 1, 4, 3};
@@ -151,6 +143,14 @@ void set_lawn_size() {
         default:
             break;
     }
+}
+
+void place_hoops() {
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    auto& course = gs.course;
+    course.hoop_x = {0, W / 4, W / 4, 3 * W / 4, 3 * W / 4, W / 2, W / 2};
+    course.hoop_y = {0, L / 5, 4 * L / 5, 4 * L / 5, L / 5, 3 * L / 10, 7 * L / 10};
 }
 
 void set_ball_names_and_colours(int colour_set) {

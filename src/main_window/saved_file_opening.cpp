@@ -213,9 +213,9 @@ std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
     return std::nullopt;
 }
 
-// What a block is read against that its file's header decides: the lawn's size, the number of
-// points in the game, the hoops' clearance and the balls' names.  Exchanged between the live state
-// and a copy of it.
+// What a block is read against that its file's header decides: the lawn's size and hoops, the
+// number of points in the game, the hoops' clearance and the balls' names.  Exchanged between the
+// live state and a copy of it.
 void swap_reading_context(shared_state& state) {
     std::swap(gs.game_options, state.game_options);
     std::swap(gs.lawn_geometry, state.lawn_geometry);
@@ -241,6 +241,7 @@ std::optional<position_fault> check_blocks(const std::vector<block_span>& blocks
     options.ball_colour_set = header.ball_colour_set;
     options.hoop_clearance = header.hoop_clearance;
     set_lawn_size();
+    place_hoops();
     build_course();
     set_ball_names_and_colours(header.ball_colour_set);
     swap_reading_context(scratch);

@@ -224,6 +224,30 @@ TEST_F(overlapping_position, a_ball_in_the_jaws_of_a_hoop_opens_as_written) {
     EXPECT_EQ(place_of_blue(), place);
 }
 
+// A game is read against its own lawn's hoops, not those of the lawn shown when it is opened:
+// Blue, on the half-size lawn where the full-size lawn's hoop 1 has its west upright, opens as the
+// game wrote it while a full-size game is shown.
+TEST_F(overlapping_position, a_ball_clear_of_its_own_lawns_hoops_opens_as_written) {
+    gs.game_options.lawn_size = half_size;
+    lay_out(association_laws, four_point);
+    testing::place_ball(3, 10, 10);
+    testing::place_ball(4, 12, 2);
+    const auto& sizes = gs.equipment_dimensions;
+    const double full_size_upright_offset =
+        sizes.true_ball_radius + sizes.hoop_clearance_width / 2 + sizes.true_upright_radius;
+    testing::place_ball(1, 28.0 / 4 - full_size_upright_offset, 35.0 / 5);
+    record_position(1);
+    const std::string place = place_of_blue();
+    const std::string path = path_of("half_size.gam");
+    save_game_as(path);
+    gs.game_options.lawn_size = full_size;
+    lay_out(association_laws, four_point);
+    fake.messages.clear();
+    open_game(path);
+    EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
+    EXPECT_EQ(place_of_blue(), place);
+}
+
 // The game file, the position file, each named on the command line, and the record file read
 // back on stepping read a position alike.
 TEST_F(overlapping_position, every_opening_sets_touching_or_refuses_alike) {
