@@ -312,24 +312,19 @@ void ball_contact_candidates(const per_ball<bool>& moving, event_candidate& best
         if (moving[b]) moves |= 1u << b;
     }
     if (std::popcount(playing) < 2) return;
-    // Each ball's reach is found once, for the first of its pairs looked at: the contacts found
-    // on the way only bring the best time sooner, so it holds for the rest, and its fastest speed
-    // bounds how fast its pairs close.
+    // Each ball's reach is found once, for all its pairs: the contacts found on the way only bring
+    // the best time sooner, so it holds for them all, and its fastest speed bounds how fast its
+    // pairs close.
     per_ball<ball_reach> reach;
-    per_ball<bool> reached{};
-    const auto reach_of = [&](int b) -> const ball_reach& {
-        if (!reached[b]) {
-            reach[b] = reach_until(b, best.time);
-            reached[b] = true;
-        }
-        return reach[b];
-    };
+    for (int b = 1; b <= 4; ++b) {
+        if (playing & 1u << b) reach[b] = reach_until(b, best.time);
+    }
     for (const auto& pair : pairs) {
         const int i = pair[0], j = pair[1];
         const unsigned both = 1u << i | 1u << j;
         if ((playing & both) != both || (moves & both) == 0) continue;
-        const auto& reach_i = reach_of(i);
-        const auto& reach_j = reach_of(j);
+        const auto& reach_i = reach[i];
+        const auto& reach_j = reach[j];
         if (may_touch(reach_i, reach_j)) {
             offer_ball_contact(i, j, reach_i.fastest + reach_j.fastest, best);
         }
