@@ -107,6 +107,18 @@ space_vector level_towards(double size, double x, double y, double length) {
     return {scale * x, scale * y, 0};
 }
 
+// Whether the ball of the record `before` the event lay on the lawn then: else it was in the air,
+// if only at the top of a hop.
+bool on_the_lawn(const motion_record& before) {
+    return before.motion_status() != airborne && !(before.z > 0);
+}
+
+// Whether the impact of the two alone sent ball k, which lay on the lawn, into the air: it then
+// goes its own way, and presses on no contact about it.
+bool sent_into_the_air(int k) {
+    return on_the_lawn(last_record(k)) && own_record(k).motion_status() == airborne;
+}
+
 // The accelerations of ball `ball` within the parting time as it goes on with the velocity v and
 // the spin of record r: its weight in the air; on the lawn sliding friction against the slip of
 // its contact point until natural roll, unless it rolls already, then rolling resistance, and
@@ -156,7 +168,7 @@ class cluster {
         for (int k = 1; k <= 4; ++k) {
             auto& ball = balls_[k];
             const auto& r = last_record(k);
-            ball.in_air = r.motion_status() == airborne || r.z > 0;
+            ball.in_air = !on_the_lawn(r);
             if (k == b || k == other) {
                 ball.in_play = true;
                 ball.state = &r;
@@ -193,9 +205,8 @@ class cluster {
         for (int k = 1; k <= 4; ++k) {
             auto& ball = balls_[k];
             if (!ball.joined) continue;
+            if (sent_into_the_air(k)) return false;
             const auto& r = own_record(k);
-            // A ball the impact of the two alone has sent into the air goes its own way.
-            if (!ball.in_air && r.motion_status() == airborne) return false;
             ball.v = {r.vx, r.vy, r.vz};
             ball.phases_known = false;
         }
@@ -696,7 +707,10 @@ bool parts_for_the_parting_time(int i, int j) {
 pressed_contacts resolve_contact(int b, int other, int event_type) {
     const double closing = other > 0 ? ball_impact(b, other) : object_impact(b, event_type);
     const bool blow = !(closing < pressing_speed);
-    if (blow && (other == 0 || parts_for_the_parting_time(b, other))) return {};
+    if (blow && (other == 0 || parts_for_the_parting_time(b, other) || sent_into_the_air(b) ||
+                 sent_into_the_air(other))) {
+        return {};
+    }
     // A push is resolved by what presses its pair through the parting time, alone or together
     // with the contacts it presses: the accelerations the two have at the event may end within
     // it (a ball driven on by its spin reaches natural roll in a moment on a slow lawn).
