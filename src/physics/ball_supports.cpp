@@ -14,56 +14,38 @@
 #include "physics/pressing.h"
 #include "physics/stroke_log.h"
 #include "physics/touching.h"
+#include "physics/vector3.h"
 
 namespace tavelin {
 
 namespace {
 
-struct point {
-    double x = 0, y = 0, z = 0;
-};
-
-point operator+(point a, point b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-point operator-(point a, point b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-point operator*(double k, point a) {
-    return {k * a.x, k * a.y, k * a.z};
-}
-double dot(point a, point b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-double length_of(point a) {
-    return std::sqrt(dot(a, a));
-}
-point level(point a) {
+vector3 level(vector3 a) {
     return {a.x, a.y, 0};
 }
-double determinant(point a, point b, point c) {
+double determinant(vector3 a, vector3 b, vector3 c) {
     return a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) +
            a.z * (b.x * c.y - b.y * c.x);
 }
 
-constexpr point up{0, 0, 1};
+constexpr vector3 up{0, 0, 1};
 // The part of a ball's weight its supports may leave unbalanced, by rounding alone, and it still
 // rests on them.
 constexpr double balance_tolerance = 1e-9;
 
 // A ball, or the peg or an upright, which stand upright: a ball meets them level, at any height.
 struct body {
-    point centre;
-    point velocity;
+    vector3 centre;
+    vector3 velocity;
     double contact;  // centre distance at contact with the ball that settles
     bool standing;
     supporting_body id;
 
-    double distance_to(point p) const {
+    double distance_to(vector3 p) const {
         return length_of(standing ? level(p - centre) : p - centre);
     }
-    point normal_towards(point p) const {
-        const point d = standing ? level(p - centre) : p - centre;
+    vector3 normal_towards(vector3 p) const {
+        const vector3 d = standing ? level(p - centre) : p - centre;
         return (1 / length_of(d)) * d;
     }
     // Its contact distance with a ball lying on the lawn, measured level.
@@ -81,7 +63,7 @@ struct scene {
     per_ball<bool> on_the_lawn{};  // not in the air: it may hold a ball up
 };
 
-point position_of(const motion_record& r) {
+vector3 position_of(const motion_record& r) {
     return {r.x, r.y, r.z};
 }
 
@@ -109,7 +91,7 @@ scene scene_about(int a, int other, double t, bool at_event) {
 }
 
 // Whether p is clear of every body of the scene, as far as rounding allows.
-bool clear_of_everything(const scene& s, point p) {
+bool clear_of_everything(const scene& s, vector3 p) {
     for (int k = 0; k < s.count; ++k) {
         if (s.bodies[k].distance_to(p) < s.bodies[k].contact - rounding_overlap) return false;
     }
@@ -120,19 +102,19 @@ bool clear_of_everything(const scene& s, point p) {
 // least squares fit of `up` by positive multiples of at most three of them.
 struct weight_shares {
     std::array<double, 6> share{};
-    point unbalanced = up;
+    vector3 unbalanced = up;
 };
 
-weight_shares share_the_weight(const std::array<point, 6>& n, int count) {
+weight_shares share_the_weight(const std::array<vector3, 6>& n, int count) {
     weight_shares best;
     double least = 1;
     const auto offer = [&](std::array<int, 3> used, std::array<double, 3> shares, int m) {
-        point fit;
+        vector3 fit;
         for (int k = 0; k < m; ++k) {
             if (!(shares[k] > 0)) return;
             fit = fit + shares[k] * n[used[k]];
         }
-        const point rest = up - fit;
+        const vector3 rest = up - fit;
         const double left = length_of(rest);
         if (!(left < least)) return;
         least = left;
@@ -165,7 +147,7 @@ weight_shares share_the_weight(const std::array<point, 6>& n, int count) {
 // touches each of them.  Two balls hold it in the upright plane through their centres, a ball and
 // the peg or an upright in the upright plane through the ball's centre and the object's axis;
 // three are met together by Newton's method from p0.
-bool resting_place(const std::array<const body*, 3>& carrying, int m, point p0, point& p) {
+bool resting_place(const std::array<const body*, 3>& carrying, int m, vector3 p0, vector3& p) {
     if (m == 1) {
         if (carrying[0]->standing) return false;
         p = carrying[0]->centre + carrying[0]->contact * up;
@@ -176,18 +158,18 @@ bool resting_place(const std::array<const body*, 3>& carrying, int m, point p0, 
         const body* second = carrying[1];
         if (first->standing) std::swap(first, second);
         if (first->standing) return false;
-        const point c1 = first->centre, c2 = second->centre;
-        point across;
+        const vector3 c1 = first->centre, c2 = second->centre;
+        vector3 across;
         if (second->standing) {
-            const point u = level(c1 - c2);
+            const vector3 u = level(c1 - c2);
             const double d = length_of(u);
             if (!(d > 0)) return false;
-            const point to_ball = (second->contact / d) * u;
+            const vector3 to_ball = (second->contact / d) * u;
             across = length_of(level(c2 + to_ball - p0)) <= length_of(level(c2 - to_ball - p0))
                          ? c2 + to_ball
                          : c2 - to_ball;
         } else {
-            const point d = level(c2 - c1);
+            const vector3 d = level(c2 - c1);
             const double dd = dot(d, d);
             if (!(dd > 0)) return false;
             const double t =
@@ -195,7 +177,7 @@ bool resting_place(const std::array<const body*, 3>& carrying, int m, point p0, 
                 (2 * dd);
             across = c1 + t * d;
         }
-        const point off = level(across - c1);
+        const vector3 off = level(across - c1);
         const double height = first->contact * first->contact - dot(off, off);
         if (!(height > 0)) return false;
         p = {across.x, across.y, c1.z + std::sqrt(height)};
@@ -203,12 +185,12 @@ bool resting_place(const std::array<const body*, 3>& carrying, int m, point p0, 
     }
     p = p0;
     for (int step = 0; step < 30; ++step) {
-        std::array<point, 3> rows;
+        std::array<vector3, 3> rows;
         std::array<double, 3> miss;
         double worst = 0;
         for (int k = 0; k < 3; ++k) {
             const body& b = *carrying[k];
-            const point d = b.standing ? level(p - b.centre) : p - b.centre;
+            const vector3 d = b.standing ? level(p - b.centre) : p - b.centre;
             rows[k] = 2 * d;
             miss[k] = dot(d, d) - b.contact * b.contact;
             worst = std::max(worst, std::fabs(miss[k]) / (b.contact * b.contact));
@@ -218,21 +200,21 @@ bool resting_place(const std::array<const body*, 3>& carrying, int m, point p0, 
         const double det = determinant(rows[0], rows[1], rows[2]);
         if (!(std::fabs(det) > 1e-300)) return false;
         // Cramer's rule for rows . step = -miss.
-        const point columns[3] = {{rows[0].x, rows[1].x, rows[2].x},
-                                  {rows[0].y, rows[1].y, rows[2].y},
-                                  {rows[0].z, rows[1].z, rows[2].z}};
-        const point rhs{-miss[0], -miss[1], -miss[2]};
-        p = p + point{determinant(rhs, columns[1], columns[2]) / det,
-                      determinant(columns[0], rhs, columns[2]) / det,
-                      determinant(columns[0], columns[1], rhs) / det};
+        const vector3 columns[3] = {{rows[0].x, rows[1].x, rows[2].x},
+                                    {rows[0].y, rows[1].y, rows[2].y},
+                                    {rows[0].z, rows[1].z, rows[2].z}};
+        const vector3 rhs{-miss[0], -miss[1], -miss[2]};
+        p = p + vector3{determinant(rhs, columns[1], columns[2]) / det,
+                        determinant(columns[0], rhs, columns[2]) / det,
+                        determinant(columns[0], columns[1], rhs) / det};
         if (!std::isfinite(p.x + p.y + p.z)) return false;
     }
     return false;
 }
 
 // Whether a ball at p rests on the bodies `carrying`, their pushes carrying its whole weight.
-bool carried_at(const std::array<const body*, 3>& carrying, int m, point p) {
-    std::array<point, 6> n;
+bool carried_at(const std::array<const body*, 3>& carrying, int m, vector3 p) {
+    std::array<vector3, 6> n;
     for (int k = 0; k < m; ++k) n[k] = carrying[k]->normal_towards(p);
     const auto shares = share_the_weight(n, m);
     if (length_of(shares.unbalanced) > balance_tolerance) return false;
@@ -245,7 +227,7 @@ bool carried_at(const std::array<const body*, 3>& carrying, int m, point p) {
 // The nearest spot of the lawn to p (level), on the side of `towards` where there is one when that
 // is not nought, at which a ball lying on the lawn touches one or two of the bodies near p and
 // overlaps none.
-bool set_down_spot(const scene& s, point p, point towards, point& spot) {
+bool set_down_spot(const scene& s, vector3 p, vector3 towards, vector3& spot) {
     const double R = gs.equipment_dimensions.ball_radius;
     const auto& lawn = gs.lawn_geometry;
     p = level(p);
@@ -259,15 +241,15 @@ bool set_down_spot(const scene& s, point p, point towards, point& spot) {
     }
     struct nearest {
         double distance = std::numeric_limits<double>::infinity();
-        point spot;
-        void offer(double d, point c) {
+        vector3 spot;
+        void offer(double d, vector3 c) {
             if (d < distance) {
                 distance = d;
                 spot = c;
             }
         }
     } ahead, anywhere;
-    const auto offer = [&](point c) {
+    const auto offer = [&](vector3 c) {
         if (!(c.x > 0 && c.x < lawn.lawn_width && c.y > 0 && c.y < lawn.lawn_length)) return;
         if (!clear_of_everything(s, c)) return;
         const double d = length_of(c - p);
@@ -275,23 +257,23 @@ bool set_down_spot(const scene& s, point p, point towards, point& spot) {
         if (dot(c - p, towards) > 0) ahead.offer(d, c);
     };
     for (int i = 0; i < count; ++i) {
-        const point ci = level(near[i]->centre);
+        const vector3 ci = level(near[i]->centre);
         const double ri = near[i]->level_contact();
-        point u = p - ci;
-        if (!(length_of(u) > 0)) u = length_of(towards) > 0 ? towards : point{1, 0, 0};
+        vector3 u = p - ci;
+        if (!(length_of(u) > 0)) u = length_of(towards) > 0 ? towards : vector3{1, 0, 0};
         offer(ci + (ri / length_of(u)) * u);
         for (int j = i + 1; j < count; ++j) {
-            const point cj = level(near[j]->centre);
+            const vector3 cj = level(near[j]->centre);
             const double rj = near[j]->level_contact();
-            const point d = cj - ci;
+            const vector3 d = cj - ci;
             const double dd = dot(d, d);
             if (!(dd > 0)) continue;
             const double along = (dd + ri * ri - rj * rj) / (2 * dd);
             const double square = ri * ri / dd - along * along;
             if (!(square >= 0)) continue;
             const double across = std::sqrt(square);
-            const point mid = ci + along * d;
-            const point side{-d.y, d.x, 0};
+            const vector3 mid = ci + along * d;
+            const vector3 side{-d.y, d.x, 0};
             offer(mid + across * side);
             offer(mid - across * side);
         }
@@ -300,7 +282,7 @@ bool set_down_spot(const scene& s, point p, point towards, point& spot) {
     for (double reach = 2 * R; !std::isfinite(anywhere.distance) && reach < 4; reach += R / 2) {
         for (int k = 0; k < 32; ++k) {
             const double angle = k * std::numbers::pi / 16;
-            offer(p + point{reach * std::cos(angle), reach * std::sin(angle), 0});
+            offer(p + vector3{reach * std::cos(angle), reach * std::sin(angle), 0});
         }
     }
     if (!std::isfinite(anywhere.distance)) return false;
@@ -310,7 +292,7 @@ bool set_down_spot(const scene& s, point p, point towards, point& spot) {
 
 // A ball set down at spot on the lawn at time t, going on with the level velocity v and the spin
 // w it had, or lying still.
-motion_record on_the_lawn(point spot, point v, point w, double t) {
+motion_record on_the_lawn(vector3 spot, vector3 v, vector3 w, double t) {
     motion_record r;
     r.time = t;
     r.x = spot.x;
@@ -328,7 +310,7 @@ motion_record on_the_lawn(point spot, point v, point w, double t) {
 
 // The level velocity of a ball set down at spot, less any part of v with which it would close on
 // a body it touches there.
-point clear_velocity(const scene& s, point spot, point v) {
+vector3 clear_velocity(const scene& s, vector3 spot, vector3 v) {
     v = level(v);
     for (int k = 0; k < s.count; ++k) {
         const body& b = s.bodies[k];
@@ -336,7 +318,7 @@ point clear_velocity(const scene& s, point spot, point v) {
             length_of(level(spot - b.centre)) > b.level_contact() + 1e-9) {
             continue;
         }
-        const point n = level(spot - b.centre);
+        const vector3 n = level(spot - b.centre);
         const double into = dot(v - level(b.velocity), n) / dot(n, n);
         if (into < 0) v = v - into * n;
     }
@@ -371,22 +353,23 @@ void note_supports(supported_ball& settled, const std::array<const body*, n>& bo
 // hold it up, or the lawn.  Each step lowers it a little and moves it out of every body it then
 // overlaps, along the line from the body's centre (level from the peg and the uprights).
 struct descent {
-    point place;
+    vector3 place;
     bool on_the_lawn = false;
 };
 
-descent descend(const scene& s, point p) {
+descent descend(const scene& s, vector3 p) {
     const double step = gs.equipment_dimensions.ball_radius / 64;
     for (int k = 0; k < 20000; ++k) {
-        point next{p.x, p.y, std::max(0.0, p.z - step)};
+        vector3 next{p.x, p.y, std::max(0.0, p.z - step)};
         for (int pass = 0; pass < 8; ++pass) {
             bool moved = false;
             for (int b = 0; b < s.count; ++b) {
                 const body& o = s.bodies[b];
                 const double d = o.distance_to(next);
                 if (!(d < o.contact) || !(d > 0)) continue;
-                const point out = o.normal_towards(next);
-                const point foot = o.standing ? point{o.centre.x, o.centre.y, next.z} : o.centre;
+                const vector3 out = o.normal_towards(next);
+                const vector3 foot =
+                    o.standing ? vector3{o.centre.x, o.centre.y, next.z} : o.centre;
                 next = foot + o.contact * out;
                 moved = true;
             }
@@ -400,7 +383,7 @@ descent descend(const scene& s, point p) {
 }
 
 // The bodies touching a ball at p, as far as the steps of a descent find them.
-int touching_at(const scene& s, point p, std::array<const body*, 6>& touching) {
+int touching_at(const scene& s, vector3 p, std::array<const body*, 6>& touching) {
     const double near = gs.equipment_dimensions.ball_radius / 64;
     int count = 0;
     for (int k = 0; k < s.count && count < 6; ++k) {
@@ -413,18 +396,18 @@ int touching_at(const scene& s, point p, std::array<const body*, 6>& touching) {
 // Whether a ball touching one at `at` may hold it up: a ball that carries it along, on the lawn or
 // in the air, pushes it on as it goes, and one slower than the least parting speed pushes would not
 // part it from.
-bool holds_up(bool on_the_lawn, double height, point velocity, point at) {
+bool holds_up(bool on_the_lawn, double height, vector3 velocity, vector3 at) {
     return on_the_lawn && at.z > height && length_of(velocity) < least_parting_speed;
 }
 
 // Ball a come down to p above the lawn, at time t, at rest on the bodies there if they carry its
 // weight, lie still and the lawn holds them, and it has a record to spare for coming down again.
-supported_ball rest_on(const scene& s, point p, int a, double t) {
+supported_ball rest_on(const scene& s, vector3 p, int a, double t) {
     const double mu_rolling = gs.lawn_friction.mu_rolling;
     if (!(gs.motion_record_store.last_motion_record[a] + 2 < last_record_index)) return {};
     std::array<const body*, 6> touching;
     const int count = touching_at(s, p, touching);
-    std::array<point, 6> n;
+    std::array<vector3, 6> n;
     for (int k = 0; k < count; ++k) n[k] = touching[k]->normal_towards(p);
     const auto shares = share_the_weight(n, count);
     if (length_of(shares.unbalanced) > balance_tolerance * 1e3) return {};
@@ -441,7 +424,7 @@ supported_ball rest_on(const scene& s, point p, int a, double t) {
         }
         carrying[m++] = &b;
     }
-    point place;
+    vector3 place;
     if (m == 0 || !resting_place(carrying, m, p, place) || !(place.z > 0) ||
         !clear_of_everything(s, place) || !carried_at(carrying, m, place)) {
         return {};
@@ -462,7 +445,7 @@ supported_ball rest_on(const scene& s, point p, int a, double t) {
 supported_ball settle_on_supports(int a, int other, double t) {
     const auto p = current_lawn_physics();
     const auto& r = own_record(a);
-    const point at = position_of(r);
+    const vector3 at = position_of(r);
     // The height a ball falls in the parting time: bodies nearer than that it comes down on before
     // the pushes would have parted it from those it touches.
     const double within = p.g * parting_time * parting_time / 2;
@@ -475,7 +458,7 @@ supported_ball settle_on_supports(int a, int other, double t) {
     }
     const scene s = scene_about(a, other, t, true);
     std::array<const body*, 6> touching;
-    std::array<point, 6> n;
+    std::array<vector3, 6> n;
     int count = 0;
     for (int k = 0; k < s.count && count < 6; ++k) {
         const body& b = s.bodies[k];
@@ -489,7 +472,7 @@ supported_ball settle_on_supports(int a, int other, double t) {
     if (count == 0) return {};
     // The ball's motion across its supports, its approach to each taken away: it comes to rest
     // on them, or rides on them while it rolls off, only when it moves slowly over them.
-    point v{r.vx, r.vy, r.vz};
+    vector3 v{r.vx, r.vy, r.vz};
     for (int pass = 0; pass < 3; ++pass) {
         for (int k = 0; k < count; ++k) {
             const double into = dot(v - touching[k]->velocity, n[k]);
@@ -503,7 +486,7 @@ supported_ball settle_on_supports(int a, int other, double t) {
     settled.ball = a;
     note_supports(settled, touching, count);
     // It comes down from where its motion over its supports takes it in the parting time.
-    point carried;
+    vector3 carried;
     for (int k = 0; k < count; ++k) carried = carried + (1.0 / count) * touching[k]->velocity;
     const auto down = descend(s, at + parting_time * level(v - carried));
     if (!down.on_the_lawn) {
@@ -513,13 +496,13 @@ supported_ball settle_on_supports(int a, int other, double t) {
     }
     // Supports that leave its weight unbalanced, or give way under it, let it down over their
     // side: where it slides down to, or beside them on the side its own motion takes it to.
-    point spot = down.place;
+    vector3 spot = down.place;
     if (!down.on_the_lawn || !clear_of_everything(s, spot)) {
         std::array<const body*, 6> held_by;
         const int held_count = touching_at(s, down.place, held_by);
-        std::array<point, 6> normals;
+        std::array<vector3, 6> normals;
         for (int k = 0; k < held_count; ++k) normals[k] = held_by[k]->normal_towards(down.place);
-        const point unbalanced = share_the_weight(normals, held_count).unbalanced;
+        const vector3 unbalanced = share_the_weight(normals, held_count).unbalanced;
         if (!set_down_spot(s, down.place, level(v - p.g * parting_time * unbalanced), spot)) {
             return {};
         }
@@ -533,7 +516,7 @@ void drop_balls_whose_supports_move(double t) {
     const double touching = 2 * gs.equipment_dimensions.ball_radius + 1e-9;
     for (int b = 1; b <= 4; ++b) {
         if (!rests_above_the_lawn(b)) continue;
-        const point at = position_of(last_record(b));
+        const vector3 at = position_of(last_record(b));
         for (int k = 1; k <= 4; ++k) {
             const auto& r = last_record(k);
             if (k == b || gs.ball_state.ball_status[k] != in_play || !r.moving()) continue;
@@ -554,13 +537,13 @@ void roll_resting_balls_off() {
         double end = 0;
         for (int k = 1; k <= 4; ++k) end = std::max(end, last_record(k).time);
         const auto& r = last_record(b);
-        const point at = position_of(r);
+        const vector3 at = position_of(r);
         const scene s = scene_about(b, 0, end, false);
         supported_ball settled;
         settled.ball = b;
         std::array<const body*, 6> touching;
         note_supports(settled, touching, touching_at(s, at, touching));
-        point spot;
+        vector3 spot;
         if (!set_down_spot(s, at, {}, spot)) continue;
         append_record(b, on_the_lawn(spot, {}, {}, end), "rolls off " + support_names(settled));
     }

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
+#include "physics/vector3.h"
+
 namespace tavelin {
 
 inline constexpr double no_event_time = 1000;
-
-struct vector3 {
-    double x = 0, y = 0, z = 0;
-};
 
 // Components of v in the frame whose first axis is (ca cb, sa cb, sb), second (-sa, ca, 0) and
 // third (-ca sb, -sa sb, cb): a horizontal direction a raised by the elevation b.

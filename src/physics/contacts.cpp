@@ -33,10 +33,6 @@ bool met_within(double t, double limit) {
     return t < limit;
 }
 
-double dot(const vector3& a, const vector3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // The fastest a ball moves from the start of its record r until t, no later than the end of the
 // record's phase: its velocity changes at a constant rate, so its speed is highest at one end.
 // No speed fixed in advance bounds every ball: the longest stroke, of 15 yd/s, is offered in

@@ -29,14 +29,6 @@ vector3 spin_of(const motion_record& r) {
     return {r.wx, r.wy, r.wz};
 }
 
-vector3 operator+(vector3 a, vector3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-vector3 operator-(vector3 a, vector3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
 // The ball leaves the impact in the air, or on the lawn sliding or rolling.  A ball resting above
 // the lawn on others is in the air once it moves.
 void start_after_impact(motion_record& r, bool was_airborne, vector3 v, vector3 w) {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "physics/contact_solvers.h"
+#include "physics/vector3.h"
 
 namespace tavelin {
 
