@@ -67,12 +67,7 @@ class opened_position_play : public testing::saved_game_test {
     // it and its placing confirmed: the first `steps` actions of that.
     void croquet_red(int steps) {
         start_game(association_laws, four_point);
-        const double spots[][2] = {{7, 3}, {7, 5}, {20, 30}, {25, 10}};
-        for (int b = 1; b <= 4; ++b) {
-            testing::place_ball(b, spots[b - 1][0], spots[b - 1][1]);
-            tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = gs.ball_state.ball_side[b] == 1;
-        }
-        gs.turn_state.number_of_turns = 9;
+        lay_out_game_under_way({{7, 3}, {7, 5}, {20, 30}, {25, 10}});
         const std::function<void()> actions[] = {
             [] { choose(1); },
             [] { hit(7, 20, 6); },

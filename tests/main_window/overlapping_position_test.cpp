@@ -42,12 +42,7 @@ class overlapping_position : public testing::saved_game_test {
         new_game(laws, type);
         for (int p = 1; p <= 4; ++p) gs.player_entry.handicaps[p] = {0, 2.0 * p, 1.0 * p};
         testing::lay_out_test_lawn();
-        const double spots[][2] = {{7, 1}, {4, 3}, {20, 30}, {25, 3}};
-        for (int b = 1; b <= 4; ++b) {
-            testing::place_ball(b, spots[b - 1][0], spots[b - 1][1]);
-            tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = gs.ball_state.ball_side[b] == 1;
-        }
-        gs.turn_state.number_of_turns = 9;
+        lay_out_game_under_way({{7, 1}, {4, 3}, {20, 30}, {25, 3}});
         choose(1);
     }
 

@@ -356,12 +356,7 @@ TEST_F(record_stepping, a_comment_changes_only_the_comment_of_its_position) {
 TEST_F(record_stepping, a_position_shown_again_has_the_law_buttons_it_was_recorded_with) {
     new_game(association_laws, four_point);
     for (int p = 1; p <= 4; ++p) gs.player_entry.handicaps[p] = {0, 2.0 * p, 1.0 * p};
-    const double spots[][2] = {{7, 10}, {20, 30}, {25, 10}, {10, 25}};
-    for (int b = 1; b <= 4; ++b) {
-        testing::place_ball(b, spots[b - 1][0], spots[b - 1][1]);
-        tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = gs.ball_state.ball_side[b] == 1;
-    }
-    gs.turn_state.number_of_turns = 9;
+    lay_out_game_under_way({{7, 10}, {20, 30}, {25, 10}, {10, 25}});
     choose(1);
     auto& w = tvln_f1;
     ASSERT_TRUE(w.Command3D2.enabled);

@@ -9,6 +9,7 @@
 #include "main_window/mouse_play_fixture.h"
 #include "platform/windows.h"
 #include "support/choice_script.h"
+#include "support/stroke_setup.h"
 
 namespace tavelin::testing {
 
@@ -35,6 +36,16 @@ class whole_game_test : public mouse_play_test {
         gs.game_record.new_game_pending = -1;
         ui::show_form(tvln_f1);
         fake.messages.clear();
+    }
+
+    // The game under way at turn 9, the four balls at `spots` (yd east and north), side 1 to
+    // choose its ball.
+    static void lay_out_game_under_way(const double (&spots)[4][2]) {
+        for (int b = 1; b <= 4; ++b) {
+            place_ball(b, spots[b - 1][0], spots[b - 1][1]);
+            tvln_f1.Ball[static_cast<std::size_t>(b)].enabled = gs.ball_state.ball_side[b] == 1;
+        }
+        gs.turn_state.number_of_turns = 9;
     }
 
     // Presses ball b's button, which must be enabled.
