@@ -20,6 +20,13 @@ inline constexpr double overlap_allowance = 1e-12;
 // it is.
 inline constexpr double rounding_overlap = 1e-13;
 
+// Whether a ball whose centre lies `distance` from a body's centre (level from the peg and the
+// uprights) is inside it by more than the allowance: the one test of a ball that a stroke cannot
+// start from.
+inline bool lies_inside(double distance, double contact) {
+    return distance < contact - overlap_allowance;
+}
+
 // The step that takes a ball centred at `ball` out along the line of centres to exactly `contact`
 // from the centre of a body at `body`, when it lies inside by more than the rounding; none
 // otherwise, nor for a ball on the body's centre, which has no line of centres.

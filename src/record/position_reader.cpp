@@ -456,7 +456,7 @@ class position_block_reader {
         const double x = balls.ball_x[b], y = balls.ball_y[b];
         const auto bodies = bodies_before(b);
         for (const body& o : bodies) {
-            if (std::hypot(x - o.x, y - o.y) < o.contact - overlap_allowance) {
+            if (lies_inside(std::hypot(x - o.x, y - o.y), o.contact)) {
                 reader_.refuse(error_invalid_file_format,
                                where(b, x, y) + " overlaps " + body_name(o) + ".");
             }

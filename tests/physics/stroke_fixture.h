@@ -11,6 +11,7 @@
 #include "main_window/startup.h"
 #include "physics/simulate_stroke.h"
 #include "physics/stroke_log.h"
+#include "physics/touching.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
 
@@ -154,21 +155,23 @@ class stroke_test : public game_test {
                     for (int j = i + 1; j <= 4; ++j) {
                         if (gs.ball_state.ball_status[j] != in_play) continue;
                         const auto q = position_at(j, t);
-                        if (std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]) < 2 * R() - 1e-9) {
+                        if (lies_inside(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]),
+                                        2 * R())) {
                             fault << "balls " << i << " and " << j << " overlap at " << t;
                             return fault.str();
                         }
                     }
                     const auto& lawn = gs.lawn_geometry;
-                    if (std::hypot(p[0] - lawn.lawn_width / 2, p[1] - lawn.lawn_length / 2) <
-                        R() + sizes.peg_radius - 1e-9) {
+                    if (lies_inside(
+                            std::hypot(p[0] - lawn.lawn_width / 2, p[1] - lawn.lawn_length / 2),
+                            R() + sizes.peg_radius)) {
                         fault << "ball " << i << " overlaps the peg at " << t;
                         return fault.str();
                     }
                     for (int u = 1; u <= 12; ++u) {
-                        if (std::hypot(p[0] - gs.course.upright_x[u],
-                                       p[1] - gs.course.upright_y[u]) <
-                            R() + sizes.upright_radius - 1e-9) {
+                        if (lies_inside(std::hypot(p[0] - gs.course.upright_x[u],
+                                                   p[1] - gs.course.upright_y[u]),
+                                        R() + sizes.upright_radius)) {
                             fault << "ball " << i << " overlaps upright " << u << " at " << t;
                             return fault.str();
                         }
