@@ -1,5 +1,6 @@
 #include "physics/contact_solvers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,16 +72,22 @@ double quadratic(double a, double b, double c) {
 }
 
 double quartic(double a4, double a3, double a2, double a1, double a0, double r, double acc,
-               double t1) {
+               double t1, double speed) {
     // Bodies that keep their distance would otherwise be followed in ever smaller steps.
     if (a4 == 0 && a3 == 0 && a2 == 0 && a1 == 0) return t1;
     const double contact = gs.equipment_dimensions.ball_radius + r;
+    const double least_closing = grazing_share * speed;
     double f = std::sqrt(a0);
     double s = f - contact;
     if (s < -overlap_allowance) report_start_overlap(-s);
     if (s < 0) s = 0;
     double h = a1 / (2 * f);
-    double dt = advancement_step(h, s, acc);
+    // Touching and closing, they meet; touching and not closing, they pass along each other or
+    // part, and the gap is followed as one just open.
+    const auto meeting = [&] { return s < touching && h < -least_closing; };
+    const auto next_step = [&] { return advancement_step(h, std::max(s, touching), acc); };
+    if (meeting()) return 0;
+    double dt = next_step();
     double t = 0;
     int n = 0;
     do {
@@ -92,8 +99,8 @@ double quartic(double a4, double a3, double a2, double a1, double a0, double r, 
         s = f - contact;
         if (s < 0) s = 0;
         h = (((4 * a4 * t + 3 * a3) * t + 2 * a2) * t + a1) / (2 * f);
-        dt = advancement_step(h, s, acc);
-    } while (!(t >= t1 || dt == 0 || s < touching || n == step_limit));
+        dt = next_step();
+    } while (!(t >= t1 || meeting() || n == step_limit));
     if (n == step_limit) report_step_limit(t, s, dt, n);
     return t;
 }

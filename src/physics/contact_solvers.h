@@ -10,6 +10,12 @@ namespace tavelin {
 
 inline constexpr double no_event_time = 1000;
 
+// Of the bodies' speed: a gap that closes more slowly than this closes only by the rounding of
+// their positions, and a body that touches another so is passing along it, not meeting it.  The
+// direction from one to the other, a few hundredths of a yard apart some yards from the lawn's
+// corner, is off by less than 1e-13.
+inline constexpr double grazing_share = 1e-12;
+
 // Components of v in the frame whose first axis is (ca cb, sa cb, sb), second (-sa, ca, 0) and
 // third (-ca sb, -sa sb, cb): a horizontal direction a raised by the elevation b.
 vector3 rotate(double sa, double ca, double sb, double cb, vector3 v);
@@ -30,9 +36,12 @@ inline bool root_may_come_before(double a, double b, double c, double t1) {
 }
 
 // The first time at which the squared centre distance a4 t^4 + a3 t^3 + a2 t^2 + a1 t + a0 comes
-// down to (R + r)^2, found by steps that cannot pass the contact: acc bounds the second derivative
-// of the centre distance from below.  A result of t1 or more means no contact within t1.
+// down to (R + r)^2 with the bodies closing, found by steps that cannot pass the contact: acc
+// bounds the second derivative of the centre distance from below, and `speed`, the bodies'
+// speed relative to each other at the start, scales the rounding of their closing.  Bodies that
+// touch while they part or pass along each other do not meet there.  A result of t1 or more
+// means no contact within t1.
 double quartic(double a4, double a3, double a2, double a1, double a0, double r, double acc,
-               double t1);
+               double t1, double speed);
 
 }  // namespace tavelin

@@ -8,6 +8,7 @@
 
 #include "foundation/angles.h"
 #include "foundation/number_text.h"
+#include "physics/contact_solvers.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
 #include "physics/touching.h"
@@ -102,9 +103,16 @@ void sliding_contacts(const motion_record& r, const lawn_physics& p, event_candi
         const double t =
             quartic((r.ax * r.ax + r.ay * r.ay) / 4, r.ax * r.vx + r.ay * r.vy,
                     dx * r.ax + dy * r.ay + r.vx * r.vx + r.vy * r.vy, 2 * (dx * r.vx + dy * r.vy),
-                    d * d, o.radius, -p.mu_sliding * p.g, limit);
+                    d * d, o.radius, -p.mu_sliding * p.g, limit, std::hypot(r.vx, r.vy));
         if (met_within(t, limit)) best.offer(r.time + t, o.event_type, b);
     }
+}
+
+// Whether a ball moving with the level velocity (vx, vy) closes on a body (dx, dy) from it by more
+// than the rounding of the direction between them: a ball touching a body and moving along it
+// passes it.
+bool closes_on(double dx, double dy, double vx, double vy) {
+    return dx * vx + dy * vy > grazing_share * std::hypot(dx, dy) * std::hypot(vx, vy);
 }
 
 // The line of a ball's travel by its heading: the slope and intercept from which the distance
@@ -158,8 +166,12 @@ void straight_line_contacts(const motion_record& r, const lawn_physics& p, event
             std::cos(delta) * std::sqrt((r.x - o.x) * (r.x - o.x) + (r.y - o.y) * (r.y - o.y)) -
             std::sqrt(contact * contact - e * e);
         if (!(s < reach)) continue;
-        // A ball already touching the object and moving into it meets it at once.
-        if (s < 0) s = 0;
+        // A ball already touching the object meets it at once when it moves into it; one that
+        // moves along it or away from it passes it.
+        if (s < 0) {
+            if (!closes_on(o.x - r.x, o.y - r.y, r.vx, r.vy)) continue;
+            s = 0;
+        }
         const double delay =
             in_air ? s / v : (v - std::sqrt(v * v - 2 * deceleration * s)) / deceleration;
         best.offer(r.time + delay, o.event_type, b);
@@ -242,7 +254,8 @@ void offer_ball_contact(int i, int j, double closing, event_candidate& best) {
     // bend towards contact; a fixed bound of gravity fails when one ball flies and one slides.
     const double t = quartic(a2 / 4, ax * wx + ay * wy + az * wz,
                              ax * px + ay * py + az * pz + wx * wx + wy * wy + wz * wz,
-                             2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2), limit);
+                             2 * (px * wx + py * wy + pz * wz), d * d, R, -std::sqrt(a2), limit,
+                             std::sqrt(wx * wx + wy * wy + wz * wz));
     if (!met_within(t, limit) || !best.offer(te + t, ball_contact, i, j)) return;
     if (ri.speed < rj.speed) std::swap(best.ball, best.other_ball);
     const int striker = gs.turn_state.striker;

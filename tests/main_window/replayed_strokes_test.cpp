@@ -109,5 +109,14 @@ TEST_F(replayed_stroke, a_ball_written_inside_another_is_refused_or_set_touching
     EXPECT_NE(log().find(" hits "), std::string::npos) << log();
 }
 
+// Blue lies exactly touching hoop 1's west upright and is struck at strength 2 at 180.0000001
+// degrees, along the tangent away from it: the search found it at the upright a moment later,
+// moving away from it, and the box "On hitting hoop, ux1p=-1.237E-07" showed.
+TEST_F(replayed_stroke, a_ball_struck_along_the_tangent_away_from_an_upright_leaves_it) {
+    replay_stroke("tangent_stroke_from_upright.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_EQ(log().find(" hits "), std::string::npos) << log();
+}
+
 }  // namespace
 }  // namespace tavelin::testing

@@ -76,7 +76,8 @@ class quartic_solver : public stroke_test {
     // same line, acceleration a: D(t) = (d0 - v t - a t^2 / 2)^2.
     static double approach(double d0, double v, double a, double r, double acc, double t1) {
         const double p = d0, q = -v, h = -a / 2;
-        return quartic(h * h, 2 * q * h, q * q + 2 * p * h, 2 * p * q, p * p, r, acc, t1);
+        return quartic(h * h, 2 * q * h, q * q + 2 * p * h, 2 * p * q, p * p, r, acc, t1,
+                       std::fabs(v));
     }
 };
 
@@ -118,18 +119,18 @@ TEST_F(quartic_solver, reports_a_start_overlap_and_meets_at_once_when_closing) {
 
 TEST_F(quartic_solver, a_path_that_misses_gives_no_contact) {
     // Passing 1 yard to the side of the object at 3 yd/s: D(t) = (2 - 3t)^2 + 1.
-    EXPECT_GE(quartic(0, 0, 9, -12, 5, 0.1, -1, 4), 4);
+    EXPECT_GE(quartic(0, 0, 9, -12, 5, 0.1, -1, 4, 3), 4);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(quartic_solver, a_distance_that_cannot_change_is_settled_at_once) {
     // Touching to a billionth of a yard and moving together: no contact, and no crawling.
     const double d0 = 2 * R() + 1e-9;
-    EXPECT_EQ(quartic(0, 0, 0, 0, d0 * d0, R(), -10, 3), 3);
+    EXPECT_EQ(quartic(0, 0, 0, 0, d0 * d0, R(), -10, 3, 0), 3);
     // Closing with no relative acceleration: at a millionth of a yard per second the gap closes
     // in a thousandth of a second, at a million times less never within the interval.
-    EXPECT_NEAR(quartic(0, 0, 1e-12, -2e-6 * d0, d0 * d0, R(), 0, 3), 1e-3, 1e-9);
-    EXPECT_GE(quartic(0, 0, 1e-24, -2e-12 * d0, d0 * d0, R(), 0, 3), 3);
+    EXPECT_NEAR(quartic(0, 0, 1e-12, -2e-6 * d0, d0 * d0, R(), 0, 3, 1e-6), 1e-3, 1e-9);
+    EXPECT_GE(quartic(0, 0, 1e-24, -2e-12 * d0, d0 * d0, R(), 0, 3, 1e-12), 3);
     EXPECT_TRUE(fake.messages.empty());
 }
 

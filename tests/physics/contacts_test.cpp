@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "physics/contacts.h"
 #include "physics/event_records.h"
@@ -175,6 +176,108 @@ TEST_F(contacts, a_contact_at_the_end_of_the_interval_searched_is_none) {
         EXPECT_EQ(best.time, best_time);
     }
     EXPECT_TRUE(fake.messages.empty());
+}
+
+// A ball rolling or flying along the tangent of the peg or an upright that it touches, from any
+// side: it passes the body.  Its straight path meets a body it lies against at once only when it
+// moves into it.
+TEST_F(contacts, a_ball_rolling_or_flying_along_a_body_it_touches_passes_it) {
+    const auto& sizes = gs.equipment_dimensions;
+    const struct {
+        double x, y, contact;
+    } bodies[] = {
+        {gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2, sizes.peg_radius + R()},
+        {gs.course.upright_x[1], gs.course.upright_y[1], sizes.upright_radius + R()},
+    };
+    for (const auto& body : bodies) {
+        for (int k = 0; k < 360; ++k) {
+            const double side = k * degree;
+            for (const double turn : {-90.0, 90.0}) {
+                for (const double height : {0.0, 0.2}) {
+                    SCOPED_TRACE("from " + std::to_string(k) + " degrees, turning " +
+                                 std::to_string(turn) + (height > 0 ? ", flying" : ", rolling"));
+                    testing::clear_lawn();
+                    // From north of the body clockwise, as bearings go.
+                    const double x = body.x + body.contact * std::sin(side);
+                    const double y = body.y + body.contact * std::cos(side);
+                    start_towards(x, y, side + turn * degree, 0, 0, 2, height);
+                    fake.messages.clear();
+                    simulate_stroke();
+                    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+                    EXPECT_FALSE(last(1) >= 2 && record(1, 2).time < 1e-6 &&
+                                 text(1, 2).rfind("Hits ", 0) == 0)
+                        << tvln_f1.Text2.text;
+                }
+            }
+        }
+    }
+}
+
+// A ball touching the peg or an upright, from outside or from the jaws of its hoop, struck or
+// jumped along either tangent or a little off it, or struck from a rounding error inside it: one
+// that moves away from the body, or along it, meets nothing there; one that moves into it hits it
+// at once, if its path reaches the body at all.  A ball leaving along the tangent was found at the
+// body a moment later, moving away from it, with the box "On hitting hoop, ux1p=…" or "On hitting
+// peg, ux1p=…".
+TEST_F(contacts, a_ball_struck_from_a_body_it_touches_hits_it_only_when_it_moves_into_it) {
+    const auto& sizes = gs.equipment_dimensions;
+    struct touched {
+        const char* name;
+        double x, y, contact;
+        const char* hit;
+        double side;  // the ball lies west of the body (-1) or east of it (+1)
+    };
+    const touched bodies[] = {
+        {"the peg", gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2,
+         sizes.peg_radius + R(), "Hits Peg", -1},
+        {"hoop 1's west upright from outside", gs.course.upright_x[1], gs.course.upright_y[1],
+         sizes.upright_radius + R(), "Hits Hoop 1 (West upright) ", -1},
+        {"hoop 1's west upright from the jaws", gs.course.upright_x[1], gs.course.upright_y[1],
+         sizes.upright_radius + R(), "Hits Hoop 1 (West upright) ", +1},
+    };
+    for (const auto& body : bodies) {
+        for (const double inside : {0.0, 1e-13}) {
+            for (const double jump : {0.0, 20.0}) {
+                if (inside > 0 && jump > 0) continue;
+                for (const double strength : {0.3, 1.0, 2.0, 5.0, 30.0}) {
+                    for (const double tangent : {0.0, 180.0}) {
+                        for (const double off : {0.0, 1e-9, 1e-8, 1e-7, 1e-6, 1e-3}) {
+                            for (const bool towards : {false, true}) {
+                                if (off == 0 && towards) continue;
+                                // Turning clockwise from north, or anticlockwise from south,
+                                // heads east.
+                                const double east = (tangent == 0 ? 1 : -1) * off;
+                                const double bearing =
+                                    tangent + (towards == (body.side < 0) ? east : -east);
+                                SCOPED_TRACE(
+                                    std::string(body.name) + ", " + (inside > 0 ? "inside, " : "") +
+                                    "jump " + std::to_string(jump) + ", strength " +
+                                    std::to_string(strength) + ", bearing " +
+                                    std::to_string(bearing) + (towards ? ", towards" : ", away"));
+                                testing::clear_lawn();
+                                place_ball(1, body.x + body.side * (body.contact - inside), body.y);
+                                write_resting_records();
+                                testing::strike_ball(1, strength, bearing * degree, jump);
+                                fake.messages.clear();
+                                simulate_stroke();
+                                EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+                                const int hit = record_with_text(1, body.hit);
+                                const bool at_once = hit == 2 && record(1, hit).time < 1e-9;
+                                if (!towards) {
+                                    EXPECT_TRUE(hit == -1 || record(1, hit).time > 0.01)
+                                        << tvln_f1.Text2.text;
+                                } else if (inside > 0 || off >= 1e-3) {
+                                    EXPECT_TRUE(at_once) << tvln_f1.Text2.text;
+                                } else {
+                                    EXPECT_TRUE(hit == -1 || at_once) << tvln_f1.Text2.text;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0xfc397db5c42fe7b6ull;
-constexpr long pinned_events = 7813;  // records
-constexpr long pinned_distinct_events = 5909;
+constexpr std::uint64_t pinned_signature = 0x39f6f707c134e4b6ull;
+constexpr long pinned_events = 7809;  // records
+constexpr long pinned_distinct_events = 5908;
 
 std::string hex(std::uint64_t value) {
     char text[32];
