@@ -11,6 +11,7 @@
 #include "physics/contacts.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
+#include "physics/off_lawn.h"
 #include "physics/pressing.h"
 #include "physics/stroke_log.h"
 #include "physics/touching.h"
@@ -32,6 +33,22 @@ constexpr vector3 up{0, 0, 1};
 // The part of a ball's weight its supports may leave unbalanced, by rounding alone, and it still
 // rests on them.
 constexpr double balance_tolerance = 1e-9;
+// The part that the pushes of the bodies it touches as it comes down may leave unbalanced, as far
+// as the steps of its descent find them, and it may rest on them.
+constexpr double descent_balance_tolerance = 1e-6;
+// A ball beneath another holds it up: its top lies below the other's centre, so that the line of
+// their centres rises to the other at least this steeply (the sine of 30 degrees).  A ball that
+// meets the side of a ball lower down glances off it.
+constexpr double beneath_slope = 0.5;
+// yd: a body that lies no further than this from a ball touches it: the rounding of the contacts
+// that set balls touching is far smaller.
+constexpr double touching_tolerance = 1e-9;
+// Of a ball's radius: the step by which a ball let down over its supports is lowered, which is
+// also how near a body must come to touch it there.
+constexpr double descent_step_share = 1.0 / 64;
+// Of the contact distance, squared: a resting place is found once it misses each of its supports
+// by no more than the rounding of positions some yards from the lawn's corner.
+constexpr double resting_place_tolerance = 1e-12;
 
 // A ball, or the peg or an upright, which stand upright: a ball meets them level, at any height.
 struct body {
@@ -90,12 +107,24 @@ scene scene_about(int a, int other, double t, bool at_event) {
     return s;
 }
 
-// Whether p is clear of every body of the scene, as far as rounding allows.
-bool clear_of_everything(const scene& s, vector3 p) {
+// Whether p lies at least `clearance` clear of every body of the scene (a negative clearance lets
+// it touch them within the rounding).
+bool clear_of_everything(const scene& s, vector3 p, double clearance) {
     for (int k = 0; k < s.count; ++k) {
-        if (s.bodies[k].distance_to(p) < s.bodies[k].contact - rounding_overlap) return false;
+        if (s.bodies[k].distance_to(p) < s.bodies[k].contact + clearance) return false;
     }
     return true;
+}
+
+// A place at rest on supports touches them, and may touch the other bodies about it.
+bool clear_to_rest(const scene& s, vector3 p) {
+    return clear_of_everything(s, p, -rounding_overlap);
+}
+
+// A ball set down on the lawn moves off from there: it is set down clear of every body, so that
+// nothing finds it hitting what it has just left.
+bool clear_to_set_down(const scene& s, vector3 p) {
+    return clear_of_everything(s, p, set_down_clearance / 2);
 }
 
 // The share of a ball's weight (upwards, as a unit) that pushes along the normals carry: the
@@ -195,8 +224,7 @@ bool resting_place(const std::array<const body*, 3>& carrying, int m, vector3 p0
             miss[k] = dot(d, d) - b.contact * b.contact;
             worst = std::max(worst, std::fabs(miss[k]) / (b.contact * b.contact));
         }
-        // Within the rounding of positions some yards from the lawn's corner.
-        if (worst < 1e-12) return true;
+        if (worst < resting_place_tolerance) return true;
         const double det = determinant(rows[0], rows[1], rows[2]);
         if (!(std::fabs(det) > 1e-300)) return false;
         // Cramer's rule for rows . step = -miss.
@@ -229,7 +257,6 @@ bool carried_at(const std::array<const body*, 3>& carrying, int m, vector3 p) {
 // overlaps none.
 bool set_down_spot(const scene& s, vector3 p, vector3 towards, vector3& spot) {
     const double R = gs.equipment_dimensions.ball_radius;
-    const auto& lawn = gs.lawn_geometry;
     p = level(p);
     std::array<const body*, 16> near;
     int count = 0;
@@ -250,21 +277,20 @@ bool set_down_spot(const scene& s, vector3 p, vector3 towards, vector3& spot) {
         }
     } ahead, anywhere;
     const auto offer = [&](vector3 c) {
-        if (!(c.x > 0 && c.x < lawn.lawn_width && c.y > 0 && c.y < lawn.lawn_length)) return;
-        if (!clear_of_everything(s, c)) return;
+        if (!clear_to_set_down(s, c)) return;
         const double d = length_of(c - p);
         anywhere.offer(d, c);
         if (dot(c - p, towards) > 0) ahead.offer(d, c);
     };
     for (int i = 0; i < count; ++i) {
         const vector3 ci = level(near[i]->centre);
-        const double ri = near[i]->level_contact();
+        const double ri = near[i]->level_contact() + set_down_clearance;
         vector3 u = p - ci;
         if (!(length_of(u) > 0)) u = length_of(towards) > 0 ? towards : vector3{1, 0, 0};
         offer(ci + (ri / length_of(u)) * u);
         for (int j = i + 1; j < count; ++j) {
             const vector3 cj = level(near[j]->centre);
-            const double rj = near[j]->level_contact();
+            const double rj = near[j]->level_contact() + set_down_clearance;
             const vector3 d = cj - ci;
             const double dd = dot(d, d);
             if (!(dd > 0)) continue;
@@ -315,7 +341,7 @@ vector3 clear_velocity(const scene& s, vector3 spot, vector3 v) {
     for (int k = 0; k < s.count; ++k) {
         const body& b = s.bodies[k];
         if (b.level_contact() == 0 ||
-            length_of(level(spot - b.centre)) > b.level_contact() + 1e-9) {
+            length_of(level(spot - b.centre)) > b.level_contact() + 2 * set_down_clearance) {
             continue;
         }
         const vector3 n = level(spot - b.centre);
@@ -358,7 +384,7 @@ struct descent {
 };
 
 descent descend(const scene& s, vector3 p) {
-    const double step = gs.equipment_dimensions.ball_radius / 64;
+    const double step = gs.equipment_dimensions.ball_radius * descent_step_share;
     for (int k = 0; k < 20000; ++k) {
         vector3 next{p.x, p.y, std::max(0.0, p.z - step)};
         for (int pass = 0; pass < 8; ++pass) {
@@ -382,15 +408,23 @@ descent descend(const scene& s, vector3 p) {
     return {p, false};
 }
 
-// The bodies touching a ball at p, as far as the steps of a descent find them.
-int touching_at(const scene& s, vector3 p, std::array<const body*, 6>& touching) {
-    const double near = gs.equipment_dimensions.ball_radius / 64;
+// The bodies that lie within `near` of a ball at p.
+int bodies_within(const scene& s, vector3 p, double near, std::array<const body*, 6>& found) {
     int count = 0;
     for (int k = 0; k < s.count && count < 6; ++k) {
-        if (s.bodies[k].distance_to(p) - s.bodies[k].contact <= near)
-            touching[count++] = &s.bodies[k];
+        if (s.bodies[k].distance_to(p) - s.bodies[k].contact <= near) found[count++] = &s.bodies[k];
     }
     return count;
+}
+
+// The bodies touching a ball at p, as far as the steps of a descent find them.
+int met_in_descent(const scene& s, vector3 p, std::array<const body*, 6>& met) {
+    return bodies_within(s, p, gs.equipment_dimensions.ball_radius * descent_step_share, met);
+}
+
+// The bodies a ball at p touches.
+int touching_at(const scene& s, vector3 p, std::array<const body*, 6>& touching) {
+    return bodies_within(s, p, touching_tolerance, touching);
 }
 
 // Whether a ball touching one at `at` may hold it up: a ball that carries it along, on the lawn or
@@ -406,11 +440,11 @@ supported_ball rest_on(const scene& s, vector3 p, int a, double t) {
     const double mu_rolling = gs.lawn_friction.mu_rolling;
     if (!(gs.motion_record_store.last_motion_record[a] + 2 < last_record_index)) return {};
     std::array<const body*, 6> touching;
-    const int count = touching_at(s, p, touching);
+    const int count = met_in_descent(s, p, touching);
     std::array<vector3, 6> n;
     for (int k = 0; k < count; ++k) n[k] = touching[k]->normal_towards(p);
     const auto shares = share_the_weight(n, count);
-    if (length_of(shares.unbalanced) > balance_tolerance * 1e3) return {};
+    if (length_of(shares.unbalanced) > descent_balance_tolerance) return {};
     std::array<const body*, 3> carrying;
     int m = 0;
     for (int k = 0; k < count; ++k) {
@@ -426,7 +460,7 @@ supported_ball rest_on(const scene& s, vector3 p, int a, double t) {
     }
     vector3 place;
     if (m == 0 || !resting_place(carrying, m, p, place) || !(place.z > 0) ||
-        !clear_of_everything(s, place) || !carried_at(carrying, m, place)) {
+        !clear_to_rest(s, place) || !carried_at(carrying, m, place)) {
         return {};
     }
     supported_ball settled;
@@ -441,6 +475,11 @@ supported_ball rest_on(const scene& s, vector3 p, int a, double t) {
 }
 
 }  // namespace
+
+double settling_reach() {
+    const auto p = current_lawn_physics();
+    return 2 * std::numbers::sqrt2 * p.R + p.g * parting_time * parting_time;
+}
 
 supported_ball settle_on_supports(int a, int other, double t) {
     const auto p = current_lawn_physics();
@@ -457,49 +496,57 @@ supported_ball settle_on_supports(int a, int other, double t) {
         if (!holds_up(o.z == 0, o.z, {o.vx, o.vy, o.vz}, at)) return {};
     }
     const scene s = scene_about(a, other, t, true);
-    std::array<const body*, 6> touching;
+    std::array<const body*, 6> supports;
     std::array<vector3, 6> n;
     int count = 0;
+    bool on_a_ball_beneath = false;
     for (int k = 0; k < s.count && count < 6; ++k) {
         const body& b = s.bodies[k];
-        if (b.distance_to(at) - b.contact > within) continue;
+        const double gap = b.distance_to(at) - b.contact;
+        if (gap > within) continue;
         if (!b.standing && !holds_up(s.on_the_lawn[b.id.ball], b.centre.z, b.velocity, at)) {
             return {};
         }
-        touching[count] = &b;
-        n[count++] = b.normal_towards(at);
+        supports[count] = &b;
+        n[count] = b.normal_towards(at);
+        if (!b.standing && gap <= touching_tolerance && n[count].z >= beneath_slope) {
+            on_a_ball_beneath = true;
+        }
+        ++count;
     }
-    if (count == 0) return {};
+    // Only a ball that has come down on a ball beneath it may settle; the side of a ball, the peg
+    // and an upright it glances off.
+    if (!on_a_ball_beneath) return {};
     // The ball's motion across its supports, its approach to each taken away: it comes to rest
     // on them, or rides on them while it rolls off, only when it moves slowly over them.
     vector3 v{r.vx, r.vy, r.vz};
     for (int pass = 0; pass < 3; ++pass) {
         for (int k = 0; k < count; ++k) {
-            const double into = dot(v - touching[k]->velocity, n[k]);
+            const double into = dot(v - supports[k]->velocity, n[k]);
             if (into < 0) v = v - into * n[k];
         }
     }
     for (int k = 0; k < count; ++k) {
-        if (length_of(v - touching[k]->velocity) > p.g * parting_time) return {};
+        if (length_of(v - supports[k]->velocity) > p.g * parting_time) return {};
     }
-    supported_ball settled;
-    settled.ball = a;
-    note_supports(settled, touching, count);
     // It comes down from where its motion over its supports takes it in the parting time.
     vector3 carried;
-    for (int k = 0; k < count; ++k) carried = carried + (1.0 / count) * touching[k]->velocity;
+    for (int k = 0; k < count; ++k) carried = carried + (1.0 / count) * supports[k]->velocity;
     const auto down = descend(s, at + parting_time * level(v - carried));
+    const double reach = settling_reach();
     if (!down.on_the_lawn) {
-        if (auto rest = rest_on(s, down.place, a, t); rest.kind != supported_ball::outcome::none) {
+        if (auto rest = rest_on(s, down.place, a, t);
+            rest.kind != supported_ball::outcome::none &&
+            length_of(position_of(rest.state) - at) <= reach) {
             return rest;
         }
     }
     // Supports that leave its weight unbalanced, or give way under it, let it down over their
     // side: where it slides down to, or beside them on the side its own motion takes it to.
     vector3 spot = down.place;
-    if (!down.on_the_lawn || !clear_of_everything(s, spot)) {
+    if (!down.on_the_lawn || !clear_to_set_down(s, spot)) {
         std::array<const body*, 6> held_by;
-        const int held_count = touching_at(s, down.place, held_by);
+        const int held_count = met_in_descent(s, down.place, held_by);
         std::array<vector3, 6> normals;
         for (int k = 0; k < held_count; ++k) normals[k] = held_by[k]->normal_towards(down.place);
         const vector3 unbalanced = share_the_weight(normals, held_count).unbalanced;
@@ -507,8 +554,15 @@ supported_ball settle_on_supports(int a, int other, double t) {
             return {};
         }
     }
+    // Beyond the reach of its supports the pushes let it down as they would.
+    if (length_of(spot - at) > reach) return {};
+    supported_ball settled;
+    settled.ball = a;
     settled.kind = supported_ball::outcome::rolls_off;
+    std::array<const body*, 6> touching;
+    note_supports(settled, touching, touching_at(s, at, touching));
     settled.state = on_the_lawn(spot, clear_velocity(s, spot, v), {r.wx, r.wy, r.wz}, t);
+    settled.goes_off = off_line_beyond(spot.x, spot.y);
     return settled;
 }
 
@@ -541,12 +595,28 @@ void roll_resting_balls_off() {
         const scene s = scene_about(b, 0, end, false);
         supported_ball settled;
         settled.ball = b;
+        settled.kind = supported_ball::outcome::rolls_off;
         std::array<const body*, 6> touching;
         note_supports(settled, touching, touching_at(s, at, touching));
         vector3 spot;
         if (!set_down_spot(s, at, {}, spot)) continue;
-        append_record(b, on_the_lawn(spot, {}, {}, end), "rolls off " + support_names(settled));
+        own_record(b) = on_the_lawn(spot, {}, {}, end);
+        settled.goes_off = off_line_beyond(spot.x, spot.y);
+        report_settled(settled);
+        ++gs.motion_record_store.last_motion_record[b];
     }
+}
+
+void report_settled(const supported_ball& settled) {
+    if (settled.kind == supported_ball::outcome::none) return;
+    const bool rests = settled.kind == supported_ball::outcome::rests;
+    const std::string names = support_names(settled);
+    if (view().log_is_shown()) {
+        format_event_time_text(own_record(settled.ball).time, gs.stroke_context.event_time_text);
+    }
+    log_event_line({ball_name(settled.ball), rests ? " comes to rest on " : " rolls off ", names});
+    own_text(settled.ball) = (rests ? "Comes to rest on " : "Rolls off ") + names;
+    if (settled.goes_off != 0) handle_goes_off(settled.ball, settled.goes_off);
 }
 
 std::string support_names(const supported_ball& settled) {

@@ -48,16 +48,6 @@ void report_pressed_contacts(const pressed_contacts& pressed) {
     }
 }
 
-// A ball that came down on others and rests on them, or rolled off them, says so after its
-// contact.
-void report_settled(const supported_ball& settled) {
-    if (settled.kind == supported_ball::outcome::none) return;
-    const bool rests = settled.kind == supported_ball::outcome::rests;
-    const std::string names = support_names(settled);
-    log_event_line({ball_name(settled.ball), rests ? " comes to rest on " : " rolls off ", names});
-    own_text(settled.ball) = (rests ? "Comes to rest on " : "Rolls off ") + names;
-}
-
 }  // namespace
 
 // The laws judge only a contact whose impact can be worked out: one that cannot is taken back

@@ -1,5 +1,7 @@
 #include "physics/off_lawn.h"
 
+#include <utility>
+
 #include "physics/contact_solvers.h"
 #include "physics/event_records.h"
 #include "physics/stroke_log.h"
@@ -53,6 +55,23 @@ void handle_goes_off(int b, int event_type) {
             r.x = -clear;
             break;
     }
+}
+
+int off_line_beyond(double x, double y) {
+    const auto& lawn = gs.lawn_geometry;
+    const double m = lawn.off_margin;
+    int line = 0;
+    double furthest = 0;
+    for (const auto& [beyond, event_type] :
+         {std::pair{y - (lawn.lawn_length - m), off_north},
+          std::pair{x - (lawn.lawn_width - m), off_east}, std::pair{m - y, off_south},
+          std::pair{m - x, off_west}}) {
+        if (beyond > furthest) {
+            furthest = beyond;
+            line = event_type;
+        }
+    }
+    return line;
 }
 
 bool lies_off_lawn(double x, double y) {

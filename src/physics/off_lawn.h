@@ -13,6 +13,10 @@ void off_line_candidates(int b, event_candidate& best);
 // line.  The laws judge it when the stroke ends.
 void handle_goes_off(int b, int event_type);
 
+// The off-line (event type) that a ball centred at (x, y) lies furthest beyond, or 0 when it lies
+// on the lawn.
+int off_line_beyond(double x, double y);
+
 // Whether a ball centred at (x, y) lies off the lawn.
 bool lies_off_lawn(double x, double y);
 

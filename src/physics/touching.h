@@ -20,6 +20,11 @@ inline constexpr double overlap_allowance = 1e-12;
 // it is.
 inline constexpr double rounding_overlap = 1e-13;
 
+// yd: how far clear of every body the simulation sets down a ball that it moves itself (one that
+// rolls off the balls it came down on): beyond the rounding of any contact that the search finds,
+// so that nothing finds it hitting what it has just left.
+inline constexpr double set_down_clearance = 1e-9;
+
 // Whether a ball whose centre lies `distance` from a body's centre (level from the peg and the
 // uprights) is inside it by more than the allowance: the one test of a ball that a stroke cannot
 // start from.

@@ -8,6 +8,7 @@
 
 #include "main_window/replayed_stroke_fixture.h"
 #include "record/text_layouts.h"
+#include "support/stroke_records.h"
 
 namespace tavelin::testing {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(replayed_stroke, a_striker_driven_into_the_ball_it_pushes_meets_it_a_few_
         fake.messages.clear();
         replay_stroke(c.file);
         EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+        EXPECT_EQ(first_unsound_record(), "");
         const auto& log = tvln_f1.Text2.text;
         EXPECT_NE(log.find(c.contact), std::string::npos) << log;
         EXPECT_LE(most_records(), 40) << log;
@@ -79,6 +81,7 @@ TEST_F(replayed_stroke, a_striker_driven_into_the_ball_it_pushes_meets_it_a_few_
 TEST_F(replayed_stroke, a_ball_that_lands_on_three_touching_balls_settles_in_a_few_records) {
     replay_stroke("ball_perched_on_three_balls.gam");
     EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_EQ(first_unsound_record(), "") << log();
     const auto& log = tvln_f1.Text2.text;
     EXPECT_NE(log.find("White hits Brown"), std::string::npos) << log;
     EXPECT_LE(most_records(), 20) << log;
@@ -116,6 +119,26 @@ TEST_F(replayed_stroke, a_ball_struck_along_the_tangent_away_from_an_upright_lea
     replay_stroke("tangent_stroke_from_upright.gam");
     EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
     EXPECT_EQ(log().find(" hits "), std::string::npos) << log();
+}
+
+// Balls in the air that meet the side of a ball or an upright glance off them; only a ball that
+// comes down on a ball beneath it settles.  Brown, jumped at strength 2 through hoop 6 on a half
+// lawn at lawn speed 1, was set down beside Green touching hoop 6's west upright and met it at
+// once ("On hitting hoop, ux1p=…"); Black, on the slowest quarter lawn of a golf game, rolled off
+// Blue into the gap between Blue and Red, which is just its width, and bounced from one to the
+// other until its records ran out ("More than 100 events for Black").  Each now falls among them
+// to the lawn, every record following from the one before.
+TEST_F(replayed_stroke, a_ball_that_falls_among_balls_and_an_upright_comes_down_soundly) {
+    for (const char* file : {"ux1p_after_rolling_off_beside_an_upright.gam",
+                             "rolled_off_into_a_gap_more_than_100_events.gam"}) {
+        SCOPED_TRACE(file);
+        fake.messages.clear();
+        replay_stroke(file);
+        EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+        EXPECT_EQ(first_unsound_record(), "") << log();
+        EXPECT_EQ(log().find(" rolls off "), std::string::npos) << log();
+        EXPECT_LE(most_records(), 80) << log();
+    }
 }
 
 }  // namespace

@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "foundation/course_table.h"
+#include "foundation/line_reader.h"
+#include "laws/replacement.h"
+#include "physics/touching.h"
+#include "record/position_reader.h"
+#include "record/position_text.h"
 #include "stroke_fixture.h"
 #include "support/test_lawns.h"
 
@@ -45,6 +53,13 @@ class ball_supports : public testing::stroke_test {
         record(1, 0).z = z;
     }
 
+    // Ball 1 let go over (x, y) just above ball b, which lies on the lawn, so that it comes down
+    // on it slowly.
+    static void let_down_on(int b, double x, double y) {
+        const double level = std::hypot(x - gs.ball_state.ball_x[b], y - gs.ball_state.ball_y[b]);
+        drop_ball(x, y, std::sqrt(4 * R() * R() - level * level) + 1e-4);
+    }
+
     // Ball 1's first record with a text that begins with `words`, or -1.
     static int record_beginning(const std::string& words) {
         for (int k = 0; k <= last(1); ++k) {
@@ -55,6 +70,13 @@ class ball_supports : public testing::stroke_test {
 
     static double distance(const motion_record& a, const motion_record& b) {
         return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+    }
+
+    // Whether a ball set down at `distance` from a body lies next to it, clear of it by the
+    // simulation's clearance.
+    static bool set_down_beside(double distance, double contact) {
+        return distance - contact >= set_down_clearance / 2 &&
+               distance - contact <= 2 * set_down_clearance;
     }
 };
 
@@ -117,7 +139,7 @@ TEST_F(ball_supports, a_ball_that_comes_down_on_others_settles_in_a_few_records_
 
 // On the slowest lawn the lawn holds three touching balls against the push of a ball let down on
 // them: it rests on all three, touching each, until the stroke ends, and then rolls off them on to
-// the lawn beside them, where it touches two of them.  On the ordinary lawn the three give way.
+// the lawn beside them, next to two of them.  On the ordinary lawn the three give way.
 TEST_F(ball_supports, a_ball_rests_on_a_triangle_of_balls_that_the_lawn_holds) {
     gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
     lay_group(3, 10, 10);
@@ -133,11 +155,11 @@ TEST_F(ball_supports, a_ball_rests_on_a_triangle_of_balls_that_the_lawn_holds) {
     EXPECT_NEAR(resting.z, std::sqrt(8.0 / 3) * R(), 1e-9);
     for (int b = 2; b <= 4; ++b) EXPECT_NEAR(distance(resting, record(b, 0)), 2 * R(), 1e-12);
     EXPECT_EQ(text(1, last(1)), "Rolls off Red, Black and Yellow");
-    int touched = 0;
+    int beside = 0;
     for (int b = 2; b <= 4; ++b) {
-        if (std::fabs(distance(record(1, last(1)), record(b, 0)) - 2 * R()) < 1e-12) ++touched;
+        if (set_down_beside(distance(record(1, last(1)), record(b, 0)), 2 * R())) ++beside;
     }
-    EXPECT_EQ(touched, 2);
+    EXPECT_EQ(beside, 2);
 
     fake.messages.clear();
     gs.lawn_friction = testing::friction_of(testing::test_lawns[0]);
@@ -160,7 +182,8 @@ TEST_F(ball_supports, a_ball_off_the_top_of_another_rolls_off_on_the_side_it_lea
     ASSERT_GT(off, 0) << tvln_f1.Text2.text;
     EXPECT_NE(tvln_f1.Text2.text.find("Blue rolls off Red"), std::string::npos);
     const auto red = position_at(2, record(1, off).time);
-    EXPECT_NEAR(std::hypot(record(1, off).x - red[0], record(1, off).y - red[1]), 2 * R(), 1e-12);
+    EXPECT_TRUE(
+        set_down_beside(std::hypot(record(1, off).x - red[0], record(1, off).y - red[1]), 2 * R()));
     EXPECT_EQ(record(1, off).z, 0);
     EXPECT_GT(record(1, off).x, 10 + R());
 }
@@ -187,6 +210,160 @@ TEST_F(ball_supports, a_resting_ball_falls_when_a_ball_beneath_it_moves) {
     EXPECT_EQ(record(1, 1).z, record(1, 0).z);
     EXPECT_EQ(text(1, 1), "Falls as Red moves");
     EXPECT_NE(tvln_f1.Text2.text.find("Blue falls as Red moves"), std::string::npos);
+}
+
+// A ball let go in the air beside a body, drifting into it: the side of a ball lying on the lawn
+// (lower than its top), the peg or an upright.  It bounces off what it meets and falls on: only
+// a ball that comes down on balls beneath it settles on them.  It once was written on the lawn at
+// the instant it touched, past whatever lay there.
+TEST_F(ball_supports, a_ball_in_the_air_that_meets_the_side_of_a_body_bounces_off_it) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double peg_x = gs.lawn_geometry.lawn_width / 2, peg_y = gs.lawn_geometry.lawn_length / 2;
+    struct meeting {
+        const char* body;
+        double x, y, contact;  // the body's centre, and the centre distance at which it touches
+        bool ball;
+    };
+    const meeting bodies[] = {
+        {"a ball", 10, 10, 2 * R(), true},
+        {"the peg", peg_x, peg_y, R() + sizes.peg_radius, false},
+        {"hoop 1's west upright", gs.course.upright_x[1], gs.course.upright_y[1],
+         R() + sizes.upright_radius, false},
+    };
+    const double drift = 0.05;  // yd/s
+    for (const auto& lawn : testing::test_lawns) {
+        gs.lawn_friction = testing::friction_of(lawn);
+        for (const auto& body : bodies) {
+            // A ball's side up to three quarters of its radius above its middle (the side met
+            // 22 degrees above it); the objects to twice the height of the peg's top.
+            const std::vector<double> heights = body.ball
+                                                    ? std::vector{0.3 * R(), 0.75 * R()}
+                                                    : std::vector{0.5 * R(), 2 * R(), 0.4, 0.83};
+            for (const double z : heights) {
+                SCOPED_TRACE(testing::describe(lawn) + ", " + body.body + ", " + std::to_string(z) +
+                             " yd up");
+                clear_lawn();
+                if (body.ball) place_ball(2, body.x, body.y);
+                const double level =
+                    body.ball ? std::sqrt(body.contact * body.contact - z * z) : body.contact;
+                drop_ball(body.x - level - 0.001, body.y, z);
+                record(1, 0).vx = drift;
+                record(1, 0).speed = drift;
+                fake.messages.clear();
+                simulate_stroke();
+                ASSERT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+                EXPECT_EQ(record_beginning("Comes to rest on"), -1) << tvln_f1.Text2.text;
+                EXPECT_EQ(record_beginning("Rolls off"), -1) << tvln_f1.Text2.text;
+                // Nothing but the lawn stops its fall from the peg or an upright.
+                if (!body.ball) {
+                    const int lands = record_beginning("Lands");
+                    ASSERT_GT(lands, 0) << tvln_f1.Text2.text;
+                    EXPECT_NEAR(record(1, lands).time, std::sqrt(2 * z / g()), 1e-3);
+                }
+            }
+        }
+    }
+}
+
+// A ball that brushes the peg high up, drifting past a ball that lies against the peg, falls on:
+// it was written on the lawn beyond that ball, and "roqueted" it at the same instant.
+TEST_F(ball_supports, a_ball_that_brushes_the_peg_high_up_falls_past_a_ball_against_it) {
+    const double peg_x = gs.lawn_geometry.lawn_width / 2, peg_y = gs.lawn_geometry.lawn_length / 2;
+    const double contact = R() + gs.equipment_dimensions.peg_radius;
+    place_ball(2, peg_x + contact, peg_y);
+    drop_ball(peg_x - contact - 0.001, peg_y, 0.83);
+    record(1, 0).vx = 0.05;
+    record(1, 0).speed = 0.05;
+    simulate_stroke();
+    ASSERT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+    EXPECT_EQ(record_beginning("Rolls off"), -1) << tvln_f1.Text2.text;
+    const int hits_peg = record_beginning("Hits Peg");
+    ASSERT_GT(hits_peg, 0) << tvln_f1.Text2.text;
+    const int meets_red = record_beginning("Collides with Red");
+    if (meets_red > 0) {
+        EXPECT_GT(record(1, meets_red).time, record(1, hits_peg).time + 0.1);
+    }
+}
+
+// The log names the balls a ball rolls off: those it touches, not those it only comes near.
+TEST_F(ball_supports, a_ball_rolls_off_only_what_it_touches) {
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+    // Blue comes down on Red with Black a few thousandths of a yard off.
+    place_ball(2, 10, 10);
+    place_ball(3, 10 + 2 * R() + 0.01, 10);
+    let_down_on(2, 10 + R() + 0.003, 10 + 0.05 * R());
+    simulate_stroke();
+    ASSERT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+    EXPECT_NE(tvln_f1.Text2.text.find("Blue rolls off Red ("), std::string::npos)
+        << tvln_f1.Text2.text;
+}
+
+// A ball that rolls off a ball lying against an upright is set down clear of the upright, and
+// slides away from it without meeting it: it was set down exactly touching it, and the search
+// found it hitting the upright a moment later, with the box "On hitting hoop, ux1p=…".
+TEST_F(ball_supports, a_ball_set_down_beside_an_upright_lies_clear_of_it) {
+    const double ur = gs.equipment_dimensions.upright_radius;
+    const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    for (const auto& lawn : testing::test_lawns) {
+        for (const double lean : {0.8, 1.0, 1.2}) {
+            SCOPED_TRACE(testing::describe(lawn) + ", leaning " + std::to_string(lean));
+            gs.lawn_friction = testing::friction_of(lawn);
+            clear_lawn();
+            place_ball(2, ux, uy - ur - R());
+            let_down_on(2, ux - lean * R(), uy - ur - R() + 0.2 * R());
+            fake.messages.clear();
+            simulate_stroke();
+            ASSERT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+            const int off = record_beginning("Rolls off");
+            ASSERT_GT(off, 0) << tvln_f1.Text2.text;
+            const auto& r = record(1, off);
+            EXPECT_GE(std::hypot(r.x - ux, r.y - uy), ur + R() + set_down_clearance / 2);
+        }
+    }
+}
+
+// A ball that rolls off a ball lying by the boundary and comes down beyond the line goes off
+// there, under the laws of every code: in golf it was left beyond the boundary in play, a position
+// that the program then refused to read back.
+TEST_F(ball_supports, a_ball_that_rolls_off_over_the_line_goes_off) {
+    struct line {
+        const char* name;
+        double x, y;  // outwards
+    };
+    const line lines[] = {{"North", 0, 1}, {"East", 1, 0}, {"South", 0, -1}, {"West", -1, 0}};
+    for (const int laws : {association_laws, wcf_golf_laws}) {
+        play_game(laws, laws == wcf_golf_laws ? golf_13 : standard_26);
+        gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+        const double W = gs.lawn_geometry.lawn_width, L = gs.lawn_geometry.lawn_length;
+        const double m = gs.lawn_geometry.off_margin;
+        for (const auto& side : lines) {
+            for (const double inside : {0.5 * R(), 3 * R()}) {
+                SCOPED_TRACE(std::string(laws == wcf_golf_laws ? "golf, " : "Association, ") +
+                             side.name + ", " + std::to_string(inside) + " yd inside");
+                clear_lawn();
+                // Red's centre that far inside the off-line, in the middle of its side.
+                const double x = side.x == 0 ? W / 3 : (side.x > 0 ? W - m - inside : m + inside);
+                const double y = side.y == 0 ? L / 3 : (side.y > 0 ? L - m - inside : m + inside);
+                place_ball(2, x, y);
+                let_down_on(2, x + 0.6 * R() * side.x, y + 0.6 * R() * side.y);
+                fake.messages.clear();
+                simulate_stroke();
+                ASSERT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+                ASSERT_NE(tvln_f1.Text2.text.find("Blue rolls off Red"), std::string::npos)
+                    << tvln_f1.Text2.text;
+                const bool went_off = tvln_f1.Text2.text.find(std::string("Blue goes off ") +
+                                                              side.name) != std::string::npos;
+                EXPECT_EQ(went_off, inside < 2 * R()) << tvln_f1.Text2.text;
+                replace_balls_after_stroke();
+                const std::string block = position_block_text();
+                line_reader read(block);
+                const auto state = std::make_unique<shared_state>(gs);
+                position_controls controls;
+                const auto fault = read_position_block(read, *state, controls);
+                EXPECT_FALSE(fault.has_value()) << fault->description;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "main_window/startup.h"
 #include "physics/simulate_stroke.h"
 #include "physics/stroke_log.h"
-#include "physics/touching.h"
 #include "support/game_fixture.h"
+#include "support/stroke_records.h"
 #include "support/stroke_setup.h"
 
 namespace tavelin::testing {
@@ -94,93 +94,9 @@ class stroke_test : public game_test {
     }
 
     // Ball b's position at time t, from its records.
-    static std::array<double, 3> position_at(int b, double t) {
-        int k = 0;
-        while (k < last(b) && record(b, k + 1).time <= t) ++k;
-        const auto& r = record(b, k);
-        const double d = r.moving() ? t - r.time : 0;
-        return {r.x + r.vx * d + r.ax * d * d / 2, r.y + r.vy * d + r.ay * d * d / 2,
-                r.z + r.vz * d + r.az * d * d / 2};
-    }
+    static std::array<double, 3> position_at(int b, double t) { return recorded_position(b, t); }
 
-    // What is wrong with the records of the stroke just simulated, or nothing: each holds numbers
-    // only, their times are in order, each starts where the one before has brought the ball,
-    // every ball ends at rest on the lawn, and at no event does a ball in play overlap another,
-    // the peg or an upright.
-    static std::string first_unsound_record() {
-        std::ostringstream fault;
-        for (int b = 1; b <= 4; ++b) {
-            for (int k = 0; k <= last(b); ++k) {
-                for (int field = 1; field <= 15; ++field) {
-                    if (!std::isfinite(record(b, k).field(field))) {
-                        fault << "ball " << b << " record " << k << " field " << field;
-                        return fault.str();
-                    }
-                }
-            }
-            for (int k = 1; k <= last(b); ++k) {
-                const auto& before = record(b, k - 1);
-                const auto& r = record(b, k);
-                // A ball that goes off the lawn is set down clear of it; one that comes down on
-                // balls settles on them or beside them.
-                const double d = before.moving() ? r.time - before.time : 0;
-                const bool set_down = text(b, k).rfind("Goes off ", 0) == 0 ||
-                                      text(b, k).rfind("Comes to rest on ", 0) == 0 ||
-                                      text(b, k).rfind("Rolls off ", 0) == 0;
-                if (r.time < before.time ||
-                    (!set_down &&
-                     (std::fabs(r.x - (before.x + before.vx * d + before.ax * d * d / 2)) > 1e-9 ||
-                      std::fabs(r.y - (before.y + before.vy * d + before.ay * d * d / 2)) >
-                          1e-9))) {
-                    fault << "ball " << b << " record " << k << " does not follow the one before";
-                    return fault.str();
-                }
-            }
-            if (record(b, last(b)).motion_status() != at_rest) {
-                fault << "ball " << b << " does not end at rest";
-                return fault.str();
-            }
-            if (record(b, last(b)).z != 0) {
-                fault << "ball " << b << " ends above the lawn";
-                return fault.str();
-            }
-        }
-        const auto& sizes = gs.equipment_dimensions;
-        for (int b = 1; b <= 4; ++b) {
-            for (int k = 0; k <= last(b); ++k) {
-                const double t = record(b, k).time;
-                for (int i = 1; i <= 4; ++i) {
-                    if (gs.ball_state.ball_status[i] != in_play) continue;
-                    const auto p = position_at(i, t);
-                    for (int j = i + 1; j <= 4; ++j) {
-                        if (gs.ball_state.ball_status[j] != in_play) continue;
-                        const auto q = position_at(j, t);
-                        if (lies_inside(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]),
-                                        2 * R())) {
-                            fault << "balls " << i << " and " << j << " overlap at " << t;
-                            return fault.str();
-                        }
-                    }
-                    const auto& lawn = gs.lawn_geometry;
-                    if (lies_inside(
-                            std::hypot(p[0] - lawn.lawn_width / 2, p[1] - lawn.lawn_length / 2),
-                            R() + sizes.peg_radius)) {
-                        fault << "ball " << i << " overlaps the peg at " << t;
-                        return fault.str();
-                    }
-                    for (int u = 1; u <= 12; ++u) {
-                        if (lies_inside(std::hypot(p[0] - gs.course.upright_x[u],
-                                                   p[1] - gs.course.upright_y[u]),
-                                        R() + sizes.upright_radius)) {
-                            fault << "ball " << i << " overlaps upright " << u << " at " << t;
-                            return fault.str();
-                        }
-                    }
-                }
-            }
-        }
-        return {};
-    }
+    static std::string first_unsound_record() { return testing::first_unsound_record(); }
 
     // What is wrong with the stroke just simulated: a box, records that are not sound, or more
     // records for a ball than `most_records`.
