@@ -65,19 +65,6 @@ void set_law_buttons() {
     for (int b = 1; b <= 4; ++b) view().ball_button(b).enabled = false;
 }
 
-void name_striker() {
-    const int striker = gs.turn_state.striker;
-    const int player = gs.ball_state.ball_player[striker];
-    const auto& entry = gs.player_entry;
-    view().striker_colour().caption = ball_name(striker);
-    const double handicap =
-        entry.handicaps[static_cast<std::size_t>(player)]
-                       [static_cast<std::size_t>(gs.game_options.handicap_basis)];
-    view().striker_player().caption = entry.player_names[static_cast<std::size_t>(player)] + " (" +
-                                      plain_number_text(handicap) + ")";
-    view().log().clear();
-}
-
 void offer_american_reliefs() {
     auto& turn = gs.turn_state;
     if (gs.game_options.laws != usca_laws) return;
@@ -259,6 +246,19 @@ void put_down_striker_first() {
     if (state == awaiting_ball || state == single_ball_stroke || state == new_ball_placed ||
         state == croquet_stroke)
         place_from_hand();
+}
+
+void name_striker() {
+    const int striker = gs.turn_state.striker;
+    const int player = gs.ball_state.ball_player[striker];
+    const auto& entry = gs.player_entry;
+    view().striker_colour().caption = ball_name(striker);
+    const double handicap =
+        entry.handicaps[static_cast<std::size_t>(player)]
+                       [static_cast<std::size_t>(gs.game_options.handicap_basis)];
+    view().striker_player().caption = entry.player_names[static_cast<std::size_t>(player)] + " (" +
+                                      plain_number_text(handicap) + ")";
+    view().log().clear();
 }
 
 void play_striker_alone() {

@@ -14,6 +14,10 @@ void Ball_Click(int index);
 // their size: a change of either asks again.
 void ask_for_new_ball();
 
+// The striker's labels name its ball and its player with the handicap, and the log starts afresh
+// for its turn.
+void name_striker();
+
 // The striker, in play on the lawn, plays a single-ball stroke from where it lies, and the
 // instruction line says so.
 void play_striker_alone();

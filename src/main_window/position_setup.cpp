@@ -189,6 +189,16 @@ void play_striker_set_up_in_play(int striker) {
         play_striker_alone();
 }
 
+// A ball chosen to play in place of the striker the frame found starts its turn, as choosing its
+// ball starts one: its labels name it, the other ball's continuation stroke is not its own, and
+// it waits for its ball, or plays from where the arrangement left it.
+void start_turn_of_chosen_striker() {
+    auto& turn = gs.turn_state;
+    turn.continuation_bisque = 0;
+    turn.next_shot_state = awaiting_ball;
+    name_striker();
+}
+
 void accept_setup() {
     auto& w = tvln_f1;
     auto& turn = gs.turn_state;
@@ -200,6 +210,7 @@ void accept_setup() {
         beep_if_sound();
         return;
     }
+    if (striker != 0 && striker != w.setup_backup.saved_striker) start_turn_of_chosen_striker();
     if (balls.ball_status[striker] == in_play &&
         (turn.next_shot_state == awaiting_ball || turn.next_shot_state == new_ball_placed))
         play_striker_set_up_in_play(striker);

@@ -214,8 +214,8 @@ std::optional<position_fault> read_blocks(const std::vector<block_span>& blocks,
 }
 
 // What a block is read against that its file's header decides: the lawn's size and hoops, the
-// number of points in the game, the hoops' clearance and the balls' names.  Exchanged between the
-// live state and a copy of it.
+// number of points in the game, the hoops' clearance, the balls' names and the words that name the
+// hoops and the peg.  Exchanged between the live state and a copy of it.
 void swap_reading_context(shared_state& state) {
     std::swap(gs.game_options, state.game_options);
     std::swap(gs.lawn_geometry, state.lawn_geometry);
@@ -237,6 +237,7 @@ std::optional<position_fault> check_blocks(const std::vector<block_span>& blocks
     auto& options = gs.game_options;
     options.game_type = header.game_type;
     options.laws = header.laws;
+    options.terminology = header.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
     options.lawn_size = header.lawn_size;
     options.ball_colour_set = header.ball_colour_set;
     options.hoop_clearance = header.hoop_clearance;

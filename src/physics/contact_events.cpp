@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/object_name.h"
 #include "physics/contact_cluster.h"
 #include "physics/event_records.h"
 #include "physics/stroke_laws.h"
@@ -11,19 +12,12 @@ namespace tavelin {
 
 namespace {
 
-int terminology() {
-    return gs.game_options.terminology;
-}
-
+// The log line and the ball's own text keep a blank after the upright's name, so that the log
+// shows two before the event's time.
 void report_upright_contact(int b, int event_type) {
-    const int upright = event_type - peg_contact;
-    const std::string hoop = std::to_string((upright + 1) / 2);
-    auto& context = gs.stroke_context;
-    context.hoop_text = upright % 2 == 1 ? " (West upright) " : " (East upright) ";
-    const auto& hoop_word = gs.word_tables.hoop_word[terminology()];
-    log_event_line({ball_name(b), " hits ", hoop_word, " ", hoop, context.hoop_text});
-    own_text(b).assign("Hits ").append(hoop_word).append(" ").append(hoop).append(
-        context.hoop_text);
+    const std::string upright = object_name(event_type - peg_contact) + " ";
+    log_event_line({ball_name(b), " hits ", upright});
+    own_text(b).assign("Hits ").append(upright);
 }
 
 // Each contact resolved with the event's own is a contact of its own for the log and the laws:

@@ -16,6 +16,7 @@
 #include "foundation/line_reader.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
+#include "foundation/object_name.h"
 #include "foundation/setting_ranges.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
@@ -437,9 +438,7 @@ class position_block_reader {
     std::string body_name(const body& o) const {
         const auto& balls = state_.ball_state;
         if (o.ball != 0) return where(o.ball, balls.ball_x[o.ball], balls.ball_y[o.ball]);
-        if (o.object == 0) return "the peg";
-        return std::string("the ") + (o.object % 2 == 1 ? "west" : "east") + " upright of hoop " +
-               std::to_string((o.object + 1) / 2);
+        return object_name(o.object, state_);
     }
 
     std::string where(int b, double x, double y) const {

@@ -4,6 +4,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
+#include "foundation/object_name.h"
 #include "foundation/texts.h"
 #include "laws/deadness.h"
 #include "laws/hoop_running.h"
@@ -81,13 +82,7 @@ void runs_hoop(const movement_event& event) {
 }
 
 void hits_hoop(const movement_event& event) {
-    const int u = event[event_object];
-    auto& context = gs.stroke_context;
-    context.hoop_text = u % 2 == 0 ? " (East upright)" : " (West upright)";
-    const std::string& hoop_word =
-        gs.word_tables.hoop_word[static_cast<std::size_t>(gs.game_options.terminology)];
-    log_event_line({ball_name(event[event_ball]), " hits ", hoop_word, " ",
-                    std::to_string((u + 1) / 2), context.hoop_text});
+    log_event_line({ball_name(event[event_ball]), " hits ", object_name(event[event_object])});
 }
 
 // A golf course has no peg-out to offer; a position read from a file may still hold one, and then
@@ -139,8 +134,6 @@ void apply_event(const movement_event& event) {
     context.event_ball_partner = partner_of(b);
     context.striker_partner = partner_of(gs.turn_state.striker);
     format_event_time_text(waypoint(b, event[event_ball_waypoint]).time, context.event_time_text);
-    const auto& peg_word =
-        gs.word_tables.peg_word[static_cast<std::size_t>(gs.game_options.terminology)];
     switch (event[event_kind]) {
         case kinds::roquet:
         case kinds::hits_ball:
@@ -157,7 +150,7 @@ void apply_event(const movement_event& event) {
             pegs_out(event);
             break;
         case kinds::hits_peg:
-            log_event_line({ball_name(b), " hits ", peg_word});
+            log_event_line({ball_name(b), " hits ", object_name(0)});
             break;
         case kinds::goes_off_lawn:
             goes_off(event);

@@ -53,12 +53,13 @@ class mouse_play_test : public shown_main_window {
     static double x_of(int b) { return gs.ball_state.ball_x[b]; }
     static double y_of(int b) { return gs.ball_state.ball_y[b]; }
 
-    // The game state that the record of position n holds.
-    static std::unique_ptr<shared_state> recorded_state(int n) {
+    // The game state that the record of position n holds, and the controls it sets.
+    static std::unique_ptr<shared_state> recorded_state(int n, position_controls* shown = nullptr) {
         auto state = std::make_unique<shared_state>(gs);
         line_reader lines(record_slots()[static_cast<std::size_t>(n)]);
         position_controls controls;
         EXPECT_FALSE(read_position_block(lines, *state, controls).has_value());
+        if (shown != nullptr) *shown = controls;
         return state;
     }
 

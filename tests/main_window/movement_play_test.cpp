@@ -194,6 +194,39 @@ TEST_F(movement_play, a_golf_hoop_scores_for_every_ball_and_ends_the_turn) {
     EXPECT_EQ(gs.turn_state.number_of_turns, 6);
 }
 
+// The log names an upright and the peg in the game's words, one blank before the time.
+TEST_F(movement_play, hits_on_an_upright_and_the_peg_are_logged_in_the_games_words) {
+    struct {
+        int laws;
+        const char *hits_upright, *hits_peg;  // the editor's actions
+        const char *upright_line, *peg_line;
+    } const games[] = {
+        {association_laws, "Hits (hoop)", "Hits peg", "Blue hits Hoop 2 (East upright) (",
+         "Blue hits Peg ("},
+        {usca_laws, "Hits (wicket)", "Hits stake", "Blue hits Wicket 2 (East upright) (",
+         "Blue hits Stake ("},
+    };
+    for (const auto& game : games) {
+        set_up(game.laws, standard_26);
+        const double W = gs.lawn_geometry.lawn_width, L = gs.lawn_geometry.lawn_length;
+        const auto& course = gs.course;
+        open_editor();
+        // The roquet at the end keeps the turn, and with it the stroke's lines in the log.
+        click_waypoints(1, {{course.upright_x[4], course.upright_y[4] - 0.2},
+                            {W / 2, L / 2 - 0.2},
+                            {19.8, 10},
+                            {15, 12}});
+        click_waypoints(2, {{25, 10}});
+        apply(1, 1, game.hits_upright, 3);
+        apply(1, 2, game.hits_peg);
+        apply(1, 3, "Roquets", 1);
+        play();
+        EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
+        EXPECT_TRUE(logged(game.upright_line)) << log();
+        EXPECT_TRUE(logged(game.peg_line)) << log();
+    }
+}
+
 TEST_F(movement_play, a_ball_going_off_is_logged_and_put_back_on_the_yard_line) {
     set_up(association_laws, standard_26);
     const double L = gs.lawn_geometry.lawn_length;

@@ -114,12 +114,12 @@ class overlapping_position : public testing::saved_game_test {
             case body_kind::ball:
                 return {"Line 11 of the position (state of Red): Red at (4, 3) overlaps Blue at ("};
             case body_kind::peg:
-                return {"Line 10 of the position (state of Blue): Blue at (", "overlaps the peg."};
+                return {"Line 10 of the position (state of Blue): Blue at (", "overlaps Peg."};
             case body_kind::upright:
                 break;
         }
         return {"Line 10 of the position (state of Blue): Blue at (",
-                "overlaps the west upright of hoop 1."};
+                "overlaps Hoop 1 (West upright)."};
     }
 
     static std::string place_of_blue() {
@@ -160,37 +160,43 @@ TEST_F(overlapping_position, a_ball_a_rounding_error_inside_a_body_is_set_touchi
     }
 }
 
-// The uprights on the lawn are those of the game: four hoops where the centre hoops are absent,
-// six elsewhere, the American course's and golf's among them.
-TEST_F(overlapping_position, a_ball_inside_any_upright_of_the_game_is_refused) {
+// The peg and the uprights on the lawn are those of the game, and a refusal names them in the
+// game's words, whichever game is shown when it is opened: four hoops where the centre hoops are
+// absent, six elsewhere, the American course's and golf's among them.
+TEST_F(overlapping_position, a_ball_inside_the_peg_or_any_upright_is_refused_in_the_games_words) {
     struct {
         int laws, type;
-    } const games[] = {{association_laws, four_point},
-                       {association_laws, no_centre_hoops_18},
-                       {usca_laws, standard_26},
-                       {wcf_golf_laws, golf_13}};
+        std::string peg, hoop;
+    } const games[] = {{association_laws, four_point, "Peg", "Hoop"},
+                       {association_laws, no_centre_hoops_18, "Peg", "Hoop"},
+                       {usca_laws, standard_26, "Stake", "Wicket"},
+                       {wcf_golf_laws, golf_13, "Peg", "Hoop"}};
     for (const auto& game : games) {
-        for (int u = 1; u <= 12; ++u) {
-            SCOPED_TRACE("game type " + std::to_string(game.type) + ", upright " +
-                         std::to_string(u));
+        for (int k = 0; k <= 12; ++k) {
+            SCOPED_TRACE("game type " + std::to_string(game.type) + ", object " +
+                         std::to_string(k));
             new_game(game.laws, game.type);
             for (int p = 1; p <= 4; ++p) gs.player_entry.handicaps[p] = {0, 2.0 * p, 1.0 * p};
             testing::lay_out_test_lawn();
-            const body_spot body = spot_of(body_kind::upright, u);
+            const body_spot body =
+                k == 0 ? spot_of(body_kind::peg) : spot_of(body_kind::upright, k);
             put_blue_inside(body, R() / 2);
-            const std::string path = path_of("upright.pos");
+            const std::string path = path_of("inside_object.pos");
             save_position_as(path);
+            new_game(game.laws == usca_laws ? association_laws : usca_laws, standard_26);
             fake.messages.clear();
             open_position(path);
-            if (u > 2 * hoops_on_lawn(game.type)) {
+            if (k > 2 * hoops_on_lawn(game.type)) {
                 EXPECT_EQ(fake.message_texts(), std::vector<std::string>{});
                 continue;
             }
             ASSERT_EQ(fake.messages.size(), 1u);
-            const std::string upright = std::string(u % 2 == 1 ? "west" : "east") +
-                                        " upright of hoop " + std::to_string((u + 1) / 2) + ".";
+            const std::string name = k == 0
+                                         ? game.peg
+                                         : game.hoop + " " + std::to_string((k + 1) / 2) +
+                                               (k % 2 == 1 ? " (West upright)" : " (East upright)");
             EXPECT_NE(fake.messages[0].text.find("(state of Blue): Blue at ("), std::string::npos);
-            EXPECT_NE(fake.messages[0].text.find(upright), std::string::npos)
+            EXPECT_NE(fake.messages[0].text.find(") overlaps " + name + "."), std::string::npos)
                 << fake.messages[0].text;
         }
     }

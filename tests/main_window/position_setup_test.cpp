@@ -7,6 +7,7 @@
 
 #include "foundation/equipment_sizes.h"
 #include "foundation/texts.h"
+#include "laws/turn_start.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/mouse_play_fixture.h"
 #include "record/record_position.h"
@@ -347,6 +348,65 @@ TEST_F(position_setup, ok_bringing_the_striker_into_play_starts_its_first_stroke
         click(x, y);
         EXPECT_EQ(gs.motion_record_store.motion_records[4][0].motion_status(), airborne);
         EXPECT_EQ(operation_of(position).jump_angle, 20);
+    }
+}
+
+// A striker is set, its turn under way; another ball chosen to play next starts its own turn, as
+// choosing its ball starts one, whichever code of laws the game follows.
+TEST_F(position_setup, ok_with_another_ball_to_play_names_it_and_tells_it_to_play) {
+    struct chosen_striker {
+        int laws, type;
+        int striker;
+        bool continuation;  // the striker has the continuation stroke of its croquet to play
+        int chosen;
+        const char *name, *instruction;
+        int state;
+    };
+    const chosen_striker cases[] = {
+        {association_laws, standard_26, 3, true, 2, "Red", "Red to play", single_ball_stroke},
+        {association_laws, standard_26, 3, true, 3, "Black", "Black to play continuation shot",
+         single_ball_stroke},
+        {association_laws, standard_26, 3, true, 4, "Yellow", "Place Yellow on A or B baulk line",
+         awaiting_ball},
+        {usca_laws, standard_26, 3, true, 2, "Red", "Red to play", single_ball_stroke},
+        {wcf_golf_laws, golf_13, 2, false, 3, "Black", "Black to play", single_ball_stroke},
+    };
+    auto& w = tvln_f1;
+    auto& turn = gs.turn_state;
+    for (const chosen_striker& c : cases) {
+        SCOPED_TRACE(std::to_string(c.laws) + ": " + c.instruction);
+        gs.game_options.laws = c.laws;
+        gs.game_options.game_type = c.type;
+        apply_game_options();
+        testing::clear_lawn(0);
+        testing::place_ball(1, 5, 3);
+        testing::place_ball(2, 20, 15);
+        testing::place_ball(3, 25, 30);
+        Ball_Click(c.striker);
+        if (c.continuation) {
+            turn.continuation_bisque = 1;
+            w.Label7.caption = "Black to play continuation shot";
+        }
+        record_position(1);
+        const int position = gs.game_record.position_number;
+        open_frame();
+        w.Combo3.set_list_index(c.chosen - 1);
+        w.SSCommand1[0].click();
+
+        const int player = gs.ball_state.ball_player[c.chosen];
+        const std::string& player_name =
+            gs.player_entry.player_names[static_cast<std::size_t>(player)];
+        EXPECT_EQ(w.Label7.caption, c.instruction);
+        EXPECT_EQ(w.Label3.caption, c.name);
+        EXPECT_EQ(w.Label4.caption.rfind(player_name + " (", 0), 0u) << w.Label4.caption;
+        EXPECT_EQ(turn.next_shot_state, c.state);
+        const bool continues = c.continuation && c.chosen == c.striker;
+        EXPECT_EQ(turn.continuation_bisque, continues ? 1 : 0);
+        position_controls shown;
+        const auto recorded = recorded_state(position, &shown);
+        EXPECT_EQ(shown.instruction, c.instruction);
+        EXPECT_EQ(recorded->turn_state.striker, c.chosen);
+        EXPECT_EQ(recorded->turn_state.continuation_bisque, turn.continuation_bisque);
     }
 }
 

@@ -87,6 +87,34 @@ TEST_F(impacts, a_head_on_hit_on_the_peg_or_an_upright_rebounds_by_its_restituti
     }
 }
 
+// An upright is named in the game's words, in the log and in the ball's own text, each with a
+// blank after its name.
+TEST_F(impacts, a_hit_on_an_upright_is_told_in_the_games_words) {
+    const double offset = gs.equipment_dimensions.upright_offset;
+    struct {
+        int terminology;
+        double x;
+        const char *own_text, *logged;
+    } const cases[] = {
+        {hoop_and_peg, 7 - offset, "Hits Hoop 1 (West upright) ",
+         "Blue hits Hoop 1 (West upright)  ("},
+        {wicket_and_stake, 7 - offset, "Hits Wicket 1 (West upright) ",
+         "Blue hits Wicket 1 (West upright)  ("},
+        {wicket_and_stake, 7 + offset, "Hits Wicket 1 (East upright) ",
+         "Blue hits Wicket 1 (East upright)  ("},
+    };
+    for (const auto& c : cases) {
+        gs.game_options.terminology = c.terminology;
+        place_ball(1, c.x, 6);
+        write_resting_records();
+        strike_ball(1, 2, 0);
+        tvln_f1.Text2.set_text("");
+        simulate_stroke();
+        EXPECT_GT(record_with_text(1, c.own_text), 0) << c.own_text;
+        EXPECT_NE(tvln_f1.Text2.text.find(c.logged), std::string::npos) << tvln_f1.Text2.text;
+    }
+}
+
 // A ball leaving the peg by a rounding error meets it as a ball at rest does; only a real
 // departure is a fault worth the critical box.
 TEST_F(impacts, a_rounding_level_speed_away_from_the_peg_is_taken_as_none) {

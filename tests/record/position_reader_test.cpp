@@ -143,7 +143,7 @@ TEST_F(position_reader, refuses_values_out_of_range) {
         {"11.00000000000000000 12.00000000000000000", "05.60000000000000000 11.00000000000000000",
          "Line 11 of the position (state of Red): Red at (5.6, 11) overlaps Blue at (5.5, 11)."},
         {"05.50000000000000000 11.00000000000000000", "14.10000000000000000 17.50000000000000000",
-         "Line 10 of the position (state of Blue): Blue at (14.1, 17.5) overlaps the peg."},
+         "Line 10 of the position (state of Blue): Blue at (14.1, 17.5) overlaps Peg."},
         {"x5 Magnification", "x9 Magnification",
          "Line 3 of the position (Magnification): \"x9 Magnification\" is not a magnification."},
         {"Lawn speed and friction:010.0000", "Lawn speed and friction:000.0000",
