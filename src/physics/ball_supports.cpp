@@ -8,6 +8,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/game_view.h"
+#include "foundation/object_name.h"
 #include "physics/contacts.h"
 #include "physics/event_records.h"
 #include "physics/free_motion.h"
@@ -620,21 +621,11 @@ void report_settled(const supported_ball& settled) {
 }
 
 std::string support_names(const supported_ball& settled) {
-    const int terminology = gs.game_options.terminology;
     std::string names;
     for (int k = 0; k < settled.support_count; ++k) {
         if (k > 0) names += k + 1 == settled.support_count ? " and " : ", ";
         const auto& s = settled.supports[k];
-        if (s.ball > 0) {
-            names += ball_name(s.ball);
-        } else if (s.object_event == peg_contact) {
-            names += gs.word_tables.peg_word[terminology];
-        } else {
-            const int upright = s.object_event - peg_contact;
-            names += gs.word_tables.hoop_word[terminology] + " " +
-                     std::to_string((upright + 1) / 2) +
-                     (upright % 2 == 1 ? " (West upright)" : " (East upright)");
-        }
+        names += s.ball > 0 ? ball_name(s.ball) : object_name(s.object_event - peg_contact);
     }
     return names;
 }
