@@ -145,6 +145,40 @@ TEST_F(contacts, a_sliding_ball_meets_what_its_curve_reaches_off_its_line) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// Two balls flying at each other close at the sum of their speeds: they meet halfway, before
+// either could have covered the gap alone, at whatever speeds and however far apart they start
+// within the time they take to land.
+TEST_F(contacts, balls_flying_at_each_other_meet_where_their_paths_cross) {
+    const auto fly = [&](int b, double x, double v, double height) {
+        place_ball(b, x, 10);
+        motion_record r;
+        r.vx = v;
+        r.speed = std::fabs(v);
+        r.z = height;
+        r.az = -g();
+        r.status = airborne;
+        start_ball(b, r);
+    };
+    for (const double v : {0.5, 2.0, 6.0}) {
+        for (const double height : {0.2, 0.4, 1.0}) {
+            for (const double share : {1.2, 1.5, 1.9}) {
+                SCOPED_TRACE("at " + std::to_string(v) + " yd/s, " + std::to_string(height) +
+                             " yd up, a gap of " + std::to_string(share) +
+                             " times what either covers alone");
+                testing::clear_lawn();
+                const double gap = share * v * std::sqrt(2 * height / g());
+                fly(1, 5, v, height);
+                fly(2, 5 + 2 * R() + gap, -v, height);
+                fake.messages.clear();
+                simulate_stroke();
+                EXPECT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+                EXPECT_EQ(text(1, 2), "Roquets Red") << tvln_f1.Text2.text;
+                EXPECT_NEAR(record(1, 2).time, gap / (2 * v), 1e-9);
+            }
+        }
+    }
+}
+
 // The solver gives a contact that does not come within the interval searched as the interval's
 // length: no contact, though the interval's start added to it can round to less than the best
 // time found so far.  Two balls in the air, touching and flying apart or flying side by side,
