@@ -84,9 +84,11 @@ double quartic(double a4, double a3, double a2, double a1, double a0, double r, 
     double h = a1 / (2 * f);
     // Touching and closing, they meet; touching and not closing, they pass along each other or
     // part, and the gap is followed as one just open.
-    const auto meeting = [&] { return s < touching && h < -least_closing; };
-    const auto next_step = [&] { return advancement_step(h, std::max(s, touching), acc); };
-    if (meeting()) return 0;
+    const auto closing = [&] { return h < -least_closing; };
+    const auto meeting = [&] { return s < touching && closing(); };
+    const auto next_step = [&] {
+        return advancement_step(h, closing() ? s : std::max(s, touching), acc);
+    };
     double dt = next_step();
     double t = 0;
     int n = 0;

@@ -13,7 +13,7 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0x39f6f707c134e4b6ull;
+constexpr std::uint64_t pinned_signature = 0x4e752d8969f4bf0full;
 constexpr long pinned_events = 7809;  // records
 constexpr long pinned_distinct_events = 5908;
 
