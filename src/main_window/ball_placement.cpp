@@ -214,23 +214,30 @@ void replace_on_line_near_ball(double x, double y) {
     move_ball(turn.bm, x, y);
 }
 
-// What of the lawn a striker put down at (x, y) beside a ball would overlap or cross: an
-// upright, the replacement line or the peg; empty when nothing.
-std::string lawn_fixture_in_the_way(double x, double y) {
+// The upright a striker put down at (x, y) would overlap, as a refusal names it; empty when none.
+std::string upright_in_the_way(double x, double y) {
     const auto& sizes = gs.equipment_dimensions;
     const auto& options = gs.game_options;
-    const double W = gs.lawn_geometry.lawn_width;
-    const double L = gs.lawn_geometry.lawn_length;
-    const double d = gs.lawn_geometry.yard_line_distance;
-    const double R = sizes.ball_radius;
     const int uprights = 2 * hoops_on_lawn(options.game_type);
     for (int u = 1; u <= uprights; ++u) {
         const auto i = static_cast<std::size_t>(u);
         if (std::hypot(x - gs.course.upright_x[i], y - gs.course.upright_y[i]) <
-            sizes.upright_radius + R)
+            sizes.upright_radius + sizes.ball_radius)
             return "overlap " + gs.word_tables.hoop_word[options.terminology] + " " +
                    std::to_string((u + 1) / 2);
     }
+    return {};
+}
+
+// What of the lawn a striker put down at (x, y) beside a ball would overlap or cross: an
+// upright, the replacement line or the peg; empty when nothing.
+std::string lawn_fixture_in_the_way(double x, double y) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double W = gs.lawn_geometry.lawn_width;
+    const double L = gs.lawn_geometry.lawn_length;
+    const double d = gs.lawn_geometry.yard_line_distance;
+    const double R = sizes.ball_radius;
+    if (std::string upright = upright_in_the_way(x, y); !upright.empty()) return upright;
     if (x < d + R || x > W - d - R || y < d + R || y > L - d - R)
         return "cross the " + replacement_line_name();
     if (std::hypot(x - W / 2, y - L / 2) < sizes.peg_radius + R) return overlap_of_peg();
@@ -238,7 +245,8 @@ std::string lawn_fixture_in_the_way(double x, double y) {
 }
 
 // States 16 and 17: the striker goes within the nine inches, magnified, of the peg or of the
-// ball `bs`.
+// ball `bs`, clear of the uprights: on a small lawn, magnified, the centre hoops stand within the
+// nine inches of the peg.
 void replace_within_nine_inches(double x, double y) {
     const auto& turn = gs.turn_state;
     const auto& balls = gs.ball_state;
@@ -267,11 +275,11 @@ void replace_within_nine_inches(double x, double y) {
         refuse_replacement(striker, overlap_of_ball(in_the_way));
         return;
     }
-    if (!near_peg) {
-        if (const std::string reason = lawn_fixture_in_the_way(x, y); !reason.empty()) {
-            refuse_replacement(striker, reason);
-            return;
-        }
+    if (const std::string reason =
+            near_peg ? upright_in_the_way(x, y) : lawn_fixture_in_the_way(x, y);
+        !reason.empty()) {
+        refuse_replacement(striker, reason);
+        return;
     }
     // Until it is first put down the striker waits in the in-hand column.
     if (turn.placed == 0)

@@ -391,6 +391,37 @@ TEST_F(ball_placement, a_ball_replaced_within_nine_inches_keeps_clear_of_what_it
     EXPECT_EQ(y_of(1), y_before);
 }
 
+// On a quarter lawn the centre hoops stand 1.75 yd from the peg, within the magnified nine inches
+// of it: a striker replaced near the peg is kept out of their uprights (in the game of seed 13527
+// Red was put down 0.118 yd inside the east upright of wicket 5, and the next stroke could not
+// start).  Where it is clear of them it goes down as before.
+TEST_F(ball_placement, a_ball_replaced_near_the_peg_keeps_clear_of_the_centre_hoops) {
+    gs.game_options.laws = usca_laws;
+    gs.game_options.terminology = wicket_and_stake;
+    gs.game_options.lawn_size = quarter_size;
+    for (const double magnification : {5.0, 8.0}) {
+        SCOPED_TRACE(magnification);
+        gs.display_settings.magnification = magnification;
+        apply_game_options();
+        const double peg_x = W() / 2, peg_y = L() / 2;
+        for (int u = 9; u <= 12; ++u) {
+            SCOPED_TRACE(u);
+            start_turn(1);
+            gs.ball_state.ball_status[1] = lifted_striker;
+            gs.turn_state.next_shot_state = replace_near_peg;
+            fake.messages.clear();
+            click(gs.course.upright_x[u], gs.course.upright_y[u]);
+            EXPECT_EQ(gs.turn_state.placed, 0);
+            const std::string refusal = "Blue cannot be placed there: it would overlap Wicket " +
+                                        std::to_string((u + 1) / 2) + ".";
+            EXPECT_EQ(fake.message_texts(), std::vector<std::string>{refusal});
+        }
+        click(peg_x + 1, peg_y);
+        EXPECT_EQ(gs.turn_state.placed, 1);
+        EXPECT_NEAR(x_of(1), peg_x + 1, 1e-12);
+    }
+}
+
 // A person's click that a replacement refuses is told what is in the way, with the beep; the
 // computer's presses try their spots without a word.
 TEST_F(ball_placement, a_refused_replacement_click_says_what_is_in_the_way) {
