@@ -21,7 +21,9 @@
 #include "main_window/main_window.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
+#include "main_window/startup.h"
 #include "physics/event_records.h"
+#include "physics/touching.h"
 #include "support/game_fixture.h"
 #include "support/random_play.h"
 #include "support/stroke_setup.h"
@@ -169,6 +171,47 @@ TEST_F(soak, a_game_that_wedged_a_ball_plays_through) {
     for (const auto& fault : game.faults) text += fault + "\n";
     EXPECT_TRUE(game.faults.empty()) << text;
     EXPECT_TRUE(game.ended);
+}
+
+// A ball at rest inside another ball, the peg or an upright by more than a stroke may start from
+// is a fault named by its body (as a ball put down inside wicket 5's upright in the game of seed
+// 13527, which the check passed over); a ball touching it, or inside it by a contact's rounding,
+// is none.
+TEST_F(soak, a_ball_at_rest_inside_a_body_is_a_fault) {
+    start_program({});
+    testing::lay_out_test_lawn();
+    const auto& sizes = gs.equipment_dimensions;
+    const double R = sizes.ball_radius;
+    const auto& course = gs.course;
+    const struct {
+        bool ball;
+        double x, y, contact;  // the body, with the distance of centres at which a ball touches it
+        const char* kind;
+    } bodies[] = {
+        {true, 10, 10, 2 * R, "overlaps ball"},
+        {false, gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2,
+         R + sizes.peg_radius, "overlaps the peg"},
+        {false, course.upright_x[1], course.upright_y[1], R + sizes.upright_radius,
+         "overlaps an upright"},
+        {false, course.upright_x[12], course.upright_y[12], R + sizes.upright_radius,
+         "overlaps an upright"},
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.kind);
+        for (const double inside : {0.0, overlap_allowance / 2, 1e-9}) {
+            SCOPED_TRACE(inside);
+            testing::clear_lawn();
+            testing::place_ball(1, body.x - body.contact + inside, body.y);
+            if (body.ball) testing::place_ball(2, body.x, body.y);
+            const std::vector<std::string> faults = testing::ball_faults();
+            if (inside < overlap_allowance) {
+                EXPECT_TRUE(faults.empty()) << faults[0];
+            } else {
+                ASSERT_EQ(faults.size(), 1u);
+                EXPECT_EQ(kind_of(faults[0]), body.kind) << faults[0];
+            }
+        }
+    }
 }
 
 // With nobody's file in the game, a box of an unexpected error is a record the program cannot read

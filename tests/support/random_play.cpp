@@ -15,6 +15,7 @@
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
+#include "foundation/object_name.h"
 #include "foundation/options_window.h"
 #include "laws/choice_window.h"
 #include "laws/offside_window.h"
@@ -25,7 +26,9 @@
 #include "main_window/mouse_play.h"
 #include "main_window/program_state.h"
 #include "main_window/startup.h"
+#include "physics/contacts.h"
 #include "physics/event_records.h"
+#include "physics/touching.h"
 #include "platform/windows.h"
 #include "support/program_faults.h"
 #include "support/test_lawns.h"
@@ -35,8 +38,9 @@ namespace tavelin::testing {
 namespace {
 
 using std::numbers::pi;
-// Placements put balls exactly in contact; only a true overlap is a fault.
-constexpr double overlap_tolerance = 1e-6;
+// A ball in play may rest this far beyond the boundary: in golf a ball is off only once its
+// centre lies a millionth of a yard beyond it.
+constexpr double off_lawn_tolerance = 1e-6;
 // Tries in one state, each refused, before the game counts as stuck.
 constexpr int stuck_after = 150;
 
@@ -371,7 +375,21 @@ bool waits_at_corner_iv(int b) {
            std::hypot(p.x - W(), p.y) <= 1 + 1e-9;  // a yard from the corner, as rounded
 }
 
-// What is wrong with the balls, or nothing.
+// How far a ball lies inside a body, for the fault's text.
+std::string depth_text(double distance, double contact) {
+    std::ostringstream text;
+    text.precision(3);
+    text << ", by " << contact - distance << " yd";
+    return text.str();
+}
+
+// The peg or upright k, as a fault names it: every upright's fault is of one kind in the summary.
+std::string object_text(int k) {
+    return k == 0 ? "the peg" : "an upright, " + object_name(k);
+}
+
+}  // namespace
+
 std::vector<std::string> ball_faults() {
     std::vector<std::string> faults;
     for (int b = 1; b <= 4; ++b) {
@@ -379,28 +397,36 @@ std::vector<std::string> ball_faults() {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) faults.push_back(ball_text(b) + " is NaN");
     }
     if (!at_rest()) return faults;
-    const double peg_gap = R() + gs.equipment_dimensions.peg_radius - overlap_tolerance;
     for (int b = 1; b <= 4; ++b) {
         if (!on_lawn_status(b)) continue;
         const point p = ball_at(b);
-        if ((p.x < -overlap_tolerance || p.x > W() + overlap_tolerance ||
-             p.y < -overlap_tolerance || p.y > L() + overlap_tolerance) &&
+        if ((p.x < -off_lawn_tolerance || p.x > W() + off_lawn_tolerance ||
+             p.y < -off_lawn_tolerance || p.y > L() + off_lawn_tolerance) &&
             !waits_at_corner_iv(b)) {
             faults.push_back(ball_text(b) + " rests off the lawn");
         }
-        if (std::hypot(p.x - W() / 2, p.y - L() / 2) < peg_gap) {
-            faults.push_back(ball_text(b) + " overlaps the peg");
+        for (int k = 0; k < contact_object_count(); ++k) {
+            const round_object o = contact_object(k);
+            const double distance = std::hypot(p.x - o.x, p.y - o.y);
+            if (lies_inside(distance, R() + o.radius)) {
+                faults.push_back(ball_text(b) + " overlaps " + object_text(k) +
+                                 depth_text(distance, R() + o.radius));
+            }
         }
         for (int c = b + 1; c <= 4; ++c) {
             if (!on_lawn_status(c)) continue;
             const point q = ball_at(c);
-            if (std::hypot(p.x - q.x, p.y - q.y) < 2 * R() - overlap_tolerance) {
-                faults.push_back(ball_text(b) + " overlaps " + ball_text(c));
+            const double distance = std::hypot(p.x - q.x, p.y - q.y);
+            if (lies_inside(distance, 2 * R())) {
+                faults.push_back(ball_text(b) + " overlaps " + ball_text(c) +
+                                 depth_text(distance, 2 * R()));
             }
         }
     }
     return faults;
 }
+
+namespace {
 
 // What changes when an action is taken.
 auto progress() {

@@ -3,8 +3,8 @@
 // balls chosen with their buttons, random placements (a ball to be put against another mostly
 // on a side where it fits), strokes now aimed at the next point and now anywhere, random answers
 // to every box and choice, now and then a claim or a bisque.  After every action the balls are
-// checked: none is NaN, none at rest overlaps another or the peg or lies off the lawn; the game
-// must never stand still whatever is tried, and it must end.
+// checked: none is NaN, none at rest lies inside another, the peg or an upright or off the lawn;
+// the game must never stand still whatever is tried, and it must end.
 
 #include <cstdint>
 #include <optional>
@@ -75,5 +75,10 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit,
                                     std::optional<int> lawn = {}, bool longer = false);
 
 std::string describe(const random_game_setup& setup);
+
+// What is wrong with the balls as they stand, each fault beginning with the ball: one is NaN, or,
+// at rest, one in play lies off the lawn or inside another ball in play, the peg or an upright of
+// the game's hoops by more than a stroke may start from.  Empty when nothing is.
+std::vector<std::string> ball_faults();
 
 }  // namespace tavelin::testing
