@@ -38,6 +38,17 @@ bool in_swing(const swing_offsets& at, double lateral_reach, double longitudinal
     return at.behind && at.lateral < lateral_reach && at.longitudinal < longitudinal_reach;
 }
 
+int upright_in_the_way(double x, double y) {
+    const auto& sizes = gs.equipment_dimensions;
+    const double reach = sizes.upright_radius + sizes.ball_radius;
+    for (int u = 1; u <= upright_count(); ++u) {
+        const auto i = static_cast<std::size_t>(u);
+        if (squared_distance(gs.course.upright_x[i], gs.course.upright_y[i], x, y) < reach * reach)
+            return u;
+    }
+    return 0;
+}
+
 bool position_is_free(int excluded1, int excluded2, int excluded3, double x, double y,
                       const per_ball<double>& xs, const per_ball<double>& ys) {
     const auto& sizes = gs.equipment_dimensions;
@@ -50,14 +61,7 @@ bool position_is_free(int excluded1, int excluded2, int excluded3, double x, dou
     if (squared_distance(gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2, x, y) <
         peg_reach * peg_reach)
         return false;
-    const double upright_reach = sizes.upright_radius + R;
-    for (int u = 1; u <= upright_count(); ++u) {
-        const auto i = static_cast<std::size_t>(u);
-        if (squared_distance(gs.course.upright_x[i], gs.course.upright_y[i], x, y) <
-            upright_reach * upright_reach)
-            return false;
-    }
-    return true;
+    return upright_in_the_way(x, y) == 0;
 }
 
 bool mallet_is_clear(int ball, double x, double y, double bearing, std::string& text) {

@@ -10,6 +10,10 @@
 
 namespace tavelin {
 
+// The first upright of the game's hoops that a ball centred at (x, y) would overlap, by its
+// number 1 to 12; 0 when it overlaps none.  Touching is allowed.
+int upright_in_the_way(double x, double y);
+
 // Whether a ball may stand with its centre at (x, y): no ball of the tables xs, ys (whatever its
 // status) but the three excluded ones (0 for none) within two radii, and clear of the peg and
 // every upright.  Touching is allowed; the lawn's edges are the caller's to test.

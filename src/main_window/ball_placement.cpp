@@ -7,7 +7,6 @@
 #include "computer_player/spot.h"
 #include "foundation/angles.h"
 #include "foundation/ball_parking.h"
-#include "foundation/course_table.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "laws/golf_start_area.h"
@@ -215,18 +214,11 @@ void replace_on_line_near_ball(double x, double y) {
 }
 
 // The upright a striker put down at (x, y) would overlap, as a refusal names it; empty when none.
-std::string upright_in_the_way(double x, double y) {
-    const auto& sizes = gs.equipment_dimensions;
-    const auto& options = gs.game_options;
-    const int uprights = 2 * hoops_on_lawn(options.game_type);
-    for (int u = 1; u <= uprights; ++u) {
-        const auto i = static_cast<std::size_t>(u);
-        if (std::hypot(x - gs.course.upright_x[i], y - gs.course.upright_y[i]) <
-            sizes.upright_radius + sizes.ball_radius)
-            return "overlap " + gs.word_tables.hoop_word[options.terminology] + " " +
-                   std::to_string((u + 1) / 2);
-    }
-    return {};
+std::string overlap_of_upright(double x, double y) {
+    const int u = upright_in_the_way(x, y);
+    if (u == 0) return {};
+    return "overlap " + gs.word_tables.hoop_word[gs.game_options.terminology] + " " +
+           std::to_string((u + 1) / 2);
 }
 
 // What of the lawn a striker put down at (x, y) beside a ball would overlap or cross: an
@@ -237,7 +229,7 @@ std::string lawn_fixture_in_the_way(double x, double y) {
     const double L = gs.lawn_geometry.lawn_length;
     const double d = gs.lawn_geometry.yard_line_distance;
     const double R = sizes.ball_radius;
-    if (std::string upright = upright_in_the_way(x, y); !upright.empty()) return upright;
+    if (std::string upright = overlap_of_upright(x, y); !upright.empty()) return upright;
     if (x < d + R || x > W - d - R || y < d + R || y > L - d - R)
         return "cross the " + replacement_line_name();
     if (std::hypot(x - W / 2, y - L / 2) < sizes.peg_radius + R) return overlap_of_peg();
@@ -276,7 +268,7 @@ void replace_within_nine_inches(double x, double y) {
         return;
     }
     if (const std::string reason =
-            near_peg ? upright_in_the_way(x, y) : lawn_fixture_in_the_way(x, y);
+            near_peg ? overlap_of_upright(x, y) : lawn_fixture_in_the_way(x, y);
         !reason.empty()) {
         refuse_replacement(striker, reason);
         return;
