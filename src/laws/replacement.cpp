@@ -13,6 +13,7 @@
 #include "laws/contact_group.h"
 #include "laws/game_over.h"
 #include "laws/nine_inch_gap.h"
+#include "laws/placement_checks.h"
 #include "laws/yard_line_spot.h"
 #include "physics/event_records.h"
 
@@ -208,6 +209,16 @@ double closest_working_spots(const replacement& r) {
     return closest;
 }
 
+// Where a yard-line runs through the outer uprights of the corner hoops (on a quarter lawn at
+// x8), a ball to replace may find its spot on one: it is then replaced ball by ball, as where a
+// ball is in the way.
+bool spot_on_an_upright(const replacement& r) {
+    for (int b = 1; b <= 4; ++b) {
+        if (r.marked[b] == 1 && upright_in_the_way(r.spots[b].x, r.spots[b].y) != 0) return true;
+    }
+    return false;
+}
+
 // A ball put exactly on a corner spot is marked as lying there.
 void mark_corner_spot(int b, const lawn_box& box) {
     auto& balls = gs.ball_state;
@@ -318,8 +329,14 @@ pass_end replace_one_ball(replacement& r) {
     }
     const auto [n, distance] = nearest_ball_to(x, y, b, r);
     if (distance > 2 * box.C) {
-        balls.ball_x[b] = x;
-        balls.ball_y[b] = y;
+        // Only the yard-line runs through uprights: the nine-inch line and the boundary keep clear
+        // of them at every size.
+        if (const int u = upright_in_the_way(x, y); u != 0) {
+            replace_beside_blocking_upright(b, u, r.marked, x, y);
+        } else {
+            balls.ball_x[b] = x;
+            balls.ball_y[b] = y;
+        }
     } else {
         switch (gs.game_options.laws) {
             case usca_laws:
@@ -371,7 +388,7 @@ void replace_balls_after_stroke() {
     }
     while (true) {
         find_working_spots(r);
-        if (closest_working_spots(r) > 2 * r.box.C) {
+        if (closest_working_spots(r) > 2 * r.box.C && !spot_on_an_upright(r)) {
             settle_all(r);
             return;
         }

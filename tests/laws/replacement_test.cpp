@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "foundation/course_table.h"
+#include "foundation/object_name.h"
 #include "main_window/main_window.h"
 #include "physics/stroke_fixture.h"
+#include "physics/touching.h"
 #include "support/choice_script.h"
 
 namespace tavelin {
@@ -115,6 +120,52 @@ TEST_F(replacement_test, a_continuing_striker) {
     place_ball(1, 0.6, 20);
     replace_balls_after_stroke();
     EXPECT_EQ(x_of(1), 0.6);
+}
+
+// On a quarter lawn at x8 the yard-line runs through the outer uprights of the corner hoops: a
+// ball whose spot lies on one is put on the line touching it, on the side the players choose, as
+// beside a ball in the way (Red, off level with hoop 1, was put on the line 0.208 yd inside the
+// west upright, and the next stroke could not start).
+TEST_F(replacement_test, a_ball_replaced_on_the_yard_line_keeps_clear_of_the_uprights) {
+    gs.game_options.lawn_size = quarter_size;
+    gs.display_settings.magnification = 8;
+    game(association_laws);
+    const auto& sizes = gs.equipment_dimensions;
+    const auto& course = gs.course;
+    const double touching = sizes.ball_radius + sizes.upright_radius;
+    const struct {
+        int upright;
+        bool west;
+        std::array<std::string, 2> sides;  // of the upright, as the two options offer them
+    } outer_uprights[] = {
+        {1, true, {"North", "South"}},
+        {3, true, {"North", "South"}},
+        {6, false, {"South", "North"}},
+        {8, false, {"South", "North"}},
+    };
+    scripted_choices choices(fake);
+    for (const auto& outer : outer_uprights) {
+        const auto u = static_cast<std::size_t>(outer.upright);
+        const std::string line = outer.west ? " West yard-line " : " East yard-line ";
+        const std::string name = object_name(outer.upright);
+        for (const int answer : {1, 2}) {
+            SCOPED_TRACE(name + ", option " + std::to_string(answer));
+            choices.answers = {answer};
+            place_ball(1, 4, 4);
+            place_ball(2, outer.west ? 0.5 : W() - 0.5, course.upright_y[u]);
+            replace_balls_after_stroke();
+            EXPECT_EQ(choices.last_options(),
+                      (std::vector<std::string>{line + outer.sides[0] + " of " + name,
+                                                line + outer.sides[1] + " of " + name}));
+            EXPECT_EQ(x_of(2), outer.west ? 1 : W() - 1);
+            const double distance =
+                std::hypot(x_of(2) - course.upright_x[u], y_of(2) - course.upright_y[u]);
+            EXPECT_FALSE(lies_inside(distance, touching));
+            EXPECT_NEAR(distance, touching, 1e-6);
+            EXPECT_EQ(y_of(2) > course.upright_y[u], outer.sides[answer - 1] == "North");
+            EXPECT_EQ(gs.ball_state.contact_matrix[2], (per_ball<int>{}));
+        }
+    }
 }
 
 TEST_F(replacement_test, two_free_balls_are_replaced_without_a_question) {

@@ -7,6 +7,7 @@
 #include "foundation/course_table.h"
 #include "laws/replacement.h"
 #include "physics/stroke_fixture.h"
+#include "physics/touching.h"
 #include "support/choice_script.h"
 
 namespace tavelin {
@@ -26,6 +27,26 @@ class yard_line_spot : public stroke_test {
     }
 
     static double two_C() { return 2 * gs.equipment_dimensions.ball_contact_radius; }
+    static double x_of(int b) { return gs.ball_state.ball_x[b]; }
+    static double y_of(int b) { return gs.ball_state.ball_y[b]; }
+
+    // A quarter lawn at x8, where the yard-lines run through the outer uprights of the corner
+    // hoops; Blue out of the way near the peg.
+    static void quarter_lawn_at_x8() {
+        gs.game_options.lawn_size = quarter_size;
+        gs.display_settings.magnification = 8;
+        play_game(association_laws, standard_26);
+        place_ball(1, 4, 4);
+    }
+
+    // The distance of ball b from hoop 1's west upright, and whether it lies inside it.
+    static double from_upright_1(int b) {
+        return std::hypot(x_of(b) - gs.course.upright_x[1], y_of(b) - gs.course.upright_y[1]);
+    }
+    static bool inside_upright_1(int b) {
+        const auto& sizes = gs.equipment_dimensions;
+        return lies_inside(from_upright_1(b), sizes.ball_radius + sizes.upright_radius);
+    }
 };
 
 TEST_F(yard_line_spot, either_side_of_a_ball_on_the_line) {
@@ -93,6 +114,60 @@ TEST_F(yard_line_spot, with_no_spot_to_choose_the_ball_goes_along_its_line) {
     EXPECT_LT(balls.ball_x[2], 1.1);
     EXPECT_GT(std::hypot(balls.ball_x[2] - 0.5, balls.ball_y[2] - 0.5), two_C());
     EXPECT_EQ(balls.contact_matrix[2], (per_ball<int>{}));
+}
+
+// On a quarter lawn at x8 the west yard-line runs through hoop 1's west upright: beside Black on
+// the corner spot, Red is not offered the spot north of it, which lies on the upright.
+TEST_F(yard_line_spot, a_spot_on_an_upright_is_not_offered) {
+    quarter_lawn_at_x8();
+    scripted_choices choices(fake);
+    place_ball(3, 1, 1);
+    place_ball(2, -0.3, -0.3);
+    replace_balls_after_stroke();
+    EXPECT_EQ(choices.last_options(), (std::vector<std::string>{" South yard-line East of Black"}));
+    EXPECT_NEAR(x_of(2), 1 + two_C(), 1e-12);
+    EXPECT_EQ(y_of(2), 1);
+}
+
+// Red's spot lies on hoop 1's west upright, and a ball standing on the line north of it takes
+// the spot there: Red is offered the spot south of the upright and, as beside a ball in the way of
+// a blocking ball's spot, the spot beyond that ball.
+TEST_F(yard_line_spot, an_upright_on_the_spot_is_stood_against_as_a_ball_is) {
+    quarter_lawn_at_x8();
+    scripted_choices choices(fake);
+    const double upright_y = gs.course.upright_y[1];
+    place_ball(3, 1, upright_y + 0.85);
+    place_ball(2, -0.3, upright_y);
+    choices.answers = {2};
+    replace_balls_after_stroke();
+    EXPECT_EQ(choices.last_options(),
+              (std::vector<std::string>{" West yard-line South of Hoop 1 (West upright)",
+                                        " West yard-line North of Black"}));
+    EXPECT_EQ(x_of(2), 1);
+    EXPECT_NEAR(y_of(2), upright_y + 0.85 + two_C(), 1e-12);
+    EXPECT_EQ(gs.ball_state.contact_matrix[2][3], 1);
+}
+
+// Black, the striker playing on from beside the yard-line, blocks Red's spot, which lies on hoop
+// 1's west upright besides, and both spots beside Black lie on the upright too: Red goes along
+// its line to the nearest point clear of the upright as well as of Black.
+TEST_F(yard_line_spot, with_no_spot_clear_of_the_uprights_the_ball_goes_along_its_line) {
+    quarter_lawn_at_x8();
+    scripted_choices choices(fake);
+    auto& turn = gs.turn_state;
+    turn.striker = 3;
+    turn.end_of_go = 0;
+    const double upright_y = gs.course.upright_y[1];
+    place_ball(3, 0.25, upright_y);
+    place_ball(2, -0.3, upright_y);
+    replace_balls_after_stroke();
+    EXPECT_TRUE(choices.asked.empty());
+    EXPECT_EQ(x_of(2), 1);
+    EXPECT_FALSE(inside_upright_1(2));
+    const auto& sizes = gs.equipment_dimensions;
+    const double touching = sizes.ball_radius + sizes.upright_radius;
+    EXPECT_LT(from_upright_1(2), touching + sizes.ball_contact_radius / 16);  // the search's step
+    EXPECT_GT(std::hypot(x_of(2) - 0.25, y_of(2) - upright_y), two_C());
 }
 
 }  // namespace
