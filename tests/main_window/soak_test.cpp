@@ -16,6 +16,7 @@
 #include "foundation/ball_parking.h"
 #include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
+#include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "main_window/aiming.h"
 #include "main_window/main_window.h"
@@ -68,21 +69,42 @@ std::string kind_of(std::string fault) {
     return fault;
 }
 
+// The factors of the magnification menu's items, "1, 2, 3, 5, 8", from the table that the
+// program's start fills.
+std::vector<std::string> offered_magnifications() {
+    start_program({});
+    const auto& factors = gs.display_settings.magnification_factors;
+    std::vector<std::string> offered;
+    for (auto factor = factors.begin() + 1; factor != factors.end(); ++factor)
+        offered.push_back(plain_number_text(*factor));
+    return offered;
+}
+
 class soak : public testing::game_test {};
 
 // TAVELIN_SOAK_SECONDS plays games from TAVELIN_SOAK_SEED on for that long; TAVELIN_SOAK_GAMES
 // limits the number of games (1 replays the game of one seed); TAVELIN_SOAK_LAWN plays every game
-// on the lawn it names.
+// on the lawn it names, and TAVELIN_SOAK_MAGNIFICATION at the magnification whose factor it names
+// (8 for x8).
 TEST_F(soak, random_games_play_soundly) {
     const long seconds = environment_number("TAVELIN_SOAK_SECONDS");
     const long game_limit = environment_number("TAVELIN_SOAK_GAMES");
     const auto first_seed = static_cast<std::uint32_t>(environment_number("TAVELIN_SOAK_SEED"));
-    std::optional<int> every_game_lawn;
+    testing::every_game_setting every_game;
     if (const char* name = std::getenv("TAVELIN_SOAK_LAWN")) {
         const testing::test_lawn* named = testing::lawn_named(name);
         ASSERT_NE(named, nullptr) << "TAVELIN_SOAK_LAWN names no lawn: " << name << " (one of "
                                   << testing::lawn_names() << ")";
-        every_game_lawn = static_cast<int>(named - testing::test_lawns);
+        every_game.lawn = static_cast<int>(named - testing::test_lawns);
+    }
+    if (const char* factor = std::getenv("TAVELIN_SOAK_MAGNIFICATION")) {
+        const std::vector<std::string> offered = offered_magnifications();
+        std::string listed;
+        for (const auto& item : offered) listed += (listed.empty() ? "" : ", ") + item;
+        ASSERT_TRUE(std::find(offered.begin(), offered.end(), factor) != offered.end())
+            << "TAVELIN_SOAK_MAGNIFICATION names no magnification that the Options menu offers: "
+            << factor << " (one of " << listed << ")";
+        every_game.magnification = std::stoi(factor);
     }
     const bool soaking = seconds > 0 || game_limit > 0;
     const auto start = std::chrono::steady_clock::now();
@@ -102,9 +124,8 @@ TEST_F(soak, random_games_play_soundly) {
             break;
         }
         random_game_result game =
-            soaking
-                ? play_random_game(seed, actions_to_the_end, every_game_lawn, longer_on_short_lawns)
-                : play_random_game(seed, actions_per_game, every_game_lawn);
+            soaking ? play_random_game(seed, actions_to_the_end, every_game, longer_on_short_lawns)
+                    : play_random_game(seed, actions_per_game, every_game);
         ++games;
         actions += game.actions;
         strokes += game.strokes;
@@ -135,6 +156,8 @@ TEST_F(soak, random_games_play_soundly) {
               << strokes << " strokes in " << static_cast<long>(elapsed()) << " s\n";
     for (const auto& [laws, count] : games_by_laws)
         std::cout << "  " << count << " games under the " << laws << " laws\n";
+    if (every_game.magnification != 0)
+        std::cout << "  every game at x" << every_game.magnification << " magnification\n";
     for (const auto& [lawn, count] : games_by_lawn)
         std::cout << "  " << count << " games on the "
                   << testing::describe(testing::test_lawns[lawn]) << "\n";
@@ -161,6 +184,24 @@ TEST_F(soak, a_quarter_of_the_games_play_on_the_lawns_at_the_ends_of_the_ranges)
         EXPECT_NE(testing::describe(game.setup).find(testing::test_lawns[game.setup.lawn].name),
                   std::string::npos);
     }
+}
+
+// A magnification named for every game is the one each game plays at, x8 on a quarter lawn too,
+// and each seed still plays the game it chooses.
+TEST_F(soak, a_game_plays_at_the_magnification_named_for_every_game) {
+    const testing::every_game_setting at_x8{.lawn = {}, .magnification = 8};
+    bool quarter_lawn = false;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string chosen = testing::describe(play_random_game(seed, 0).setup);
+        const random_game_result game = play_random_game(seed, 0, at_x8);
+        EXPECT_EQ(testing::describe(game.setup), chosen + ", x8 magnification");
+        EXPECT_EQ(gs.display_settings.magnification, 8);
+        EXPECT_EQ(gs.equipment_dimensions.ball_radius,
+                  8 * gs.equipment_dimensions.true_ball_radius);
+        quarter_lawn = quarter_lawn || game.setup.lawn_size == quarter_size;
+    }
+    EXPECT_TRUE(quarter_lawn);
 }
 
 // A golf game in which a ball was wedged between a ball and an upright, pushed back and forth

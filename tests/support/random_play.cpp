@@ -92,10 +92,20 @@ int lawn_of_seed(std::uint32_t seed) {
     return 1 + static_cast<int>(seed / 4 % edge_lawns);
 }
 
+// The item of the magnification menu whose factor is given, as the program's table holds them.
+int magnification_item(int factor) {
+    const auto& factors = gs.display_settings.magnification_factors;
+    return static_cast<int>(std::find(factors.begin() + 1, factors.end(), factor) -
+                            factors.begin());
+}
+
 void start_game(const random_game_setup& setup) {
     reset_program_state();
     start_program({});
     ui::hide_form(tvln_f4);
+    // Applied when the main window is first shown, as a magnification chosen before the game is.
+    if (setup.magnification != 0)
+        gs.display_settings.magnification_index = magnification_item(setup.magnification);
     auto& options = gs.game_options;
     options.laws = setup.laws;
     options.game_type = setup.game_type;
@@ -511,11 +521,12 @@ std::string describe(const random_game_setup& setup) {
          << setup.players << " players, lawn size " << setup.lawn_size << ", rules " << setup.rules
          << (setup.perfect_shooting ? ", perfect shooting" : ", shooting errors") << ", "
          << describe(test_lawns[setup.lawn]);
+    if (setup.magnification != 0) text << ", x" << setup.magnification << " magnification";
     return text.str();
 }
 
-random_game_result play_random_game(std::uint32_t seed, long action_limit, std::optional<int> lawn,
-                                    bool longer) {
+random_game_result play_random_game(std::uint32_t seed, long action_limit,
+                                    const every_game_setting& every_game, bool longer) {
     std::mt19937 rng(seed);
     random_answers services(rng);
     auto& previous = platform::platform();
@@ -523,7 +534,8 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit, std::
     services.seed_random(seed);
     random_game_result result;
     result.setup = choose_setup(rng);
-    result.setup.lawn = lawn.value_or(lawn_of_seed(seed));
+    result.setup.lawn = every_game.lawn.value_or(lawn_of_seed(seed));
+    result.setup.magnification = every_game.magnification;
     start_game(result.setup);
     if (longer) {
         const double lawn_length = gs.lawn_geometry.lawn_length;

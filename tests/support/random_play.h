@@ -23,7 +23,14 @@ struct random_game_setup {
     int lawn_size = 0;
     int rules = 0;
     int perfect_shooting = 1;
-    int lawn = 0;  // the index in test_lawns
+    int lawn = 0;           // the index in test_lawns
+    int magnification = 0;  // the factor, 0 for the program's own (x5)
+};
+
+// What a soak sets for every game in place of what the seed and the program choose.
+struct every_game_setting {
+    std::optional<int> lawn;  // the index in test_lawns
+    int magnification = 0;    // a factor that the magnification menu offers; 0 for the program's
 };
 
 struct random_game_result {
@@ -68,11 +75,13 @@ inline constexpr bool longer_on_short_lawns = true;
 
 // The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting, and
 // the lawn: a quarter of the seeds play on the lawns at the ends of the lawn-speed window's
-// ranges, each in turn, unless `lawn` names one of test_lawns for every game), played to its end
-// or until `action_limit` actions, as many times more as the lawn is longer than its longest
-// stroke when `longer` is set; the platform must be installed.
+// ranges, each in turn, unless `every_game` names one of test_lawns), at the magnification
+// `every_game` names as one chosen before the game takes effect (x8 on a quarter lawn too, which
+// the program reaches when a quarter-lawn game is opened from a larger one), played to its end or
+// until `action_limit` actions, as many times more as the lawn is longer than its longest stroke
+// when `longer` is set; the platform must be installed.
 random_game_result play_random_game(std::uint32_t seed, long action_limit,
-                                    std::optional<int> lawn = {}, bool longer = false);
+                                    const every_game_setting& every_game = {}, bool longer = false);
 
 std::string describe(const random_game_setup& setup);
 
