@@ -49,4 +49,8 @@ void scale_object_dimensions() {
     scale_object_dimensions(gs);
 }
 
+bool magnification_fits_lawn(int magnification_index, int lawn_size) {
+    return magnification_index < 5 || lawn_size < quarter_size;
+}
+
 }  // namespace tavelin

@@ -15,4 +15,8 @@ void set_true_sizes();
 void scale_object_dimensions(shared_state& state);
 void scale_object_dimensions();
 
+// Whether balls and hoops magnified by item 1..5 fit a lawn of the size: eight-fold, the balls
+// have no room to pass between the quarter-size lawn's peg and its centre hoops.
+bool magnification_fits_lawn(int magnification_index, int lawn_size);
+
 }  // namespace tavelin

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
@@ -115,7 +116,7 @@ void toss_coin() {
         }
     }
     auto& display = gs.display_settings;
-    if (options.lawn_size == quarter_size && display.magnification_index == 5)
+    if (!magnification_fits_lawn(display.magnification_index, options.lawn_size))
         display.magnification_index = 4;
     for (int p = 1; p <= 4; ++p) {
         gs.player_entry.player_names[p] = window.Text1[p].text;

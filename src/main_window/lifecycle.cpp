@@ -151,8 +151,7 @@ void Form_Activate() {
         start_new_game();
         record.new_game_pending = 0;
     }
-    // Eight-fold balls and hoops do not fit the quarter-size lawn.
-    w.menu_options_magnification[5].enabled = gs.game_options.lawn_size < quarter_size;
+    offer_magnifications_for_lawn();
 
     if (!record.start_request.empty() && !open_requested_file()) {
         ui::hide_form(w);

@@ -170,6 +170,11 @@ void menu_options_magnification_Click(int index) {
     change_magnification(index, factor);
 }
 
+void offer_magnifications_for_lawn() {
+    tvln_f1.menu_options_magnification[5].enabled =
+        magnification_fits_lawn(5, gs.game_options.lawn_size);
+}
+
 void connect_options_menu(main_window& window) {
     // The handlers act on the one main window, whichever copy of the model they were given to.
     for (int i = 1; i <= 5; ++i) {

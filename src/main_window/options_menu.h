@@ -10,6 +10,9 @@ struct main_window;
 // forbid it.  Also run by the main window's first activation to apply the chosen magnification.
 void menu_options_magnification_Click(int index);
 
+// Offers the magnifications whose balls and hoops fit the game's lawn.
+void offer_magnifications_for_lawn();
+
 // Gives the Options menu's items of the window their handlers.
 void connect_options_menu(main_window& window);
 

@@ -17,6 +17,7 @@
 #include "main_window/file_dialogs.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
+#include "main_window/options_menu.h"
 #include "main_window/view_scale.h"
 #include "platform/platform.h"
 #include "record/file_header.h"
@@ -280,6 +281,7 @@ void show_opened_file(saved_file_kind kind) {
     auto& record = gs.game_record;
     gs.trajectory_sample.trace_time_step = 0;
     show_file_caption(record.file_name);
+    offer_magnifications_for_lawn();
     w.menu_file_save_position.enabled = kind == saved_file_kind::position;
     w.menu_file_save_game.enabled = kind == saved_file_kind::game;
     w.menu_file_save_game_as.enabled = true;

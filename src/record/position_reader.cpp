@@ -17,6 +17,7 @@
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
 #include "foundation/object_name.h"
+#include "foundation/option_captions.h"
 #include "foundation/setting_ranges.h"
 #include "foundation/text_file.h"
 #include "foundation/texts.h"
@@ -307,6 +308,12 @@ class position_block_reader {
             reader_.refuse(error_invalid_file_format, quoted(name) + " is not a magnification.");
         }
         display.magnification_index = static_cast<int>(found - names.begin());
+        const int lawn_size = state_.game_options.lawn_size;
+        if (!magnification_fits_lawn(display.magnification_index, lawn_size)) {
+            reader_.refuse(error_invalid_file_format,
+                           quoted(name) + " is not offered on the " +
+                               lawn_size_captions[static_cast<std::size_t>(lawn_size)] + ".");
+        }
         display.magnification = display.magnification_factors[display.magnification_index];
         // The balls, the peg and the uprights at that magnification, which the balls are read
         // against.

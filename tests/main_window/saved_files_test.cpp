@@ -617,6 +617,37 @@ TEST_F(saved_files, blocks_are_read_against_the_lawn_and_colours_of_their_file) 
     EXPECT_EQ(gs.ball_state.ball_colour_names[2], "Red");
 }
 
+// Eight-fold balls and hoops do not fit the quarter-size lawn: a file that has them there is
+// refused naming its line, and a quarter-lawn game opened from a larger one offers no x8.
+TEST_F(saved_files, the_quarter_lawn_is_offered_no_eight_fold_magnification) {
+    gs.game_options.lawn_size = quarter_size;
+    new_game(association_laws, four_point);
+    for (int p = 1; p <= 4; ++p) gs.player_entry.handicaps[p] = {0, 2.0 * p, 1.0 * p};
+    gs.game_record.file_name = path_of("quarter.gam");
+    ASSERT_TRUE(save_entire_game());
+    std::string at_x8 = read_bytes(path_of("quarter.gam"));
+    at_x8.replace(at_x8.find("x5 Magnification", at_x8.find("\r\nPosition 1")), 2, "x8");
+    write_file("x8.gam", at_x8);
+
+    gs.game_options.lawn_size = full_size;
+    new_game(association_laws, four_point);
+    ASSERT_TRUE(tvln_f1.menu_options_magnification[5].enabled);
+    const auto before = game_as_shown();
+    open_game(path_of("x8.gam"));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_NE(fake.messages[0].text.find("Line 3 of the position (Magnification): \"x8 "
+                                         "Magnification\" is not offered on the 1/4 size lawn "
+                                         "(8.75 x 7 yards)."),
+              std::string::npos)
+        << fake.messages[0].text;
+    EXPECT_EQ(game_as_shown(), before);
+
+    fake.messages.clear();
+    open_game(path_of("quarter.gam"));
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_FALSE(tvln_f1.menu_options_magnification[5].enabled);
+}
+
 TEST_F(saved_files, a_refused_file_leaves_a_game_played_on_past_a_full_record_as_it_was) {
     record_positions(3);
     gs.game_record.file_name = path_of("three.gam");

@@ -186,8 +186,8 @@ TEST_F(soak, a_quarter_of_the_games_play_on_the_lawns_at_the_ends_of_the_ranges)
     }
 }
 
-// A magnification named for every game is the one each game plays at, x8 on a quarter lawn too,
-// and each seed still plays the game it chooses.
+// A magnification named for every game is the one each game plays at, but x5 on a quarter lawn as
+// a new game there starts, and each seed still plays the game it chooses.
 TEST_F(soak, a_game_plays_at_the_magnification_named_for_every_game) {
     const testing::every_game_setting at_x8{.lawn = {}, .magnification = 8};
     bool quarter_lawn = false;
@@ -195,11 +195,14 @@ TEST_F(soak, a_game_plays_at_the_magnification_named_for_every_game) {
         SCOPED_TRACE(seed);
         const std::string chosen = testing::describe(play_random_game(seed, 0).setup);
         const random_game_result game = play_random_game(seed, 0, at_x8);
-        EXPECT_EQ(testing::describe(game.setup), chosen + ", x8 magnification");
-        EXPECT_EQ(gs.display_settings.magnification, 8);
+        const bool quarter = game.setup.lawn_size == quarter_size;
+        const int factor = quarter ? 5 : 8;
+        EXPECT_EQ(testing::describe(game.setup),
+                  chosen + ", x" + std::to_string(factor) + " magnification");
+        EXPECT_EQ(gs.display_settings.magnification, factor);
         EXPECT_EQ(gs.equipment_dimensions.ball_radius,
-                  8 * gs.equipment_dimensions.true_ball_radius);
-        quarter_lawn = quarter_lawn || game.setup.lawn_size == quarter_size;
+                  factor * gs.equipment_dimensions.true_ball_radius);
+        quarter_lawn = quarter_lawn || quarter;
     }
     EXPECT_TRUE(quarter_lawn);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/angles.h"
+#include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/number_text.h"
@@ -97,6 +98,14 @@ int magnification_item(int factor) {
     const auto& factors = gs.display_settings.magnification_factors;
     return static_cast<int>(std::find(factors.begin() + 1, factors.end(), factor) -
                             factors.begin());
+}
+
+// The factor a game on a lawn of the size plays at when `factor` is chosen before it: x5 where
+// the chosen balls and hoops do not fit, as in a new game.
+int magnification_on_lawn(int factor, int lawn_size) {
+    if (factor == 0 || magnification_fits_lawn(magnification_item(factor), lawn_size))
+        return factor;
+    return static_cast<int>(gs.display_settings.magnification_factors[4]);
 }
 
 void start_game(const random_game_setup& setup) {
@@ -535,7 +544,8 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit,
     random_game_result result;
     result.setup = choose_setup(rng);
     result.setup.lawn = every_game.lawn.value_or(lawn_of_seed(seed));
-    result.setup.magnification = every_game.magnification;
+    result.setup.magnification =
+        magnification_on_lawn(every_game.magnification, result.setup.lawn_size);
     start_game(result.setup);
     if (longer) {
         const double lawn_length = gs.lawn_geometry.lawn_length;

@@ -76,8 +76,8 @@ inline constexpr bool longer_on_short_lawns = true;
 // The game that the seed chooses (code of laws, type, players, lawn size, rules, shooting, and
 // the lawn: a quarter of the seeds play on the lawns at the ends of the lawn-speed window's
 // ranges, each in turn, unless `every_game` names one of test_lawns), at the magnification
-// `every_game` names as one chosen before the game takes effect (x8 on a quarter lawn too, which
-// the program reaches when a quarter-lawn game is opened from a larger one), played to its end or
+// `every_game` names as one chosen before the game takes effect (x5 on a lawn whose balls and
+// hoops it would not fit), played to its end or
 // until `action_limit` actions, as many times more as the lawn is longer than its longest stroke
 // when `longer` is set; the platform must be installed.
 random_game_result play_random_game(std::uint32_t seed, long action_limit,
