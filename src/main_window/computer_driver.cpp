@@ -316,11 +316,21 @@ bool choose_golf_ball() {
     return true;
 }
 
+// The start spot found, then spots along the start line eastward from its middle: the window
+// puts the ball on the line the laws draw, which under the American laws lies nearer the
+// boundary than the spot found, and a ball resting there can stand in the way.
+std::vector<spot> golf_start_presses(spot found) {
+    std::vector<spot> presses{found};
+    const double W = gs.lawn_geometry.lawn_width;
+    for (int k = 0; W / 2 + k * 0.25 <= W; ++k) presses.push_back({W / 2 + k * 0.25, found.y});
+    return presses;
+}
+
 bool play_golf() {
     if (striker() == 0 && !choose_golf_ball()) return false;
     if (striker_not_in_play()) {
         const auto start = find_golf_start_spot(play_lawn_checks());
-        return start && place_at_first_taken({*start});
+        return start && place_at_first_taken(golf_start_presses(*start));
     }
     if (state() == single_ball_stroke) return play_golf_stroke();
     return place_waiting_ball();
