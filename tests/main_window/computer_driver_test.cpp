@@ -9,6 +9,7 @@
 #include "main_window/computer_driver.h"
 #include "main_window/computer_position_fixture.h"
 #include "main_window/saved_game_fixture.h"
+#include "physics/hoop_passage.h"
 #include "support/program_faults.h"
 
 namespace tavelin {
@@ -80,6 +81,33 @@ TEST_F(computer_saved_game, the_game_whose_rovers_may_not_peg_out_ends) {
         EXPECT_FALSE(testing::is_simulation_box(text) || testing::is_unexpected_error_box(text))
             << text;
     }
+}
+
+// Red, the computer, has just roqueted black 2.1 yd in front of black's hoop 2 and is to be
+// placed for the croquet stroke.  A game showed "Computer can't think what to do." here, and the
+// computer then drove black into the jaws of hoop 2 and red off the lawn.  The planner has its
+// croquet stroke: red takes off for the rush on blue to its hoop, black stays short of hoop 2,
+// and red's turn goes on to its end with no box.
+TEST_F(computer_saved_game,
+       after_a_roquet_in_front_of_the_balls_hoop_the_planned_croquet_is_played) {
+    open_kept("computer_cannot_think_after_roquet.gam");
+    ASSERT_EQ(instruction(), "Place Red next to Black");
+    for (int p = 1; p <= 4; ++p) {
+        gs.player_entry.player_auto[static_cast<std::size_t>(p)] = p == 2 ? -1 : 0;
+    }
+    bool acted = false;
+    play_computer_stroke(acted);
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_TRUE(logged("Red croquets Black")) << log();
+    EXPECT_FALSE(logged("Computer drives towards its next hoop.")) << log();
+    const auto& balls = gs.ball_state;
+    EXPECT_FALSE(lies_in_jaws(2, balls.ball_x[3], balls.ball_y[3]));
+    EXPECT_LT(balls.ball_y[3], gs.course.hoop_y[2] - 1);
+    EXPECT_EQ(balls.ball_status[2], in_play);
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_EQ(gs.turn_state.striker, 0) << "red's turn has ended";
 }
 
 }  // namespace
