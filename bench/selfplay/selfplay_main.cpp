@@ -2,9 +2,13 @@
 //
 //   tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] [--handicaps ...]
 //                    [--seed S] [--type T] [--doubles] [--lawn L]
+//                    [--play level|handicap|full-bisque] [--base B] [--size full|3/4|1/2|1/4]
+//                    [--magnification 1|2|3|5|8]
 //
 // The games are played on the default lawn, or with --lawn on a lawn at the ends of the
-// lawn-speed window's ranges (support/test_lawns.h names them).
+// lawn-speed window's ranges (support/test_lawns.h names them), in level play unless --play names
+// handicap play or full-bisque play (whose base --base gives, 6 unless it is given), on the full
+// lawn or the --size given, and at the magnification a player starts with (x5) or the one given.
 //
 // For each set of handicaps it plays N games, the sides taking turns to open (the side that opens
 // plays Blue and Black), and prints how many games each side opened and won, the turns and hoops
@@ -44,6 +48,11 @@ struct options {
     int games = 10;
     std::uint32_t seed = 1;
     const testing::test_lawn* lawn = &testing::test_lawns[0];
+    int handicap_format = level_play;
+    double full_bisque_base = 6;
+    bool base_given = false;
+    int lawn_size = full_size;
+    int magnification = 4;  // x5
     // Each set as given: two handicaps (side 1, side 2) or, in doubles, four (players 1-4).
     std::vector<std::vector<double>> handicap_sets;
 };
@@ -53,12 +62,15 @@ struct options {
                  "tavelin_selfplay: %s\n"
                  "usage: tavelin_selfplay --laws ac|usca|wcf --games N --handicaps A,B[,C,D] "
                  "[--handicaps ...] [--seed S] [--type T] [--doubles] [--lawn L]\n"
+                 "                        [--play level|handicap|full-bisque] [--base B]\n"
+                 "                        [--size full|3/4|1/2|1/4] [--magnification 1|2|3|5|8]\n"
                  "  A,B: the handicaps of side 1 and side 2 (in doubles, of both partners)\n"
                  "  A,B,C,D (doubles): players 1-4 as the options window lists them, row by row:\n"
                  "    side 1 (Team A) and side 2 (Team B), then their partners; a side's first\n"
                  "    player plays its Blue or Red, the partner its Black or Yellow\n"
                  "  L: %s\n"
-                 "    the default lawn, or one at the ends of the lawn-speed window's ranges\n",
+                 "    the default lawn, or one at the ends of the lawn-speed window's ranges\n"
+                 "  B: the base handicap of full-bisque play (6 unless given)\n",
                  problem.c_str(), testing::lawn_names().c_str());
     std::exit(2);
 }
@@ -71,12 +83,23 @@ double number(const std::string& text, const char* what) {
 }
 
 // A handicap the options window offers; each basis's handicaps are among the full game's.
-double handicap(const std::string& text) {
-    const double value = number(text, "--handicaps");
+double handicap(const std::string& text, const char* what = "--handicaps") {
+    const double value = number(text, what);
     for (const double offered : handicap_list(full_game_basis))
         if (value == offered) return value;
     usage("no player has the handicap " + text +
           " (the options window offers -3 to 5 by halves, 6 to 12, 14 to 24 by twos)");
+}
+
+// The value's place among the names, as the options window numbers its buttons from `first`.
+int named(const std::string& text, const std::vector<std::string>& names, int first,
+          const std::string& what) {
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (text == names[i]) return first + static_cast<int>(i);
+        listed += (listed.empty() ? "" : "|") + names[i];
+    }
+    usage("no " + what + " " + text + " (" + listed + ")");
 }
 
 std::vector<double> handicap_set(const std::string& text) {
@@ -141,6 +164,16 @@ options read_options(int argc, char** argv) {
             if (o.lawn == nullptr) usage("no lawn " + name + " (" + testing::lawn_names() + ")");
         } else if (arg == "--handicaps") {
             o.handicap_sets.push_back(handicap_set(value()));
+        } else if (arg == "--play") {
+            o.handicap_format =
+                named(value(), {"level", "handicap", "full-bisque"}, level_play, "play");
+        } else if (arg == "--base") {
+            o.full_bisque_base = handicap(value(), "--base");
+            o.base_given = true;
+        } else if (arg == "--size") {
+            o.lawn_size = named(value(), {"full", "3/4", "1/2", "1/4"}, full_size, "lawn size");
+        } else if (arg == "--magnification") {
+            o.magnification = named(value(), {"1", "2", "3", "5", "8"}, 1, "magnification");
         } else {
             usage("unknown option " + arg);
         }
@@ -153,6 +186,11 @@ options read_options(int argc, char** argv) {
     }
     if (o.game_type < 0) o.game_type = o.laws == wcf_golf_laws ? golf_13 : standard_26;
     if (o.laws == wcf_golf_laws && o.game_type < golf_7) usage("golf laws need a golf game type");
+    if (o.base_given && o.handicap_format != full_bisque)
+        usage("--base is the base of full-bisque play (--play full-bisque)");
+    // The options window takes the eight-fold balls and hoops back to x5 on the quarter lawn.
+    if (o.lawn_size == quarter_size && o.magnification == 5)
+        usage("magnification 8 does not fit the 1/4 lawn");
     return o;
 }
 
@@ -180,6 +218,10 @@ int main(int argc, char** argv) {
             setup.laws = o.laws;
             setup.game_type = o.game_type;
             setup.players = o.players;
+            setup.handicap_format = o.handicap_format;
+            setup.full_bisque_base = o.full_bisque_base;
+            setup.lawn_size = o.lawn_size;
+            setup.magnification = o.magnification;
             setup.handicaps = player_handicaps(set);
             setup.first_side = g % 2 == 0 ? 1 : 2;
             setup.seed = o.seed + static_cast<std::uint32_t>(g);

@@ -7,6 +7,10 @@ namespace tavelin {
 hoop_ahead hoop_of_point(int point) {
     const auto& course = gs.course;
     if (point < 1 || point >= static_cast<int>(course.point_hoop.size())) return {};
+    // Outside golf the course ends on the peg, whatever hoop the course table leaves there: the
+    // four-point game's peg keeps the standard circuit's hoop 2.
+    const auto& options = gs.game_options;
+    if (options.is_golf_game == 0 && point >= options.points_per_ball) return {};
     return {course.point_hoop[point], course.point_direction[point]};
 }
 

@@ -11,7 +11,7 @@ struct hoop_ahead {
     int direction = 0;  // +1 run northward, -1 southward
 };
 
-// The hoop of a point of the course; points past the end of the course have none.
+// The hoop of a point of the course; outside golf the peg and the points past it have none.
 hoop_ahead hoop_of_point(int point);
 // The hoop of ball b's next point.
 hoop_ahead next_hoop_of(int b);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "computer_player/peg_out_rule.h"
 #include "computer_player/stroke_kinds.h"
 #include "foundation/game_state.h"
 #include "foundation/texts.h"
@@ -58,9 +59,7 @@ bool letter_admitted(const planner_state& plan, const std::string& s, char x) {
     if (!s.empty() && !follows_tail(s.back(), x)) return false;
     if (x == 'b' && s.find('b') != std::string::npos) return false;
     if (x == 'C' && s.find('C') != std::string::npos) return false;
-    if (in(x, "Ji") && gs.game_options.handicap_format != level_play && partner_next < per_ball) {
-        return false;
-    }
+    if (in(x, "Ji") && !may_peg_itself_out(plan.plan_striker)) return false;
     if (x == 'K' && (striker_next != per_ball || partner_next != per_ball)) return false;
     return true;
 }

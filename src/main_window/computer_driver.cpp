@@ -10,6 +10,7 @@
 #include "computer_player/golf_search.h"
 #include "computer_player/hoop_shot_plan.h"
 #include "computer_player/lawn_checks.h"
+#include "computer_player/peg_out_rule.h"
 #include "computer_player/routes.h"
 #include "computer_player/second_turn_opening.h"
 #include "computer_player/spot.h"
@@ -75,9 +76,36 @@ class computer_at_play_scope {
     computer_at_play_scope& operator=(const computer_at_play_scope&) = delete;
 };
 
+bool enabled(int b) {
+    return tvln_f1.Ball[static_cast<std::size_t>(b)].enabled;
+}
+
 int first_enabled_ball() {
     for (int b = 1; b <= 4; ++b) {
-        if (tvln_f1.Ball[static_cast<std::size_t>(b)].enabled) return b;
+        if (enabled(b)) return b;
+    }
+    return 0;
+}
+
+// The balls the side to play may choose that can score when played, or all it may choose when
+// none can.
+per_ball<bool> balls_to_play_for_points() {
+    per_ball<bool> balls{};
+    bool any = false;
+    for (int b = 1; b <= 4; ++b) {
+        balls[b] = enabled(b) && can_score_when_played(b);
+        any = any || balls[b];
+    }
+    if (!any) {
+        for (int b = 1; b <= 4; ++b) balls[b] = enabled(b);
+    }
+    return balls;
+}
+
+int first_ball_to_play_for_points() {
+    const per_ball<bool> balls = balls_to_play_for_points();
+    for (int b = 1; b <= 4; ++b) {
+        if (balls[b]) return b;
     }
     return 0;
 }
@@ -156,10 +184,15 @@ bool place_waiting_ball() {
     }
 }
 
-// The planner's plan from the lawn as it stands, shown in the log and the reasoning lists.
+// The planner's plan from the lawn as it stands, shown in the log and the reasoning lists.  The
+// ball to play is chosen among those that can score, as a player would choose it: a rover that
+// may not peg itself out leaves the turn to its partner's hoops, or no game of handicap play
+// between computers need ever end.
 stroke_plan plan_now() {
     const american_deadness_shown deadness;
-    stroke_plan plan = a_find_best_stroke(planner_snapshot());
+    plan_snapshot snapshot = planner_snapshot();
+    if (striker() == 0) snapshot.ball_enabled = balls_to_play_for_points();
+    stroke_plan plan = a_find_best_stroke(snapshot);
     show_plan(plan);
     return plan;
 }
@@ -182,7 +215,8 @@ bool play_planned_single_ball_stroke() {
     const stroke_plan plan = plan_now();
     const best_stroke& best = plan.best;
     if (!best.found) {
-        return gs.turn_state.number_of_turns > 2 && play_towards_next_hoop(first_enabled_ball());
+        return gs.turn_state.number_of_turns > 2 &&
+               play_towards_next_hoop(first_ball_to_play_for_points());
     }
     if (is_leave(best) && in_stalemate()) return play_towards_next_hoop(planned_striker(best));
     if (striker() == 0) {
@@ -316,11 +350,21 @@ bool choose_golf_ball() {
     return true;
 }
 
+// The start spot found, then spots along the start line eastward from its middle: the window
+// puts the ball on the line the laws draw, which under the American laws lies nearer the
+// boundary than the spot found, and a ball resting there can stand in the way.
+std::vector<spot> golf_start_presses(spot found) {
+    std::vector<spot> presses{found};
+    const double W = gs.lawn_geometry.lawn_width;
+    for (int k = 0; W / 2 + k * 0.25 <= W; ++k) presses.push_back({W / 2 + k * 0.25, found.y});
+    return presses;
+}
+
 bool play_golf() {
     if (striker() == 0 && !choose_golf_ball()) return false;
     if (striker_not_in_play()) {
         const auto start = find_golf_start_spot(play_lawn_checks());
-        return start && place_at_first_taken({*start});
+        return start && place_at_first_taken(golf_start_presses(*start));
     }
     if (state() == single_ball_stroke) return play_golf_stroke();
     return place_waiting_ball();

@@ -21,7 +21,10 @@ void set_up_game(const computer_game_setup& setup) {
     options.laws = setup.laws;
     options.game_type = setup.game_type;
     options.number_of_players = setup.players;
-    options.handicap_format = level_play;
+    options.handicap_format = setup.handicap_format;
+    options.handicap_basis = full_game_basis;
+    options.full_bisque_base[full_game_basis] = setup.full_bisque_base;
+    options.lawn_size = setup.lawn_size;
     options.terminology = setup.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
     auto& players = gs.player_entry;
     players.player_names = {"", "Computer A", "Computer B", "Computer C", "Computer D"};
@@ -37,6 +40,8 @@ void set_up_game(const computer_game_setup& setup) {
     display.sound = 0;
     display.perfect_shooting = 0;
     display.show_thinking = 0;
+    // Taken up when the main window shows the new game, as a magnification chosen before it is.
+    display.magnification_index = setup.magnification;
     gs.game_record.new_game_pending = -1;
     // The end of the game before requested a stop, as every end does.
     gs.run_control.stop_requested = 0;

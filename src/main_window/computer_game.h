@@ -11,9 +11,16 @@
 namespace tavelin {
 
 struct computer_game_setup {
-    int laws = 1;       // laws_code
-    int game_type = 1;  // game_type_code
-    int players = 2;    // 2 singles, 4 doubles
+    int laws = 1;                      // laws_code
+    int game_type = 1;                 // game_type_code
+    int players = 2;                   // 2 singles, 4 doubles
+    int handicap_format = level_play;  // handicap_format_code
+    // The handicap that full-bisque play gives no bisques to, one of the full game's list.
+    double full_bisque_base = 6;
+    int lawn_size = full_size;  // lawn_size_code
+    // The magnification's place in the Options menu, 1..5 (x1, x2, x3, x5, x8); x5 is the one a
+    // player starts with.
+    int magnification = 4;
     // The handicap of each player 1..4, on the basis of the game: players 1 and 3 are side 1's,
     // 2 and 4 side 2's; in singles only players 1 and 2 play.
     per_player<double> handicaps{};

@@ -99,6 +99,26 @@ TEST_F(computer_fallbacks, the_boxes_show_the_computers_values_in_their_format) 
     EXPECT_EQ(played.croquet_ratio, ratio);
 }
 
+// American golf: red rests on the start line by the middle of the north boundary, where the
+// window puts a ball that comes into play, a little nearer the boundary than the spot the
+// computer finds free a yard inside it.  Blue comes into play beside red on the line, where it
+// used to be refused and the game stopped.
+TEST_F(computer_fallbacks, a_golf_ball_whose_start_spot_is_taken_starts_further_along_the_line) {
+    lay_out(
+        usca_laws, golf_7,
+        {{-1, 2, 1, not_started}, {14, 30, 1}, {-1, 3, 1, not_started}, {-1, 4, 1, not_started}},
+        {0, 0, 0}, 1, 3);
+    const double line = gs.lawn_geometry.lawn_length - gs.lawn_geometry.yard_line_distance;
+    testing::place_ball(2, 14, line);
+    tvln_f1.Ball[1].enabled = true;
+    play();
+    const auto& balls = gs.ball_state;
+    EXPECT_EQ(balls.ball_status[1], in_play);
+    EXPECT_EQ(balls.ball_y[1], line);
+    EXPECT_GE(balls.ball_x[1] - balls.ball_x[2], 2 * R());
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+}
+
 // Blue roqueted black, and both went off by the north-west corner, where red and yellow lay: the
 // four balls are a group.  Blue and yellow stand against black, and red, the last, is to go against
 // yellow, where every spot the computer plans is taken.  The computer puts red down against yellow

@@ -90,6 +90,46 @@ TEST_F(computer_game, the_side_set_to_go_first_opens_under_every_code) {
     }
 }
 
+// A game is set up as the options window and the Options menu would set it: the bisques of its
+// handicap play, the lawn and the magnification, every one of them in play from the first stroke.
+TEST_F(computer_game, the_game_is_set_up_with_its_handicap_play_lawn_and_magnification) {
+    struct setup_case {
+        const char* name;
+        int handicap_format;
+        double base;
+        int lawn_size;
+        int magnification;
+        per_side<double> bisques;
+        double lawn_width;
+        double factor;
+    };
+    const std::vector<setup_case> cases = {
+        {"level play, full lawn, x1", level_play, 6, full_size, 1, {0, 0, 0}, 28, 1},
+        {"handicap play, 3/4 lawn, x2", handicap_play, 6, three_quarter_size, 2, {0, 0, 8}, 21, 2},
+        {"full bisque on 2, 1/2 lawn, x8", full_bisque, 2, half_size, 5, {0, 2, 10}, 14, 8},
+        {"full bisque on 6, 1/4 lawn, x3", full_bisque, 6, quarter_size, 3, {0, 0, 8}, 7, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        computer_game_setup setup;
+        setup.laws = association_laws;
+        setup.game_type = standard_26;
+        setup.handicaps = {0, 4, 12, 4, 12};
+        setup.handicap_format = c.handicap_format;
+        setup.full_bisque_base = c.base;
+        setup.lawn_size = c.lawn_size;
+        setup.magnification = c.magnification;
+        setup.turn_limit = 1;
+        play_computer_game(setup);
+        EXPECT_EQ(gs.player_entry.bisques[1], c.bisques[1]);
+        EXPECT_EQ(gs.player_entry.bisques[2], c.bisques[2]);
+        EXPECT_EQ(gs.lawn_geometry.lawn_width, c.lawn_width);
+        const auto& sizes = gs.equipment_dimensions;
+        EXPECT_DOUBLE_EQ(sizes.ball_radius, c.factor * sizes.true_ball_radius);
+        EXPECT_EQ(gs.display_settings.magnification, c.factor);
+    }
+}
+
 // In doubles each player strikes with their own handicap, whichever colours their side holds:
 // partners level with each other play the singles game of the seed, and a partner's handicap of
 // their own changes the game.

@@ -111,5 +111,20 @@ TEST_F(lawn_friction_extremes, on_the_slowest_lawn_a_ball_3_yards_in_front_runs_
     }
 }
 
+// A four-point game on the slowest lawn, all four balls for the peg and clustered by hoop 2 after
+// a long stalemate: no peg-out is within the lawn's reach, and the computer walks a ball up to the
+// peg.  It used to take the course's hoop for the peg point, hoop 2, and the balls played round
+// that hoop, which scores nothing, for ever.
+TEST_F(lawn_friction_extremes, on_the_slowest_lawn_balls_all_for_the_peg_walk_up_to_it) {
+    lay_out(association_laws, four_point,
+            {{5.568, 6.411, 2}, {6.599, 9.832, 2}, {5.602, 27.083, 2}, {6.938, 27.119, 2}},
+            {0, 2, 2}, 1, 300);
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+    update_max_distance_gauge();
+    for (int actions = 0; actions < 1000 && state() != game_over; ++actions) play();
+    EXPECT_EQ(state(), game_over) << log();
+    EXPECT_LE(gs.turn_state.number_of_turns, 400);
+}
+
 }  // namespace
 }  // namespace tavelin

@@ -1,0 +1,114 @@
+// The computer's choice of what to play, from positions laid out and from saved games.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/course_table.h"
+#include "main_window/computer_driver.h"
+#include "main_window/computer_position_fixture.h"
+#include "main_window/saved_game_fixture.h"
+#include "physics/hoop_passage.h"
+#include "support/program_faults.h"
+
+namespace tavelin {
+namespace {
+
+class computer_ball_choice : public testing::computer_position_test {};
+
+// A 14-point game: black and yellow are rovers, blue lies in front of hoop 2 with red in its
+// jaws.  In level play black may peg itself out and the computer plays it; in handicap and
+// full-bisque play a rover may not while its partner is not a rover, so the computer plays blue,
+// the side's one ball that can score, and never black, which can only wait.
+TEST_F(computer_ball_choice, a_rover_that_may_not_peg_itself_out_leaves_the_turn_to_its_partner) {
+    struct format_case {
+        const char* name;
+        int format;
+        int expected_striker;
+    };
+    const std::vector<format_case> cases = {
+        {"level play", level_play, 3},
+        {"handicap play", handicap_play, 1},
+        {"full-bisque play", full_bisque, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lay_out(
+            association_laws, peg_after_hoop6_14,
+            {{7, 27, 2}, {7, 28.004385, 1}, {16.492798, 18.552754, 7}, {15.524528, 19.735653, 7}},
+            {0, 7, 6}, 1, 393);
+        gs.game_options.handicap_format = c.format;
+        play();
+        const auto& turn = gs.turn_state;
+        EXPECT_EQ(turn.striker != 0 ? turn.striker : turn.previous_striker, c.expected_striker)
+            << log();
+    }
+}
+
+// Saved games of the computer's faults, played on from their last position.
+class computer_saved_game : public testing::saved_game_test {
+  protected:
+    // Opens tests/main_window/computer_games/NAME with the computer playing every side.
+    void open_kept(const std::string& name) {
+        open_game(TAVELIN_SOURCE_DIR "/tests/main_window/computer_games/" + name);
+        ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        gs.display_settings.speedup_factor = as_fast_as_possible;
+        for (int p = 1; p <= 4; ++p) gs.player_entry.player_auto[static_cast<std::size_t>(p)] = -1;
+    }
+
+    // Actions of the computer until the game ends, or at most `limit` of them.
+    static void play_on(int limit) {
+        for (int actions = 0; actions < limit && state() != game_over; ++actions) {
+            bool acted = false;
+            play_computer_stroke(acted);
+            ASSERT_TRUE(acted) << log();
+        }
+    }
+};
+
+// A 14-point full-bisque game at 7-6 with black and yellow rovers, blue in front of hoop 2 and
+// red in its jaws: each side played only its rover, which may not peg itself out, and the score
+// stood for ever.  Played on by the computer, it ends, with no box of the stroke simulation's.
+TEST_F(computer_saved_game, the_game_whose_rovers_may_not_peg_out_ends) {
+    open_kept("endless_handicap_rovers.gam");
+    play_on(1000);
+    EXPECT_EQ(state(), game_over) << log();
+    ASSERT_FALSE(fake.messages.empty());
+    EXPECT_NE(fake.messages.back().text.find(" wins (14 - "), std::string::npos)
+        << ::testing::PrintToString(fake.message_texts());
+    for (const auto& text : fake.message_texts()) {
+        EXPECT_FALSE(testing::is_simulation_box(text) || testing::is_unexpected_error_box(text))
+            << text;
+    }
+}
+
+// Red, the computer, has just roqueted black 2.1 yd in front of black's hoop 2 and is to be
+// placed for the croquet stroke.  A game showed "Computer can't think what to do." here, and the
+// computer then drove black into the jaws of hoop 2 and red off the lawn.  The planner has its
+// croquet stroke: red takes off for the rush on blue to its hoop, black stays short of hoop 2,
+// and red's turn goes on to its end with no box.
+TEST_F(computer_saved_game,
+       after_a_roquet_in_front_of_the_balls_hoop_the_planned_croquet_is_played) {
+    open_kept("computer_cannot_think_after_roquet.gam");
+    ASSERT_EQ(instruction(), "Place Red next to Black");
+    for (int p = 1; p <= 4; ++p) {
+        gs.player_entry.player_auto[static_cast<std::size_t>(p)] = p == 2 ? -1 : 0;
+    }
+    bool acted = false;
+    play_computer_stroke(acted);
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_TRUE(logged("Red croquets Black")) << log();
+    EXPECT_FALSE(logged("Computer drives towards its next hoop.")) << log();
+    const auto& balls = gs.ball_state;
+    EXPECT_FALSE(lies_in_jaws(2, balls.ball_x[3], balls.ball_y[3]));
+    EXPECT_LT(balls.ball_y[3], gs.course.hoop_y[2] - 1);
+    EXPECT_EQ(balls.ball_status[2], in_play);
+    tvln_f1.menu_computer_resume_auto_playing.click();
+    EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    EXPECT_EQ(gs.turn_state.striker, 0) << "red's turn has ended";
+}
+
+}  // namespace
+}  // namespace tavelin
