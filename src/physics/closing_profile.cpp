@@ -35,12 +35,14 @@ bool closing_profile::closes(double g, double v) const {
 }
 
 double closing_profile::parting_speed(double g) const {
-    if (count_ > 1) {
-        return touching(g) ? std::max(least_parting_speed, highest_closing_rate(0))
-                           : highest_closing_rate(g);
-    }
+    const double pressing = pressing_parting_speed(g);
+    return touching(g) ? std::max(least_parting_speed, pressing) : pressing;
+}
+
+double closing_profile::pressing_parting_speed(double g) const {
+    if (count_ > 1) return highest_closing_rate(touching(g) ? 0 : g);
     const double a = acceleration_[0];
-    if (touching(g)) return std::max(least_parting_speed, a * T / 2);
+    if (touching(g)) return a * T / 2;
     return a > 0 ? a * T / 2 - g / T : -g / T;
 }
 

@@ -30,6 +30,9 @@ class closing_profile {
     // The opening speed that keeps a contact with the gap g from closing within the parting time:
     // a touching one parts at least at the least parting speed, as two pressing balls do.
     double parting_speed(double g) const;
+    // The same without that floor: what the pressing alone asks, and takes back before the
+    // bodies meet again.
+    double pressing_parting_speed(double g) const;
 
   private:
     std::array<double, capacity> start_;  // only the first count_ are set

@@ -90,6 +90,7 @@ struct cluster_contact {
     double bound;      // the separation speed the contact must reach, yd/s
     double impulse;    // normal impulse given, as a change of speed, yd/s
     double least;      // its bound's floor, yd/s
+    double pressing;   // the part of its bound that its pressing asks, yd/s
 };
 
 constexpr double no_floor = -std::numeric_limits<double>::infinity();
@@ -404,7 +405,8 @@ class cluster {
                 length - 2 * gs.equipment_dimensions.ball_radius,
                 0,
                 0,
-                no_floor};
+                no_floor,
+                0};
     }
 
     // The peg and the uprights stand upright: a ball meets one level, at any height.
@@ -420,7 +422,8 @@ class cluster {
                 length - (gs.equipment_dimensions.ball_radius + o.radius),
                 0,
                 0,
-                no_floor};
+                no_floor,
+                0};
     }
 
     bool listed(int i, int j, int object_event) const {
@@ -528,9 +531,11 @@ class cluster {
         for (auto& ball : balls_) {
             if (ball.joined) ball.phases_known = false;
         }
-        for (int c = 0; c < count_; ++c) {
-            contacts_[c].bound =
-                std::max(contacts_[c].bound, profile(contacts_[c]).parting_speed(contacts_[c].gap));
+        for (int k = 0; k < count_; ++k) {
+            auto& c = contacts_[k];
+            const closing_profile closing = profile(c);
+            c.bound = std::max(c.bound, closing.parting_speed(c.gap));
+            c.pressing = closing.pressing_parting_speed(c.gap);
         }
         give_least_impulses(problem);
         if (hold_gently_pushed_balls()) {
@@ -582,10 +587,15 @@ class cluster {
         }
         // Parting at its bound may take the pair the energy that their pressing will take back
         // before they meet again: a ball that its spin drives on into another has it from the
-        // spin, a ball resting in the air from its fall.
+        // spin, a ball resting in the air from its fall.  The peg and the uprights give a ball
+        // back no more than that: a ball that its floor parted faster than it came would rattle
+        // between the uprights of a hoop for ever.
         double parting = 0;
         for (int c = 0; c < count_; ++c) {
-            if (contacts_[c].bound > 0) parting += contacts_[c].bound * contacts_[c].bound / 2;
+            const auto& contact = contacts_[c];
+            const double allowed =
+                contact.j == 0 ? std::min(contact.bound, contact.pressing) : contact.bound;
+            if (allowed > 0) parting += allowed * allowed / 2;
         }
         before += parting;
         if (!(after > before)) return;

@@ -141,5 +141,17 @@ TEST_F(replayed_stroke, a_ball_that_falls_among_balls_and_an_upright_comes_down_
     }
 }
 
+// In a computer's game on the lawn of the most sliding and the least rolling friction, at x1,
+// Black's stroke knocks Blue into the jaws of hoop 5, where it came to the uprights ever more
+// slowly and each time left them at the least parting speed of a pushed pair: it went from one
+// upright to the other until its records ran out ("More than 100 events for Blue").  An upright
+// gives back no more than the ball brings, and Blue comes to rest in the jaws.
+TEST_F(replayed_stroke, a_ball_rattling_in_the_jaws_of_a_hoop_comes_to_rest) {
+    replay_stroke("ball_in_the_jaws_more_than_100_events.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_NE(log().find("Blue stops rolling and comes to rest"), std::string::npos) << log();
+    EXPECT_LE(most_records(), 20) << log();
+}
+
 }  // namespace
 }  // namespace tavelin::testing

@@ -141,6 +141,40 @@ TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_resolved_by_its_pai
     EXPECT_LT(opening(1, 0, 1), 0.2);
 }
 
+// The peg and an upright give a ball that rolls slowly into them back no more than it brings, on
+// every lawn: once its spin, still rolling it on, has caught up with its rebound, it rolls away
+// slower than it came.  Parted as fast as a pushed pair, a ball in the jaws of a hoop on the lawn
+// of the least rolling friction went from one upright to the other until its records ran out.
+TEST_F(pressed_balls, a_ball_rolling_slowly_into_the_peg_or_an_upright_leaves_no_faster) {
+    const auto& sizes = gs.equipment_dimensions;
+    for (const auto& lawn : testing::test_lawns) {
+        for (const int k : {0, 1}) {  // the peg, hoop 1's west upright
+            for (const double speed : {0.005, 0.02, 0.05, 0.09}) {
+                SCOPED_TRACE(testing::describe(lawn) + (k == 0 ? ", the peg, " : ", an upright, ") +
+                             std::to_string(speed));
+                gs.lawn_friction = testing::friction_of(lawn);
+                clear_lawn();
+                const auto o = contact_object(k);
+                const double radius = k == 0 ? sizes.peg_radius : sizes.upright_radius;
+                place_ball(1, o.x, o.y - radius - R());
+                write_resting_records();
+                motion_record r;
+                r.vy = speed;
+                r.speed = speed;
+                r.wx = -speed / R();
+                r.ay = -mu_r() * g();
+                r.status = rolling;
+                start_ball(1, r);
+                begin_contact(1, 0, peg_contact + k);
+                resolve_contact(1, 0, peg_contact + k);
+                EXPECT_GE(opening(1, 0, k), 0);
+                const auto& a = after(1);
+                EXPECT_LT(-(5 * a.vy - 2 * R() * a.wx) / 7, speed);
+            }
+        }
+    }
+}
+
 // Ball 1 presses on ball 2, which touches a third ball, the peg or an upright (or ball 1 presses
 // into the join of two touching balls), on a lawn of so little
 // rolling resistance that it holds no ball still: the set is resolved at once.  Every contact
