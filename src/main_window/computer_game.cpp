@@ -30,8 +30,10 @@ void set_up_game(const computer_game_setup& setup) {
     players.player_names = {"", "Computer A", "Computer B", "Computer C", "Computer D"};
     for (int p = 1; p <= 4; ++p) {
         players.player_auto[static_cast<std::size_t>(p)] = -1;
+        // The game is played on the full game's basis; the golf handicap, which it never reads,
+        // is one of the golf list, as the record that keeps it must hold.
         const double h = setup.handicaps[static_cast<std::size_t>(p)];
-        players.handicaps[static_cast<std::size_t>(p)] = {0, h, h};
+        players.handicaps[static_cast<std::size_t>(p)] = {0, h, 0};
     }
     give_out_colours(setup.first_side == 1 ? 2 : 1, setup.players);
     gs.toss_result.first_side = setup.first_side;

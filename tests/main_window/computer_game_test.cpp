@@ -5,8 +5,10 @@
 
 #include "foundation/course_table.h"
 #include "foundation/game_state.h"
+#include "foundation/line_reader.h"
 #include "main_window/computer_game.h"
 #include "main_window/main_window_fixture.h"
+#include "record/file_header.h"
 
 namespace tavelin {
 namespace {
@@ -128,6 +130,24 @@ TEST_F(computer_game, the_game_is_set_up_with_its_handicap_play_lawn_and_magnifi
         EXPECT_DOUBLE_EQ(sizes.ball_radius, c.factor * sizes.true_ball_radius);
         EXPECT_EQ(gs.display_settings.magnification, c.factor);
     }
+}
+
+// The record of a computer's game reads back: a handicap beyond the golf list (24) is not kept as
+// a golf handicap, which the header could not hold.
+TEST_F(computer_game, the_record_of_a_handicap_game_reads_back) {
+    computer_game_setup setup;
+    setup.laws = association_laws;
+    setup.game_type = standard_26;
+    setup.handicaps = {0, 0, 24, 0, 24};
+    setup.handicap_format = handicap_play;
+    setup.turn_limit = 1;
+    play_computer_game(setup);
+    const std::string header = file_header_text();
+    line_reader lines(header);
+    file_header_values values;
+    const auto fault = read_file_header(lines, values);
+    EXPECT_FALSE(fault.has_value()) << fault->description;
+    EXPECT_EQ(values.handicaps[2][full_game_basis], 24);
 }
 
 // In doubles each player strikes with their own handicap, whichever colours their side holds:
