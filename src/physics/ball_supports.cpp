@@ -435,10 +435,43 @@ bool holds_up(bool on_the_lawn, double height, vector3 velocity, vector3 at) {
     return on_the_lawn && at.z > height && length_of(velocity) < least_parting_speed;
 }
 
+// Whether the lawn holds a ball lying on it against the level part of the push that carries
+// `share` of a ball's weight along `normal`.
+bool lawn_holds_against(double share, vector3 normal) {
+    return share * length_of(level(normal)) <= gs.lawn_friction.mu_rolling;
+}
+
+// Whether two balls on the lawn among the bodies about a ball at p lie on either side of it so
+// close together that they would hold it up between them, higher than `height`, and the lawn holds
+// them there.
+bool held_between_balls(const std::array<const body*, 6>& bodies, const std::array<vector3, 6>& n,
+                        int count, vector3 p, double height) {
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (bodies[i]->standing || bodies[j]->standing ||
+                !(dot(level(n[i]), level(n[j])) < 0)) {
+                continue;
+            }
+            const std::array<const body*, 3> pair{bodies[i], bodies[j], nullptr};
+            vector3 wedged;
+            if (!resting_place(pair, 2, p, wedged) || !(wedged.z > height)) continue;
+            const std::array<vector3, 6> normals{bodies[i]->normal_towards(wedged),
+                                                 bodies[j]->normal_towards(wedged)};
+            const auto shares = share_the_weight(normals, 2);
+            bool held = true;
+            for (int k = 0; k < 2; ++k) {
+                held =
+                    held && shares.share[k] > 0 && lawn_holds_against(shares.share[k], normals[k]);
+            }
+            if (held) return true;
+        }
+    }
+    return false;
+}
+
 // Ball a come down to p above the lawn, at time t, at rest on the bodies there if they carry its
 // weight, lie still and the lawn holds them, and it has a record to spare for coming down again.
 supported_ball rest_on(const scene& s, vector3 p, int a, double t) {
-    const double mu_rolling = gs.lawn_friction.mu_rolling;
     if (!(gs.motion_record_store.last_motion_record[a] + 2 < last_record_index)) return {};
     std::array<const body*, 6> touching;
     const int count = met_in_descent(s, p, touching);
@@ -454,7 +487,7 @@ supported_ball rest_on(const scene& s, vector3 p, int a, double t) {
         // A ball holds up its share only as far as the lawn holds it against the level part of the
         // push; one that rolls gives way.
         if (!b.standing &&
-            (length_of(b.velocity) > 0 || shares.share[k] * length_of(level(n[k])) > mu_rolling)) {
+            (length_of(b.velocity) > 0 || !lawn_holds_against(shares.share[k], n[k]))) {
             return {};
         }
         carrying[m++] = &b;
@@ -500,6 +533,7 @@ supported_ball settle_on_supports(int a, int other, double t) {
     std::array<const body*, 6> supports;
     std::array<vector3, 6> n;
     int count = 0;
+    bool touches_a_ball = false;
     bool on_a_ball_beneath = false;
     for (int k = 0; k < s.count && count < 6; ++k) {
         const body& b = s.bodies[k];
@@ -510,14 +544,19 @@ supported_ball settle_on_supports(int a, int other, double t) {
         }
         supports[count] = &b;
         n[count] = b.normal_towards(at);
-        if (!b.standing && gap <= touching_tolerance && n[count].z >= beneath_slope) {
-            on_a_ball_beneath = true;
+        if (!b.standing && gap <= touching_tolerance) {
+            touches_a_ball = true;
+            if (n[count].z >= beneath_slope) on_a_ball_beneath = true;
         }
         ++count;
     }
-    // Only a ball that has come down on a ball beneath it may settle; the side of a ball, the peg
-    // and an upright it glances off.
-    if (!on_a_ball_beneath) return {};
+    // Only a ball that has come down on balls beneath it may settle: on top of one, or into the
+    // groove between two that hold it up, where it would otherwise rattle from side to side until
+    // its records run out.  The side of a ball, the peg and an upright it glances off.
+    if (!on_a_ball_beneath &&
+        !(touches_a_ball && held_between_balls(supports, n, count, at, within))) {
+        return {};
+    }
     // The ball's motion across its supports, its approach to each taken away: it comes to rest
     // on them, or rides on them while it rolls off, only when it moves slowly over them.
     vector3 v{r.vx, r.vy, r.vz};

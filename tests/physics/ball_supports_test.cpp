@@ -137,6 +137,46 @@ TEST_F(ball_supports, a_ball_that_comes_down_on_others_settles_in_a_few_records_
     }
 }
 
+// Two balls lying a little less than a ball's width apart leave a groove between them that a ball
+// cannot fall through.  A ball that came down into it, on a lawn that holds the two apart, glanced
+// from one side to the other, ever faster, until its records ran out ("Over 100 events").  Let
+// down into the groove or across it, along it or still, it rests in it or rolls out of it on to
+// the lawn, on every lawn.
+TEST_F(ball_supports, a_ball_that_comes_down_into_a_groove_between_two_balls_settles) {
+    struct drop {
+        const char* name;
+        double dx, dy;  // ball 1's offset from the middle of the groove, in radii; x is across it
+        double vx, vy;  // its velocity as it is let go, yd/s
+    };
+    const drop drops[] = {
+        {"still, over the middle", 0, 0, 0, 0},
+        {"still, along the groove", 0, 0.12, 0, 0},
+        {"moving along the groove", 0.01, 0.12, 0, -0.5},
+        {"moving across the groove", 0, 0.12, 0.3, 0},
+    };
+    for (const auto& lawn : testing::test_lawns) {
+        for (const double apart : {0.985, 0.95}) {
+            for (const auto& c : drops) {
+                SCOPED_TRACE(testing::describe(lawn) + ", " + std::to_string(apart) +
+                             " of a ball apart, " + c.name);
+                gs.lawn_friction = testing::friction_of(lawn);
+                clear_lawn();
+                place_ball(2, 10 - 2 * apart * R(), 10);
+                place_ball(3, 10 + 2 * apart * R(), 10);
+                // A quarter of a radius above where it would touch both.
+                const double wedged = 2 * R() * std::sqrt(1 - apart * apart);
+                drop_ball(10 + c.dx * R(), 10 + c.dy * R(), wedged + 0.25 * R());
+                record(1, 0).vx = c.vx;
+                record(1, 0).vy = c.vy;
+                record(1, 0).speed = std::hypot(c.vx, c.vy);
+                fake.messages.clear();
+                simulate_stroke();
+                EXPECT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+            }
+        }
+    }
+}
+
 // On the slowest lawn the lawn holds three touching balls against the push of a ball let down on
 // them: it rests on all three, touching each, until the stroke ends, and then rolls off them on to
 // the lawn beside them, next to two of them.  On the ordinary lawn the three give way.
