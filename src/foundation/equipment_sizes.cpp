@@ -53,4 +53,10 @@ bool magnification_fits_lawn(int magnification_index, int lawn_size) {
     return magnification_index < 5 || lawn_size < quarter_size;
 }
 
+void fit_magnification_to_lawn() {
+    auto& display = gs.display_settings;
+    if (!magnification_fits_lawn(display.magnification_index, gs.game_options.lawn_size))
+        display.magnification_index = 4;
+}
+
 }  // namespace tavelin

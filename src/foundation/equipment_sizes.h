@@ -19,4 +19,7 @@ void scale_object_dimensions();
 // have no room to pass between the quarter-size lawn's peg and its centre hoops.
 bool magnification_fits_lawn(int magnification_index, int lawn_size);
 
+// A new game on the chosen lawn starts at the chosen magnification where it fits, else at x5.
+void fit_magnification_to_lawn();
+
 }  // namespace tavelin

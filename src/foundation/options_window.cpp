@@ -115,15 +115,14 @@ void toss_coin() {
             return;
         }
     }
-    auto& display = gs.display_settings;
-    if (!magnification_fits_lawn(display.magnification_index, options.lawn_size))
-        display.magnification_index = 4;
+    fit_magnification_to_lawn();
     for (int p = 1; p <= 4; ++p) {
         gs.player_entry.player_names[p] = window.Text1[p].text;
         gs.player_entry.player_auto[p] = window.Check3D1[p].value != 0 ? -1 : 0;
     }
     options.country = window.Combo2.text;
-    if (display.sound == 1) platform::platform().play_sound(platform::program_file("tosscoin.wav"));
+    if (gs.display_settings.sound == 1)
+        platform::platform().play_sound(platform::program_file("tosscoin.wav"));
     ui::hide_form(window);
     ui::show_form(tvln_f5);
 }

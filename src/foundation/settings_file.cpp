@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/equipment_sizes.h"
 #include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
 #include "foundation/ini_file.h"
@@ -472,6 +473,9 @@ void read_settings_text(std::string_view text) {
     read_game_options(file);
     read_friction_and_display(file);
     read_developer_switch(file);
+    // The program writes the lawn of the options window with the magnification of the game under
+    // way, which need not fit it: the first game starts as a toss would start it.
+    fit_magnification_to_lawn();
     if (!file.refused().empty()) show_warning(refusal_message(file.refused()));
 }
 

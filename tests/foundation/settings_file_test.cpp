@@ -295,6 +295,25 @@ TEST_F(settings_file, values_at_the_ends_of_their_ranges_are_taken) {
     }
 }
 
+// The program writes the options window's lawn with the magnification of the game under way: a
+// quarter lawn with x8 came in as it stood, and the first game, quarter-size at x8, was saved in a
+// file that the program refuses to open.  The first game starts at x5 there, as after a toss,
+// with no message; x8 stays on a larger lawn.
+TEST_F(settings_file, a_magnification_that_does_not_fit_the_lawn_gives_way_to_x5) {
+    struct lawn_case {
+        const char* lawn;
+        int magnification_index;
+    };
+    for (const auto& c : {lawn_case{"1/4 size lawn (8.75 x 7 yards)", 4},
+                          lawn_case{"1/2 size lawn (17.5 x 14 yards)", 5}}) {
+        SCOPED_TRACE(c.lawn);
+        start_with(std::string("[TAVELIN]\r\nLawn Size=") + c.lawn +
+                   "\r\nMagnification=x8 Magnification\r\n");
+        EXPECT_EQ(gs.display_settings.magnification_index, c.magnification_index);
+        EXPECT_TRUE(fake.messages.empty()) << ::testing::PrintToString(fake.message_texts());
+    }
+}
+
 // Each of the lawn's values may lie within its range while the four make a lawn that the
 // lawn-speed window never keeps: such a lawn leaves the default lawn, all four values of it, and
 // the message names the lines.  A lawn the window keeps comes in as it stands, worked out from
