@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "foundation/course_table.h"
+#include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
 #include "foundation/options_window.h"
@@ -189,7 +190,7 @@ options read_options(int argc, char** argv) {
     if (o.base_given && o.handicap_format != full_bisque)
         usage("--base is the base of full-bisque play (--play full-bisque)");
     // The options window takes the eight-fold balls and hoops back to x5 on the quarter lawn.
-    if (o.lawn_size == quarter_size && o.magnification == 5)
+    if (!magnification_fits_lawn(o.magnification, o.lawn_size))
         usage("magnification 8 does not fit the 1/4 lawn");
     return o;
 }

@@ -75,9 +75,7 @@ int off_line_beyond(double x, double y) {
 }
 
 bool lies_off_lawn(double x, double y) {
-    const auto& lawn = gs.lawn_geometry;
-    const double m = lawn.off_margin;
-    return x < m || x > lawn.lawn_width - m || y < m || y > lawn.lawn_length - m;
+    return off_line_beyond(x, y) != 0;
 }
 
 bool lies_within_boundary(double x, double y) {
