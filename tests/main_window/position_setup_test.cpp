@@ -19,14 +19,27 @@ constexpr double true_radius = 3.625 / 72;
 
 class position_setup : public testing::mouse_play_test {
   protected:
-    // Blue at (5, 3), Red at (20, 15) and Black at (25, 30) in play; Yellow not started.  Blue's
-    // single-ball stroke is due.
+    // Blue's single-ball stroke is due in the three balls' layout.
     position_setup() {
-        testing::clear_lawn(1);
+        lay_out_three_balls(1);
+        gs.ball_state.next_point = {0, 2, 1, 3, 1};
+    }
+
+    // Blue at (5, 3), Red at (20, 15) and Black at (25, 30) in play; Yellow not started; ball
+    // `striker` to play (0 for none).
+    static void lay_out_three_balls(int striker) {
+        testing::clear_lawn(striker);
         testing::place_ball(1, 5, 3);
         testing::place_ball(2, 20, 15);
         testing::place_ball(3, 25, 30);
-        gs.ball_state.next_point = {0, 2, 1, 3, 1};
+    }
+
+    // The same layout, no ball to play yet, in a game of the laws and type given.
+    static void lay_out_three_balls_under(int laws, int game_type) {
+        gs.game_options.laws = laws;
+        gs.game_options.game_type = game_type;
+        apply_game_options();
+        lay_out_three_balls(0);
     }
 
     static void open_frame() { tvln_f1.menu_options_setup.click(); }
@@ -308,13 +321,7 @@ TEST_F(position_setup, ok_bringing_the_striker_into_play_starts_its_first_stroke
     auto& w = tvln_f1;
     for (const first_stroke& c : cases) {
         SCOPED_TRACE(std::to_string(c.laws) + (c.placed_before ? " placed" : ""));
-        gs.game_options.laws = c.laws;
-        gs.game_options.game_type = c.type;
-        apply_game_options();
-        testing::clear_lawn(0);
-        testing::place_ball(1, 5, 3);
-        testing::place_ball(2, 20, 15);
-        testing::place_ball(3, 25, 30);
+        lay_out_three_balls_under(c.laws, c.type);
         auto& turn = gs.turn_state;
         turn.previous_striker = 3;
         turn.next_shot_state = awaiting_ball;
@@ -375,13 +382,7 @@ TEST_F(position_setup, ok_with_another_ball_to_play_names_it_and_tells_it_to_pla
     auto& turn = gs.turn_state;
     for (const chosen_striker& c : cases) {
         SCOPED_TRACE(std::to_string(c.laws) + ": " + c.instruction);
-        gs.game_options.laws = c.laws;
-        gs.game_options.game_type = c.type;
-        apply_game_options();
-        testing::clear_lawn(0);
-        testing::place_ball(1, 5, 3);
-        testing::place_ball(2, 20, 15);
-        testing::place_ball(3, 25, 30);
+        lay_out_three_balls_under(c.laws, c.type);
         Ball_Click(c.striker);
         if (c.continuation) {
             turn.continuation_bisque = 1;

@@ -195,13 +195,7 @@ TEST_F(hoop_passage, each_plane_crossing_is_one_event_with_the_ball_on_the_plane
             clear_lawn();
             place_ball(1, 7, start);
             write_resting_records();
-            motion_record r;
-            r.vy = speed;
-            r.speed = speed;
-            r.wx = -speed / R();
-            r.ay = -mu_r() * g();
-            r.status = rolling;
-            start_ball(1, r);
+            start_rolling_north(1, speed);
             simulate_stroke();
             EXPECT_TRUE(fake.messages.empty()) << start << " " << speed;
             const int begins = record_with_text(1, "Begins running of Hoop 1");

@@ -117,6 +117,17 @@ class stroke_test : public game_test {
         r.y = gs.ball_state.ball_y[b];
         record(b, 0) = r;
     }
+
+    // Ball b starts rolling northward at `speed` yd/s with natural roll.
+    static void start_rolling_north(int b, double speed) {
+        motion_record r;
+        r.vy = speed;
+        r.speed = speed;
+        r.wx = -speed / R();
+        r.ay = -mu_r() * g();
+        r.status = rolling;
+        start_ball(b, r);
+    }
 };
 
 }  // namespace tavelin::testing
