@@ -107,6 +107,12 @@ double object_impact(int b, int event_type) {
     return u.x;
 }
 
+// A ball lying on the lawn that a push along the line of centres n would drive down: the lawn
+// takes the downward part, so the ball moves only along the level part of n.
+bool backed_by_the_lawn(const motion_record& r, double pushed_down) {
+    return r.z == 0 && pushed_down > 0;
+}
+
 double ball_impact(int e, int o) {
     const auto& constants = gs.physics_constants;
     const double R = gs.equipment_dimensions.ball_radius;
@@ -123,73 +129,76 @@ double ball_impact(int e, int o) {
     const vector3 we = rotate(sa, ca, sb, cb, spin_of(re));
     const vector3 wo = rotate(sa, ca, sb, cb, spin_of(ro));
 
-    const double s2 = u.y + R * (we.z + wo.z);
-    const double s3 = u.z - R * (we.y + wo.y);
-    const double slip = std::sqrt(s2 * s2 + s3 * s3);
+    // How each ball moves, in the frame, under a unit push along the line of centres: along it,
+    // or, where the lawn takes the downward part, along its level part (cb^2, 0, -sb cb).  The
+    // lawn makes the ball it backs the stiffer, and the impact shares out the closing speed by
+    // the two balls' give along the line.
+    const vector3 along{1, 0, 0}, level_part{cb * cb, 0, -sb * cb};
+    const vector3 give_e = backed_by_the_lawn(re, sb) ? level_part : along;
+    const vector3 give_o = backed_by_the_lawn(ro, -sb) ? level_part : along;
+    const double give = give_e.x + give_o.x;
 
-    double ue1, uo1, impulse;
+    double normal, impulse;
     if (u.x < pressing_speed) {
         const double pressing =
             rotate(sa, ca, sb, cb, {re.ax - ro.ax, re.ay - ro.ay, re.az - ro.az}).x;
         const double parting = std::max(least_parting_speed, pressing * parting_time / 2);
-        ue1 = (u.x - parting) / 2;
-        uo1 = (u.x + parting) / 2;
-        impulse = (u.x - ue1) * constants.friction_ball_ball;
+        normal = (u.x + parting) / give;
+        impulse = normal * constants.friction_ball_ball;
     } else {
-        const double restitution = constants.restitution_ball;
-        ue1 = (1 - restitution) * u.x / 2;
-        uo1 = (1 + restitution) * u.x / 2;
-        impulse = (u.x - ue1) * constants.friction_ball_ball;
+        normal = (1 + constants.restitution_ball) * u.x / give;
+        impulse = normal * constants.friction_ball_ball;
         if (impulse < least_impulse) impulse = least_impulse;
     }
+    // Velocities in the frame: e's relative to o's before the impact, o's change.
+    vector3 ue = u - normal * give_e;
+    vector3 uo = normal * give_o;
 
-    double ue2 = u.y, uo2 = 0, ue3 = u.z, uo3 = 0;
+    // Friction acts against the slip between the two surfaces as the push has left it.
+    const double s2 = ue.y - uo.y + R * (we.z + wo.z);
+    const double s3 = ue.z - uo.z - R * (we.y + wo.y);
+    const double slip = std::sqrt(s2 * s2 + s3 * s3);
     double w2e = we.y, w3e = we.z, w2o = wo.y, w3o = wo.z;
     // With no slip between the two surfaces friction has no direction and gives no impulse.
     if (slip > 0) {
         const double spin_change = 5 * impulse / (2 * R);
-        ue2 = u.y - impulse * s2 / slip;
-        uo2 = impulse * s2 / slip;
-        ue3 = u.z - impulse * s3 / slip;
-        uo3 = impulse * s3 / slip;
+        const vector3 pushed = ue, given = uo;
+        ue.y = pushed.y - impulse * s2 / slip;
+        uo.y = given.y + impulse * s2 / slip;
+        ue.z = pushed.z - impulse * s3 / slip;
+        uo.z = given.z + impulse * s3 / slip;
         w2e = we.y + spin_change * s3 / slip;
         w3e = we.z - spin_change * s2 / slip;
         w2o = wo.y + spin_change * s3 / slip;
         w3o = wo.z - spin_change * s2 / slip;
-        const double new_s2 = ue2 + R * (w3e + w3o);
-        const double new_s3 = ue3 - R * (w2e + w2o);
+        const double new_s2 = ue.y + R * (w3e + w3o);
+        const double new_s3 = ue.z - R * (w2e + w2o);
         if (sign_of(new_s2) != sign_of(s2)) {
             const double f = s2 / (s2 - new_s2);
-            ue2 = u.y - impulse * f * s2 / slip;
-            w3e = -ue2 / R;
-            uo2 = impulse * f * s2 / slip;
-            w3o = -uo2 / R;
+            ue.y = pushed.y - impulse * f * s2 / slip;
+            w3e = -ue.y / R;
+            uo.y = given.y + impulse * f * s2 / slip;
+            w3o = -uo.y / R;
         }
         if (sign_of(new_s3) != sign_of(s3)) {
             const double f = s3 / (s3 - new_s3);
-            ue3 = u.z - impulse * f * s3 / slip;
-            w2e = ue3 / R;
-            uo3 = impulse * f * s3 / slip;
-            w2o = uo3 / R;
+            ue.z = pushed.z - impulse * f * s3 / slip;
+            w2e = ue.z / R;
+            uo.z = given.z + impulse * f * s3 / slip;
+            w2o = uo.z / R;
         }
     }
     // The struck ball gets no spin against its travel about the axis across the line of centres.
     if (w2o < 0) w2o = 0;
 
-    vector3 ve = vo + rotateback(sa, ca, sb, cb, {ue1, ue2, ue3});
-    vector3 vo_after = vo + rotateback(sa, ca, sb, cb, {uo1, uo2, uo3});
+    vector3 ve = vo + rotateback(sa, ca, sb, cb, ue);
+    vector3 vo_after = vo + rotateback(sa, ca, sb, cb, uo);
     const vector3 we_after = rotateback(sa, ca, sb, cb, {we.x, w2e, w3e});
     const vector3 wo_after = rotateback(sa, ca, sb, cb, {wo.x, w2o, w3o});
 
-    // The lawn takes no downward push: it goes back into the other ball.
-    if (re.z == 0 && ve.z < 0) {
-        vo_after.z -= ve.z;
-        ve.z = 0;
-    }
-    if (ro.z == 0 && vo_after.z < 0) {
-        ve.z -= vo_after.z;
-        vo_after.z = 0;
-    }
+    // The lawn takes any downward push that friction leaves on a ball lying on it.
+    if (re.z == 0 && ve.z < 0) ve.z = 0;
+    if (ro.z == 0 && vo_after.z < 0) vo_after.z = 0;
     const bool e_was_airborne = re.motion_status() == airborne;
     const bool o_was_airborne = ro.motion_status() == airborne;
     start_after_impact(re, e_was_airborne, ve, we_after);

@@ -144,12 +144,13 @@ TEST_F(replayed_stroke, a_ball_that_falls_among_balls_and_an_upright_comes_down_
 // On the slowest half lawn of an American golf game Red, knocked into the air, came down between
 // Black and Yellow, which lie a little less than a ball's width apart, and glanced from one to the
 // other 45 times within a third of a second until its records ran out ("Over 100 events for
-// Red").  The two hold it up between them: it rolls out of the groove on to the lawn.
-TEST_F(replayed_stroke, a_ball_that_comes_down_into_a_groove_between_two_balls_rolls_out) {
+// Red").  Each glance off a ball on the lawn gave it back the downward push that the lawn took:
+// it now bounces no higher than it came, and comes down on the lawn in a few records.
+TEST_F(replayed_stroke, a_ball_knocked_into_the_air_among_balls_comes_down_in_a_few_records) {
     replay_stroke("rattled_in_a_groove_over_100_events.gam");
     EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
     EXPECT_EQ(first_unsound_record(), "") << log();
-    EXPECT_NE(log().find("Red rolls off Yellow"), std::string::npos) << log();
+    EXPECT_NE(log().find("Red lands and begins to slide"), std::string::npos) << log();
     EXPECT_LE(most_records(), 40) << log();
 }
 

@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0x4e752d8969f4bf0full;
-constexpr long pinned_events = 7809;  // records
-constexpr long pinned_distinct_events = 5908;
+constexpr std::uint64_t pinned_signature = 0x7efe6b619046f7d6ull;
+constexpr long pinned_events = 7759;  // records
+constexpr long pinned_distinct_events = 5885;
 
 std::string hex(std::uint64_t value) {
     char text[32];

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "physics/event_records.h"
 #include "physics/impacts.h"
+#include "physics/records_at_event.h"
 #include "stroke_fixture.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -17,6 +20,11 @@ using testing::stroke_test;
 
 class impacts : public stroke_test {
   protected:
+    static double energy(const motion_record& r) {
+        const double spin = r.wx * r.wx + r.wy * r.wy + r.wz * r.wz;
+        return (r.vx * r.vx + r.vy * r.vy + r.vz * r.vz) / 2 + R() * R() * spin / 5 + g() * r.z;
+    }
+
     static motion_record sliding_north(double speed) {
         motion_record r;
         r.vy = speed;
@@ -54,6 +62,58 @@ TEST_F(impacts, a_head_on_roquet_shares_the_closing_speed_by_the_restitution) {
         EXPECT_NE(tvln_f1.Text2.text.find("Blue roquets Red ("), std::string::npos);
         EXPECT_EQ(gs.ball_state.moved_this_stroke[2], 1);
         EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    }
+}
+
+// A ball in the air that meets one lying on the lawn from above: the lawn takes the downward part
+// of the push, the struck ball leaves along the lawn, and the two part by no more than the
+// restitution along their line of centres, with no more energy than they brought.  Rising or
+// falling, spinning or not, on every test lawn.
+TEST_F(impacts, a_ball_coming_down_on_a_ball_on_the_lawn_bounces_by_the_restitution) {
+    const double e = gs.physics_constants.restitution_ball;
+    struct {
+        double rise;  // of the line of centres from the struck ball, in radians
+        double vy, vz;
+        double wx, wy;
+    } const cases[] = {
+        {0.5, 3, -2, 0, 0},   {0.5, 3, -2, -12, 0}, {0.3, 8, 6, 29.2, 20.8},  {0.5, 6, 2, 0, 0},
+        {1.2, 0.5, -4, 0, 0}, {0.2, 6, 1, -24, 3},  {0.9, -0.5, -6, 10, -10},
+    };
+    for (const auto& lawn : testing::test_lawns) {
+        gs.lawn_friction = testing::friction_of(lawn);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(lawn.name) + " rise " + std::to_string(c.rise));
+            clear_lawn();
+            place_ball(2, 10, 10);
+            place_ball(1, 10, 10 - 2 * R() * std::cos(c.rise));
+            write_resting_records();
+            motion_record flying;
+            flying.vy = c.vy;
+            flying.vz = c.vz;
+            flying.speed = std::hypot(c.vy, c.vz);
+            flying.wx = c.wx;
+            flying.wy = c.wy;
+            flying.az = -g();
+            flying.status = airborne;
+            start_ball(1, flying);
+            record(1, 0).z = 2 * R() * std::sin(c.rise);
+            gs.motion_record_store.last_motion_record.fill(0);
+            advance_to_event(1, 0);
+            advance_to_event(2, 0);
+            keep_state_before_event(1, ball_contact, 2);
+            keep_state_before_event(2, ball_contact, 1);
+            const motion_record falling = last_record(1), struck = last_record(2);
+            const vector3 n{0, std::cos(c.rise), -std::sin(c.rise)};
+            const double closing = c.vy * n.y + c.vz * n.z;
+            if (!(closing > 0)) continue;
+            ball_impact(1, 2);
+            const auto& a = own_record(1);
+            const auto& b = own_record(2);
+            EXPECT_GE(b.vz, 0) << "the lawn takes the downward push";
+            EXPECT_LE(energy(a) + energy(b), energy(falling) + energy(struck) + 1e-12);
+            const double parting = (b.vy - a.vy) * n.y + (b.vz - a.vz) * n.z;
+            EXPECT_LE(parting, e * closing + 1e-12) << "no more than the restitution";
+        }
     }
 }
 
