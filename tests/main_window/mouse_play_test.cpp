@@ -101,30 +101,38 @@ TEST_F(mouse_play, a_human_stroke_goes_off_line_and_off_strength_by_the_drawn_er
     EXPECT_NEAR(from.stroke_direction, 2 * pi + errors.direction_error * degree, 1e-9);
 }
 
-TEST_F(mouse_play, strokes_of_the_first_turn_restart_the_clock_and_a_continuation_is_marked) {
+// A single-ball stroke of the first turn starts the game's clock unless it is running; a running
+// clock goes on, so that a continuation does not take it back.
+TEST_F(mouse_play, the_first_turn_starts_a_stopped_clock_and_a_continuation_is_marked) {
+    constexpr long stopped = -1;
     struct clock_case {
         long turns;
         int continuation_before, continuation_after;
-        bool clock_restarts;
+        long clock_before;
+        bool clock_starts;
     };
-    const clock_case cases[] = {{1, 1, 2, true}, {1, 2, 0, true}, {2, 0, 0, false}};
+    const clock_case cases[] = {{1, 0, 0, stopped, true},
+                                {1, 1, 2, 7, false},
+                                {1, 2, 0, 7, false},
+                                {2, 0, 0, 7, false},
+                                {2, 0, 0, stopped, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.turns);
+        SCOPED_TRACE(std::to_string(c.turns) + " " + std::to_string(c.clock_before));
         testing::place_ball(1, 5, 1);
         start_turn(1);
         gs.turn_state.number_of_turns = c.turns;
         gs.turn_state.continuation_bisque = c.continuation_before;
-        gs.run_control.game_start_ticks = 7;
+        gs.run_control.game_start_ticks = c.clock_before;
         fake.clock_ms = 5000;
         tvln_f1.Text1[0].set_text("3");
         const int before = gs.game_record.position_number;
         click(5, 20);
         // The position the stroke is played from holds the mark; the end of the turn clears it.
         EXPECT_EQ(recorded_state(before)->turn_state.continuation_bisque, c.continuation_after);
-        if (c.clock_restarts) {
+        if (c.clock_starts) {
             EXPECT_GE(gs.run_control.game_start_ticks, 5000);
         } else {
-            EXPECT_EQ(gs.run_control.game_start_ticks, 7);
+            EXPECT_EQ(gs.run_control.game_start_ticks, c.clock_before);
         }
     }
 }

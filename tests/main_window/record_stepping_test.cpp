@@ -203,9 +203,9 @@ class clock_watching_canvas : public testing::recording_canvas {
     }
 };
 
-// The first turn's continuation, played 20 s after Blue ran hoop 1, restarts the game's clock.
-// Played back, the position it was played from shows the time its clock showed then, not the
-// restart's 00:00:00, and so do the frames of the stroke played again from it.
+// The first turn's continuation is played 20 s after Blue ran hoop 1.  Played back, the position
+// it was played from shows the time its clock showed then, and so do the frames of the stroke
+// played again from it; only the first position, before the clock started, shows 00:00:00.
 TEST_F(record_stepping, play_all_shows_the_time_each_position_was_left_at) {
     new_game(association_laws, four_point);
     choose(1);
