@@ -7,6 +7,7 @@
 #include "foundation/angles.h"
 #include "foundation/texts.h"
 #include "main_window/mouse_play_fixture.h"
+#include "main_window/stroke_controls.h"
 #include "main_window/views.h"
 #include "physics/distance_to_speed.h"
 #include "physics/split_shot.h"
@@ -273,6 +274,27 @@ TEST_F(mouse_play, the_largest_values_the_controls_allow_are_played) {
         EXPECT_GT(std::fabs(x_of(2) - x) + std::fabs(y_of(2) - 8.5), 1) << ratio;
         EXPECT_EQ(gs.croquet_ratios[0], std::stod(ratio));
     }
+}
+
+// A recorded stroke played again keeps the strength its shooting error gave it, past the lawn's
+// maximum too: the ball starts with the speed of that strength, and the gauge stands full.
+TEST_F(mouse_play, a_recorded_strength_past_the_maximum_is_played_again_with_the_gauge_full) {
+    auto& w = tvln_f1;
+    blue_on_the_lawn();
+    const double strength = gs.lawn_friction.max_hit_distance + 20;
+    auto& operation = gs.recorded_operation;
+    operation.stroke_direction = 0;
+    operation.strength = strength;
+    operation.jump_angle = 0;
+    // The position shown writes the recorded values into the boxes.
+    write_exact_strength(strength);
+    w.Text1[1].set_text("0");
+    gs.game_record.replaying_stroke = 1;
+    Form_MouseDown(ui::left_button, 0, 5, 20);
+    gs.game_record.replaying_stroke = 0;
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.motion_record_store.motion_records[1][0].speed, distance_to_speed(strength));
+    EXPECT_EQ(w.Gauge1[0].value, w.Gauge1[0].max);
 }
 
 TEST_F(mouse_play, a_croquet_stroke_square_to_the_line_is_refused_with_the_beep_alone) {
