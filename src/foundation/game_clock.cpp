@@ -29,6 +29,11 @@ double elapsed_game_seconds() {
     return running_seconds();
 }
 
+void start_game_clock() {
+    auto& start = gs.run_control.game_start_ticks;
+    if (start == -1) start = static_cast<long>(platform::platform().ticks());
+}
+
 void stop_game_clock() {
     gs.run_control.game_end_seconds = running_seconds();
     show_game_clock();

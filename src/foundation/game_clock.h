@@ -10,6 +10,9 @@ namespace tavelin {
 // game is over, the seconds at its end however long ago that was.
 double elapsed_game_seconds();
 
+// The clock starts now unless it is running already: once started it only goes forward.
+void start_game_clock();
+
 // The game has just ended: its clock stops, and shows the time of the end for good.
 void stop_game_clock();
 

@@ -1,5 +1,6 @@
 #include "main_window/mouse_play.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/game_state.h"
@@ -46,7 +47,11 @@ bool jump_angle_accepted() {
     return true;
 }
 
-bool strength_accepted() {
+// The strength of a stroke, refused when missing or 0, and when it passes the lawn's maximum
+// unless a recorded stroke is played again: its strength is the one the shooting error left,
+// which may lie beyond what may be asked for, and it replays as it was played.  The gauge shows
+// it as far as it reaches.
+bool strength_accepted(bool replaying) {
     auto& w = tvln_f1;
     auto& box = w.Text1[0];
     const double strength = strength_in_box();
@@ -56,14 +61,15 @@ bool strength_accepted() {
         return false;
     }
     const double maximum = gs.lawn_friction.max_hit_distance;
-    if (strength > maximum) {
+    if (strength > maximum && !replaying) {
         beep_if_sound();
         w.set_focus(box);
         show_warning("The maximum distance that you can hit a ball on this lawn is " +
                      plain_number_text(maximum) + " yards.");
         return false;
     }
-    w.Gauge1[0].value = static_cast<int>(round_half_even(strength));
+    auto& gauge = w.Gauge1[0];
+    gauge.value = std::min(static_cast<int>(round_half_even(strength)), gauge.max);
     return true;
 }
 
@@ -87,11 +93,11 @@ bool ratio_accepted() {
 
 // The stroke controls as the state needs them; a right click on a due stroke first takes the
 // strength from the pointer's distance.
-bool stroke_controls_accepted(int button) {
+bool stroke_controls_accepted(int button, bool replaying) {
     const int state = gs.turn_state.next_shot_state;
     if (state == single_ball_stroke && !jump_angle_accepted()) return false;
     if (button == ui::right_button && stroke_due(state)) menu_view_set_shot_strength_Click();
-    if (stroke_due(state) && !strength_accepted()) return false;
+    if (stroke_due(state) && !strength_accepted(replaying)) return false;
     if (state == croquet_stroke && !ratio_accepted()) return false;
     return true;
 }
@@ -179,7 +185,7 @@ void Form_MouseDown(int button, int, double x, double y) {
         beep_if_sound();
         return;
     }
-    if (!stroke_controls_accepted(button)) return;
+    if (!stroke_controls_accepted(button, replaying)) return;
 
     const lawn_click_guard busy;
     // Every click that gets this far shuts the claim and removal buttons; a stroke only once the

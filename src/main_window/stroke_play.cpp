@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/angles.h"
+#include "foundation/game_clock.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
 #include "foundation/number_text.h"
@@ -20,7 +21,6 @@
 #include "physics/split_shot.h"
 #include "physics/stroke_start.h"
 #include "physics/trajectory_sampling.h"
-#include "platform/platform.h"
 #include "record/record_position.h"
 
 namespace tavelin {
@@ -165,11 +165,12 @@ bool play_single_ball_stroke(double x, double y) {
     double speed = distance_to_speed(strength);
     turn.continuation_bisque = turn.continuation_bisque == 1 ? 2 : 0;
     record_position_played_from();
-    // The game clock runs from the last single-ball stroke of the first turn.  The position the
-    // stroke is played from keeps the time its clock showed, and a stroke played again from the
-    // record leaves the clock to the recorded positions.
-    if (turn.number_of_turns == 1 && !replaying())
-        gs.run_control.game_start_ticks = static_cast<long>(platform::platform().ticks());
+    // The game clock starts with the first turn's first single-ball stroke, or with the first
+    // one after the record was stepped back to a position before the clock started; a later
+    // stroke of that turn (a continuation, or one after Set Up Position) leaves it running.  The
+    // position the stroke is played from keeps the time its clock showed, and a stroke played
+    // again from the record leaves the clock to the recorded positions.
+    if (turn.number_of_turns == 1 && !replaying()) start_game_clock();
     // The laws of the stroke clear it when the stroke earns another.
     turn.end_of_go = 1;
 

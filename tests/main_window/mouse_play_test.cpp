@@ -7,6 +7,7 @@
 #include "foundation/angles.h"
 #include "foundation/texts.h"
 #include "main_window/mouse_play_fixture.h"
+#include "main_window/stroke_controls.h"
 #include "main_window/views.h"
 #include "physics/distance_to_speed.h"
 #include "physics/split_shot.h"
@@ -101,30 +102,38 @@ TEST_F(mouse_play, a_human_stroke_goes_off_line_and_off_strength_by_the_drawn_er
     EXPECT_NEAR(from.stroke_direction, 2 * pi + errors.direction_error * degree, 1e-9);
 }
 
-TEST_F(mouse_play, strokes_of_the_first_turn_restart_the_clock_and_a_continuation_is_marked) {
+// A single-ball stroke of the first turn starts the game's clock unless it is running; a running
+// clock goes on, so that a continuation does not take it back.
+TEST_F(mouse_play, the_first_turn_starts_a_stopped_clock_and_a_continuation_is_marked) {
+    constexpr long stopped = -1;
     struct clock_case {
         long turns;
         int continuation_before, continuation_after;
-        bool clock_restarts;
+        long clock_before;
+        bool clock_starts;
     };
-    const clock_case cases[] = {{1, 1, 2, true}, {1, 2, 0, true}, {2, 0, 0, false}};
+    const clock_case cases[] = {{1, 0, 0, stopped, true},
+                                {1, 1, 2, 7, false},
+                                {1, 2, 0, 7, false},
+                                {2, 0, 0, 7, false},
+                                {2, 0, 0, stopped, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.turns);
+        SCOPED_TRACE(std::to_string(c.turns) + " " + std::to_string(c.clock_before));
         testing::place_ball(1, 5, 1);
         start_turn(1);
         gs.turn_state.number_of_turns = c.turns;
         gs.turn_state.continuation_bisque = c.continuation_before;
-        gs.run_control.game_start_ticks = 7;
+        gs.run_control.game_start_ticks = c.clock_before;
         fake.clock_ms = 5000;
         tvln_f1.Text1[0].set_text("3");
         const int before = gs.game_record.position_number;
         click(5, 20);
         // The position the stroke is played from holds the mark; the end of the turn clears it.
         EXPECT_EQ(recorded_state(before)->turn_state.continuation_bisque, c.continuation_after);
-        if (c.clock_restarts) {
+        if (c.clock_starts) {
             EXPECT_GE(gs.run_control.game_start_ticks, 5000);
         } else {
-            EXPECT_EQ(gs.run_control.game_start_ticks, 7);
+            EXPECT_EQ(gs.run_control.game_start_ticks, c.clock_before);
         }
     }
 }
@@ -265,6 +274,27 @@ TEST_F(mouse_play, the_largest_values_the_controls_allow_are_played) {
         EXPECT_GT(std::fabs(x_of(2) - x) + std::fabs(y_of(2) - 8.5), 1) << ratio;
         EXPECT_EQ(gs.croquet_ratios[0], std::stod(ratio));
     }
+}
+
+// A recorded stroke played again keeps the strength its shooting error gave it, past the lawn's
+// maximum too: the ball starts with the speed of that strength, and the gauge stands full.
+TEST_F(mouse_play, a_recorded_strength_past_the_maximum_is_played_again_with_the_gauge_full) {
+    auto& w = tvln_f1;
+    blue_on_the_lawn();
+    const double strength = gs.lawn_friction.max_hit_distance + 20;
+    auto& operation = gs.recorded_operation;
+    operation.stroke_direction = 0;
+    operation.strength = strength;
+    operation.jump_angle = 0;
+    // The position shown writes the recorded values into the boxes.
+    write_exact_strength(strength);
+    w.Text1[1].set_text("0");
+    gs.game_record.replaying_stroke = 1;
+    Form_MouseDown(ui::left_button, 0, 5, 20);
+    gs.game_record.replaying_stroke = 0;
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    EXPECT_EQ(gs.motion_record_store.motion_records[1][0].speed, distance_to_speed(strength));
+    EXPECT_EQ(w.Gauge1[0].value, w.Gauge1[0].max);
 }
 
 TEST_F(mouse_play, a_croquet_stroke_square_to_the_line_is_refused_with_the_beep_alone) {

@@ -6,16 +6,36 @@
 #include <vector>
 
 #include "foundation/equipment_sizes.h"
+#include "foundation/game_clock.h"
 #include "foundation/texts.h"
 #include "laws/turn_start.h"
+#include "main_window/game_timer.h"
 #include "main_window/lawn_setup.h"
 #include "main_window/mouse_play_fixture.h"
+#include "main_window/whole_game_fixture.h"
 #include "record/record_position.h"
 
 namespace tavelin {
 namespace {
 
 constexpr double true_radius = 3.625 / 72;
+
+void open_frame() {
+    tvln_f1.menu_options_setup.click();
+}
+
+// Types the text into a coordinate box as a person does: the box takes the focus, the text
+// changes and the key is released.
+void type(ui::text_box& box, const std::string& text) {
+    tvln_f1.set_focus(box);
+    box.set_text(text);
+    int key = 0;
+    box.on_key_up(key, 0);
+}
+
+void choose_clip(int b, int entry) {
+    tvln_f1.Combo1[static_cast<std::size_t>(b)].set_list_index(entry);
+}
 
 class position_setup : public testing::mouse_play_test {
   protected:
@@ -40,21 +60,6 @@ class position_setup : public testing::mouse_play_test {
         gs.game_options.game_type = game_type;
         apply_game_options();
         lay_out_three_balls(0);
-    }
-
-    static void open_frame() { tvln_f1.menu_options_setup.click(); }
-
-    // Types the text into a coordinate box as a person does: the box takes the focus, the text
-    // changes and the key is released.
-    static void type(ui::text_box& box, const std::string& text) {
-        tvln_f1.set_focus(box);
-        box.set_text(text);
-        int key = 0;
-        box.on_key_up(key, 0);
-    }
-
-    static void choose_clip(int b, int entry) {
-        tvln_f1.Combo1[static_cast<std::size_t>(b)].set_list_index(entry);
     }
 
     static int points_of_ball(int b) {
@@ -551,6 +556,97 @@ TEST_F(golf_position_setup, cancel_puts_back_the_points_a_clip_shared_out) {
     EXPECT_EQ(gs.turn_state.points, (per_side<int>{0, 1, 2}));
     EXPECT_EQ(gs.ball_state.next_point_at_turn_start, turn_start);
     EXPECT_EQ(gs.ball_state.next_point, (per_ball<int>{0, 1, 1, 1, 1}));
+}
+
+// Games whose balls were all put in play by hand, then played on with a stroke every 20 s.
+class set_up_game : public testing::whole_game_test {
+  protected:
+    // In the open frame, ball b's place is typed into its boxes.
+    static void set_up_ball_at(int b, double x, double y) {
+        const auto i = static_cast<std::size_t>(b);
+        type(tvln_f1.setupx[i], plain_number_text(x));
+        type(tvln_f1.Setupy[i], plain_number_text(y));
+    }
+
+    // At "Select a ball to play": every ball in play for the first point, Blue 0.6 yd short of
+    // it and the others clear of the first two points and of the centre.
+    static void set_up_every_ball_for_the_first_point() {
+        open_frame();
+        const double spots[4][2] = {{7, 6.4}, {10, 12}, {4, 20}, {10, 24}};
+        for (int b = 1; b <= 4; ++b) {
+            choose_clip(b, 1);
+            set_up_ball_at(b, spots[b - 1][0], spots[b - 1][1]);
+        }
+        tvln_f1.SSCommand1[0].click();
+    }
+
+    // The next stroke, 20 s after the last: the first ball that may play is chosen when none
+    // is, and taps a yard east.
+    void tap_after_a_pause() {
+        fake.clock_ms += pause_ms;
+        ++pauses;
+        if (gs.turn_state.striker == 0) choose(enabled_balls().front());
+        const int s = gs.turn_state.striker;
+        hit(x_of(s) + 5, y_of(s), 1);
+    }
+
+    // The clock shows at least the pauses since the first stroke, however the strokes went.
+    void expect_clock_to_hold_the_pauses() const {
+        Timer1_Timer();
+        EXPECT_GE(tvln_f1.Label2.caption, clock_text(pauses * pause_ms / 1000.0)) << log();
+    }
+
+    // Every position of the record holds at least the time of the one before it.
+    static void expect_recorded_times_to_go_forward() {
+        double before = 0;
+        for (int n = 1; n <= gs.game_record.last_position; ++n) {
+            position_controls shown;
+            recorded_state(n, &shown);
+            EXPECT_GE(shown.elapsed_seconds, before) << "position " << n;
+            before = shown.elapsed_seconds;
+        }
+    }
+
+    static constexpr std::uint32_t pause_ms = 20'000;
+    int pauses = 0;
+};
+
+// Set Up Position at the start and again in the middle of the game: under every code the clock
+// runs from Blue's first stroke, through hoop 1, and never goes back, neither on the screen nor
+// in the record, whether the first turn goes on with a continuation or ends with the point.
+TEST_F(set_up_game, the_clock_runs_forward_after_set_up_at_the_start_and_in_the_middle) {
+    struct code {
+        int laws, type;
+    };
+    for (const code c : {code{association_laws, four_point}, code{usca_laws, four_point},
+                         code{wcf_golf_laws, golf_7}}) {
+        SCOPED_TRACE(c.laws);
+        new_game(c.laws, c.type);
+        pauses = 0;
+        set_up_every_ball_for_the_first_point();
+        choose(1);
+        hit(7, 20, 3);
+        ASSERT_TRUE(logged("Blue completes running of " + gs.course.point_names[1])) << log();
+        for (int stroke = 0; stroke < 4; ++stroke) {
+            tap_after_a_pause();
+            expect_clock_to_hold_the_pauses();
+        }
+        ASSERT_GT(gs.turn_state.number_of_turns, 2);
+
+        open_frame();
+        set_up_ball_at(1, 8, 12);
+        tvln_f1.SSCommand1[0].click();
+        ASSERT_FALSE(tvln_f1.Frame6.visible);
+        ASSERT_EQ(x_of(1), 8);
+        ASSERT_EQ(y_of(1), 12);
+        expect_clock_to_hold_the_pauses();
+        for (int stroke = 0; stroke < 3; ++stroke) {
+            tap_after_a_pause();
+            expect_clock_to_hold_the_pauses();
+        }
+        expect_recorded_times_to_go_forward();
+        EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+    }
 }
 
 }  // namespace

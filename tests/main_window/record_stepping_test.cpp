@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/game_clock.h"
+#include "foundation/max_hit_distance.h"
 #include "foundation/toss_window.h"
 #include "laws/position_reload.h"
 #include "main_window/comment_editor.h"
@@ -22,6 +23,7 @@
 #include "record/record_position.h"
 #include "support/game_fixture.h"
 #include "support/stroke_setup.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -203,9 +205,9 @@ class clock_watching_canvas : public testing::recording_canvas {
     }
 };
 
-// The first turn's continuation, played 20 s after Blue ran hoop 1, restarts the game's clock.
-// Played back, the position it was played from shows the time its clock showed then, not the
-// restart's 00:00:00, and so do the frames of the stroke played again from it.
+// The first turn's continuation is played 20 s after Blue ran hoop 1.  Played back, the position
+// it was played from shows the time its clock showed then, and so do the frames of the stroke
+// played again from it; only the first position, before the clock started, shows 00:00:00.
 TEST_F(record_stepping, play_all_shows_the_time_each_position_was_left_at) {
     new_game(association_laws, four_point);
     choose(1);
@@ -261,6 +263,61 @@ TEST_F(record_stepping, a_stroke_played_again_logs_no_shooting_errors) {
     EXPECT_TRUE(logged("Position " + std::to_string(first + 1) + " loaded successfully")) << log();
     EXPECT_FALSE(logged("Directional error")) << log();
     EXPECT_FALSE(logged("Strength error")) << log();
+}
+
+// On the slowest lawn, whose longest stroke is short, Blue roquets Red and croquets it, each
+// stroke struck at the lawn's maximum and carried past it by the shooting error.  "=" plays each
+// again with the strength it was played with, onto the position it led to; a person who strikes
+// with that strength, which the box shows at the stroke's position, is refused as ever.
+TEST_F(record_stepping, strokes_carried_past_the_lawns_maximum_play_back_as_played) {
+    new_game(association_laws, four_point);
+    gs.lawn_friction = testing::friction_of(*testing::lawn_named("slowest"));
+    update_max_distance_gauge();
+    const double maximum = gs.lawn_friction.max_hit_distance;
+    gs.display_settings.perfect_shooting = 0;
+    testing::clear_lawn(1);
+    testing::place_ball(1, 14, 8);
+    testing::place_ball(2, 14, 8 + 2 * R() + maximum / 2);
+    record_position(1);
+    fake.random_numbers = {0.99, 0.5, 0.99, 0.5};  // both strokes long and straight
+    const int roquet_from = shown();
+    hit(14, 20, maximum);
+    ASSERT_EQ(state(), place_for_croquet) << log();
+    place_at(14, y_of(2) - 1);
+    ASSERT_EQ(state(), croquet_stroke) << log();
+    const int croquet_from = shown();
+    croquet(14, 30, maximum, 2);
+    ASSERT_EQ(instruction(), "Blue to play continuation shot") << log();
+    fake.messages.clear();
+
+    fake.tick_step = 1;  // the animation of a stroke played again waits on the clock
+    for (const int from : {roquet_from, croquet_from}) {
+        SCOPED_TRACE(from);
+        ASSERT_GT(operation_of(from).strength, maximum);
+        const auto next = recorded_state(from + 1);
+        Command3D3_Click(step_first);
+        while (shown() < from) Command3D3_Click(step_forward_one);
+        Command3D3_Click(step_play_next);
+        EXPECT_TRUE(fake.messages.empty()) << fake.messages[0].text;
+        EXPECT_EQ(shown(), from + 1);
+        // Every ball on the lawn in the position reached came to rest where it lies there.
+        const auto& store = gs.motion_record_store;
+        for (int b = 1; b <= 4; ++b) {
+            if (next->ball_state.ball_status[b] != in_play) continue;
+            const motion_record& rest = store.motion_records[b][store.last_motion_record[b]];
+            EXPECT_DOUBLE_EQ(rest.x, next->ball_state.ball_x[b]) << b;
+            EXPECT_DOUBLE_EQ(rest.y, next->ball_state.ball_y[b]) << b;
+        }
+
+        Command3D3_Click(step_back_one);
+        ASSERT_EQ(shown(), from);
+        click(14, 30);
+        EXPECT_EQ(fake.message_texts(),
+                  std::vector<std::string>{
+                      "The maximum distance that you can hit a ball on this lawn is " +
+                      plain_number_text(maximum) + " yards."});
+        fake.messages.clear();
+    }
 }
 
 TEST_F(record_stepping, a_stroke_of_user_defined_movements_plays_back_without_the_laws) {
