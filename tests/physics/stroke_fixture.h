@@ -14,18 +14,9 @@
 #include "support/game_fixture.h"
 #include "support/stroke_records.h"
 #include "support/stroke_setup.h"
+#include "support/test_lawns.h"
 
 namespace tavelin::testing {
-
-// The lawns at the ends of the lawn-speed window's ranges, each as the window derives it.
-inline constexpr lawn_friction range_end_lawns[] = {
-    {1, 1, 6.524771, 6.524771},    // the slowest lawn
-    {1, 1.56, 9.94665, 6.376058},  // the slowest lawn with the most sliding friction
-    {1.0058, 1.5873, 10, 6.3},     // the most sliding friction
-    {8.0713, 100, 10, 0.1},        // the highest ratio, sliding friction at its top
-    {25.5236, 100, 1, 0.01},       // the highest ratio, rolling friction at its least
-    {25.5436, 1, 0.01, 0.01},      // the least of both
-};
 
 class stroke_test : public game_test {
   protected:

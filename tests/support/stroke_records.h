@@ -3,11 +3,15 @@
 // stroke leaves: numbers only, in order of time, each following from the one before (but where a
 // ball goes off, or settles on balls beneath it within the settling reach), every ball at rest on
 // the lawn at the end, and no ball in play inside another, the peg or an upright at any event.
+// Beside them, checks of their own: every ball at rest on the lawn at the end, for runs that look
+// at nothing else after a stroke, and no event at which the balls' energy grows.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/game_state.h"
 #include "physics/ball_supports.h"
@@ -29,8 +33,124 @@ inline const std::string& text(int b, int k) {
 inline double R() {
     return gs.equipment_dimensions.ball_radius;
 }
+inline const std::string& name(int b) {
+    return gs.ball_state.ball_colour_names[b];
+}
 
 }  // namespace stroke_records_detail
+
+// What keeps ball b's last record from lying at rest on the lawn, or nothing.
+inline std::string ball_not_at_rest_on_lawn(int b) {
+    using namespace stroke_records_detail;
+    const auto& r = record(b, last(b));
+    std::ostringstream fault;
+    if (r.motion_status() != at_rest) {
+        fault << "ball " << b << " does not end at rest: its record " << last(b) << " ("
+              << text(b, last(b)) << ") at " << r.time << " s has status " << r.motion_status();
+    } else if (r.z != 0) {
+        fault << "ball " << b << " ends above the lawn: its record " << last(b) << " ("
+              << text(b, last(b)) << ") lies " << r.z << " yd up";
+    }
+    return fault.str();
+}
+
+// The first ball whose last record does not lie at rest on the lawn, or nothing: after every
+// stroke each ball lies still, or has gone off and lies still beyond the line.
+inline std::string first_ball_not_at_rest() {
+    for (int b = 1; b <= 4; ++b) {
+        if (auto fault = ball_not_at_rest_on_lawn(b); !fault.empty()) return fault;
+    }
+    return {};
+}
+
+// A ball's energy per unit mass in the state of record r: its motion, its spin and its height.
+inline double energy_per_unit_mass(const motion_record& r) {
+    using namespace stroke_records_detail;
+    const double spin = r.wx * r.wx + r.wy * r.wy + r.wz * r.wz;
+    return (r.vx * r.vx + r.vy * r.vy + r.vz * r.vz) / 2 + R() * R() * spin / 5 +
+           gs.physics_constants.gravity * r.z;
+}
+
+// How far, relative to one plus the energy before, the balls' energy may grow at an event by
+// rounding alone.
+inline constexpr double energy_rounding = 1e-9;
+
+// The balls' energy per unit mass just before an event and just after it.  An event is an instant
+// at which balls have records: each ball's first record at that instant is its state just before
+// the event (the simulation keeps it as the record before the event's own), its last the state
+// the event leaves it in.
+struct event_energy {
+    double time = 0;
+    double before = 0, after = 0;
+    // Each ball's first and last record at the instant; {-1, -1} for a ball with none.
+    per_ball<std::array<int, 2>> records{};
+
+    // The growth relative to one plus the energy before.
+    double gain() const { return (after - before) / (1 + before); }
+    bool gains_energy() const { return gain() > energy_rounding; }
+};
+
+// The energy at every event of the stroke just simulated, in order of time, counting every ball
+// the stroke moved, whatever the laws made of it afterwards (a striker that roquets is in hand
+// when the stroke ends); a ball with no record but its first lay still throughout.
+inline std::vector<event_energy> energy_at_events() {
+    using namespace stroke_records_detail;
+    std::vector<double> instants;
+    for (int b = 1; b <= 4; ++b) {
+        for (int k = 0; k <= last(b); ++k) instants.push_back(record(b, k).time);
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    std::vector<event_energy> events;
+    per_ball<int> next{};  // each ball's first record not yet taken
+    for (const double t : instants) {
+        event_energy e;
+        e.time = t;
+        for (int b = 1; b <= 4; ++b) {
+            e.records[b] = {-1, -1};
+            if (last(b) == 0) continue;
+            int& k = next[b];
+            while (k <= last(b) && record(b, k).time < t) ++k;
+            if (k > last(b) || record(b, k).time != t) continue;
+            const int first = k;
+            while (k <= last(b) && record(b, k).time == t) ++k;
+            e.records[b] = {first, k - 1};
+            e.before += energy_per_unit_mass(record(b, first));
+            e.after += energy_per_unit_mass(record(b, k - 1));
+        }
+        events.push_back(e);
+    }
+    return events;
+}
+
+// "at 0.0499 s the balls' energy grows from 182.39 to 220.61 per unit mass ...; Blue 182.39 to
+// 195.08 (record 7 "  Before collision with Red" to record 8 "Collides with Red"); ...".
+inline std::string described(const event_energy& e) {
+    using namespace stroke_records_detail;
+    std::ostringstream text_of_event;
+    text_of_event.precision(9);
+    text_of_event << "at " << e.time << " s the balls' energy grows from " << e.before << " to "
+                  << e.after << " per unit mass (by " << e.gain()
+                  << " of one plus the energy before)";
+    for (int b = 1; b <= 4; ++b) {
+        const auto [first, final] = e.records[b];
+        if (first < 0) continue;
+        text_of_event << "; " << name(b) << " " << energy_per_unit_mass(record(b, first)) << " to "
+                      << energy_per_unit_mass(record(b, final)) << " (record " << first << " \""
+                      << text(b, first) << "\" to record " << final << " \"" << text(b, final)
+                      << "\")";
+    }
+    return text_of_event.str();
+}
+
+// The first event of the stroke just simulated at which the balls come away with more energy
+// than they brought, beyond the rounding, described; or nothing.
+inline std::string first_energy_gain() {
+    for (const auto& e : energy_at_events()) {
+        if (e.gains_energy()) return described(e);
+    }
+    return {};
+}
 
 // Ball b's position at time t, from its records.
 inline std::array<double, 3> recorded_position(int b, double t) {
@@ -76,13 +196,8 @@ inline std::string first_unsound_record() {
                 return fault.str();
             }
         }
-        if (record(b, last(b)).motion_status() != at_rest) {
-            fault << "ball " << b << " does not end at rest";
-            return fault.str();
-        }
-        if (record(b, last(b)).z != 0) {
-            fault << "ball " << b << " ends above the lawn";
-            return fault.str();
+        if (auto not_at_rest = ball_not_at_rest_on_lawn(b); !not_at_rest.empty()) {
+            return not_at_rest;
         }
     }
     const auto& sizes = gs.equipment_dimensions;

@@ -1,7 +1,8 @@
 #pragma once
 // The lawns on which whole games are played with nobody at the screen: the default lawn and the
 // lawns at the ends of the lawn-speed window's ranges, each worked out as that window works it
-// out, so that every one is a lawn a player can set.  Header only, for the self-play program too.
+// out, so that every one is a lawn a player can set.  Header only, for the self-play and probe
+// programs too.
 
 #include <string>
 
@@ -26,6 +27,17 @@ inline constexpr test_lawn test_lawns[] = {
     {"ordinary", true, 10, 7.5},           {"slowest", true, 1, 1},
     {"fastest", false, 0.01, 0.01},        {"slowest-ratio-100", false, 10, 0.1},
     {"fastest-ratio-100", false, 1, 0.01},
+};
+
+// The lawns at the ends of the lawn-speed window's ranges, each as the window derives it, for the
+// stroke tests and the probe of hemmed-in strokes.
+inline constexpr lawn_friction range_end_lawns[] = {
+    {1, 1, 6.524771, 6.524771},    // the slowest lawn
+    {1, 1.56, 9.94665, 6.376058},  // the slowest lawn with the most sliding friction
+    {1.0058, 1.5873, 10, 6.3},     // the most sliding friction
+    {8.0713, 100, 10, 0.1},        // the highest ratio, sliding friction at its top
+    {25.5236, 100, 1, 0.01},       // the highest ratio, rolling friction at its least
+    {25.5436, 1, 0.01, 0.01},      // the least of both
 };
 
 // The lawn's four values, as the window works them out; gravity must have been set.
