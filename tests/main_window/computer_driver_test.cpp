@@ -83,6 +83,22 @@ TEST_F(computer_saved_game, the_game_whose_rovers_may_not_peg_out_ends) {
     }
 }
 
+// A 22-point level game with perfect shooting on the quarter lawn of least friction, at 1-20:
+// pink is pegged out and white, its partner, is for the rover hoop.  Each turn the striker
+// roqueted the two other balls and croqueted each, and its second croquet stroke sent a ball off
+// the lawn, ending the turn; the positions came round every 24.  Played on by the computer, the
+// game ends with white pegged out.
+TEST_F(computer_saved_game, the_game_whose_breaks_end_off_the_lawn_ends) {
+    open_kept("endless_rover_never_pegs_out.gam");
+    play_on(400);
+    EXPECT_EQ(state(), game_over) << log();
+    EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out) << log();
+    for (const auto& text : fake.message_texts()) {
+        EXPECT_FALSE(testing::is_simulation_box(text) || testing::is_unexpected_error_box(text))
+            << text;
+    }
+}
+
 // Red, the computer, has just roqueted black 2.1 yd in front of black's hoop 2 and is to be
 // placed for the croquet stroke.  A game showed "Computer can't think what to do." here, and the
 // computer then drove black into the jaws of hoop 2 and red off the lawn.  The planner has its
