@@ -85,7 +85,7 @@ random_game_setup choose_setup(std::mt19937& rng) {
     return setup;
 }
 
-// Every fourth seed plays on a lawn at the ends of the ranges, the four in turn; the lawn comes of
+// Every fourth seed plays on a lawn at the ends of the ranges, the five in turn; the lawn comes of
 // the seed alone, so that the other seeds' games are the games they always were.
 int lawn_of_seed(std::uint32_t seed) {
     constexpr std::uint32_t edge_lawns = std::size(test_lawns) - 1;
