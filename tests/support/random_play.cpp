@@ -547,11 +547,7 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit,
     result.setup.magnification =
         magnification_on_lawn(every_game.magnification, result.setup.lawn_size);
     start_game(result.setup);
-    if (longer) {
-        const double lawn_length = gs.lawn_geometry.lawn_length;
-        action_limit = static_cast<long>(
-            action_limit * std::max(1.0, lawn_length / longest_stroke(gs.lawn_friction)));
-    }
+    if (longer) action_limit = static_cast<long>(action_limit * strokes_to_cross_lawn());
     auto last = progress();
     int unchanged = 0;
     while (result.actions < action_limit && result.faults.empty()) {
