@@ -151,7 +151,7 @@ class first_stroke {
                 aim({0, 0}, 1.4 * distance(s, {0, 0}));
                 break;
             case 'r': {
-                const spot t = in_front_of(next_hoop_of(S()), 1);
+                const spot t = approach_to_next_point(S(), s);
                 aim(t, distance(s, t));
                 break;
             }

@@ -1,5 +1,8 @@
 #include "computer_player/course_points.h"
 
+#include <algorithm>
+
+#include "foundation/angles.h"
 #include "foundation/game_state.h"
 
 namespace tavelin {
@@ -40,6 +43,14 @@ spot in_front_of(const hoop_ahead& h, double k) {
 
 spot beyond(const hoop_ahead& h, double k) {
     return hoop_centre(h.hoop) + spot{0, h.direction * k};
+}
+
+spot approach_to_next_point(int b, spot from) {
+    const hoop_ahead h = next_hoop_of(b);
+    if (h.hoop != 0) return in_front_of(h, 1);
+    const spot peg = peg_centre();
+    const double short_of_peg = std::min(1.0, gs.lawn_friction.max_hit_distance / 2);
+    return at_bearing(peg, bearing_angle(peg.x, peg.y, from.x, from.y), short_of_peg);
 }
 
 int near_upright(int hoop, double x) {

@@ -27,6 +27,11 @@ spot in_front_of(const hoop_ahead& h, double k);
 // The point k yards from the hoop's centre on the other side.
 spot beyond(const hoop_ahead& h, double k);
 
+// Where ball b, lying at `from`, stops so that its next stroke makes its next point: a yard in
+// front of its hoop; short of the peg on its own side by a yard, or half the lawn's longest
+// stroke where that is shorter, so that the peg is within that stroke's reach.
+spot approach_to_next_point(int b, spot from);
+
 // The upright of hoop h on the side of a ball whose centre has this x: the west one when the
 // ball is west of the hoop's centre, else the east one.
 int near_upright(int hoop, double x);

@@ -235,7 +235,9 @@ odds single_ball_odds(planner_state& plan, char x, char next_letter, stroke_odds
         case 'q':
             return leave_odds(plan, {0, 0}, {0.02, 0.98});
         case 'r':
-            return leave_odds(plan, in_front_of(next_hoop_of(plan.plan_striker), 1), {0.01, 0.99});
+            return leave_odds(
+                plan, approach_to_next_point(plan.plan_striker, work(plan, plan.plan_striker)),
+                {0.01, 0.99});
         case 'y':
             move(plan, plan.plan_striker, {W - d, L / 5});
             out.placed = true;

@@ -11,6 +11,7 @@
 #include "main_window/saved_game_fixture.h"
 #include "physics/hoop_passage.h"
 #include "support/program_faults.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -43,6 +44,32 @@ TEST_F(computer_ball_choice, a_rover_that_may_not_peg_itself_out_leaves_the_turn
         const auto& turn = gs.turn_state;
         EXPECT_EQ(turn.striker != 0 ? turn.striker : turn.previous_striker, c.expected_striker)
             << log();
+    }
+}
+
+// A 26-point level game at 11-25: red is pegged out and yellow, its partner, is for the peg, the
+// rest of its side's game.  Within a stroke of the peg it pegs out; where the lawn's longest
+// stroke is a yard it took the leave in a corner turn after turn, and now goes to the peg a yard
+// a turn and pegs out.
+TEST_F(computer_ball_choice, a_rover_whose_partner_is_pegged_out_plays_for_the_peg) {
+    struct lawn_case {
+        const char* lawn;
+        double yellow_y;  // two and a half yards north of the peg on the slow lawn
+        int turns;        // of yellow's, to peg out
+    };
+    const std::vector<lawn_case> cases = {
+        {"ordinary", 20, 1},
+        {"slowest-ratio-1.5685", 20, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lawn);
+        gs.lawn_friction = testing::friction_of(*testing::lawn_named(c.lawn));
+        lay_out(association_laws, standard_26,
+                {{3, 3, 5}, {-1, 5, 14, pegged_out}, {25, 30, 8}, {14, c.yellow_y, 13}},
+                {0, 11, 25}, 2, 40);
+        for (int action = 0; action < 2 * c.turns - 1 && state() != game_over; ++action) play();
+        EXPECT_EQ(state(), game_over) << log();
+        EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out) << log();
     }
 }
 
