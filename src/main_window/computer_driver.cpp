@@ -110,6 +110,20 @@ int first_ball_to_play_for_points() {
     return 0;
 }
 
+// In a stalemate, one of the balls the side may choose, drawn at random: with perfect shooting
+// the planner's choice can take the same turns for ever, and a ball that cannot score (a rover
+// that may not peg itself out, say) may lie in the jaws of the very hoop the others need.
+int ball_to_try_in_stalemate() {
+    std::vector<int> balls;
+    for (int b = 1; b <= 4; ++b) {
+        if (enabled(b)) balls.push_back(b);
+    }
+    if (balls.empty()) return 0;
+    const auto n = static_cast<int>(balls.size());
+    const int k = std::clamp(static_cast<int>(platform::platform().random() * n), 0, n - 1);
+    return balls[static_cast<std::size_t>(k)];
+}
+
 // The bearing from a point to the striker's next hoop, where it would rather be; north for the
 // peg.
 double towards_next_hoop(spot from) {
@@ -211,9 +225,10 @@ bool scores_in_one_stroke(const best_stroke& best) {
 }
 
 // States 0 and 1: the planner's single-ball stroke, choosing its ball first when none is chosen.
-// With no plan from the third turn on the ball goes towards its hoop instead, and so it does in
-// a stalemate unless it can score in one stroke: the leaves and breaks that the planner rated
-// best have scored nothing for many turns, on a lawn whose croquet strokes it may not hold.
+// With no plan from the third turn on the ball goes towards its hoop instead, and so does one of
+// the side's balls in a stalemate unless the planned ball can score in one stroke: the leaves
+// and breaks that the planner rated best have scored nothing for many turns, on a lawn whose
+// croquet strokes it may not hold.
 bool play_planned_single_ball_stroke() {
     const bool stalemate = in_stalemate();
     const stroke_plan plan = plan_now(stalemate);
@@ -223,7 +238,7 @@ bool play_planned_single_ball_stroke() {
                play_towards_next_hoop(first_ball_to_play_for_points());
     }
     if (stalemate && !scores_in_one_stroke(best))
-        return play_towards_next_hoop(planned_striker(best));
+        return play_towards_next_hoop(ball_to_try_in_stalemate());
     if (striker() == 0) {
         Ball_Click(planned_striker(best));
         // A ball that must first be placed waits for the next action, and an American ball's
