@@ -180,7 +180,7 @@ class first_stroke {
         }
         const spot t = target(x_);
         const spot s = ball(S());
-        aim(t, 2 * distance(s, hoop_centre(next_hoop_of(S()).hoop)) + 1);
+        aim(t, hoop_stroke_strength(s, next_hoop_of(S())));
     }
 
     // The striker drives the ball at the point in front of its hoop from behind it.

@@ -45,6 +45,10 @@ spot beyond(const hoop_ahead& h, double k) {
     return hoop_centre(h.hoop) + spot{0, h.direction * k};
 }
 
+double hoop_stroke_strength(spot from, const hoop_ahead& h) {
+    return std::min(2 * distance(from, hoop_centre(h.hoop)) + 1, gs.lawn_friction.max_hit_distance);
+}
+
 spot approach_to_next_point(int b, spot from) {
     const hoop_ahead h = next_hoop_of(b);
     if (h.hoop != 0) return in_front_of(h, 1);

@@ -27,6 +27,10 @@ spot in_front_of(const hoop_ahead& h, double k);
 // The point k yards from the hoop's centre on the other side.
 spot beyond(const hoop_ahead& h, double k);
 
+// How hard a ball at `from` is hit to run hoop h: twice its distance from the hoop's centre and a
+// yard, at most the lawn's longest stroke.
+double hoop_stroke_strength(spot from, const hoop_ahead& h);
+
 // Where ball b, lying at `from`, stops so that its next stroke makes its next point: a yard in
 // front of its hoop; short of the peg on its own side by a yard, or half the lawn's longest
 // stroke where that is shorter, so that the peg is within that stroke's reach.

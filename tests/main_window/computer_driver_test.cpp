@@ -73,6 +73,21 @@ TEST_F(computer_ball_choice, a_rover_whose_partner_is_pegged_out_plays_for_the_p
     }
 }
 
+// American laws: blue lies a yard in front of wicket 2 and red, on which blue is dead, a yard
+// and a half beyond it.  The wicket shot, hit a yard past twice its distance, ran on into red,
+// a fault under Law 32 that put the balls back, turn after turn; the planner now sees it
+// coming and blue plays something else.
+TEST_F(computer_ball_choice, a_wicket_shot_does_not_run_on_into_a_ball_it_is_dead_on) {
+    lay_out(usca_laws, standard_26, {{7, 27, 2}, {7, 29.5, 5}, {20, 5, 1}, {25, 10, 1}}, {0, 1, 4},
+            1, 40);
+    gs.ball_state.deadness[1][2] = 1;
+    play();
+    ASSERT_EQ(gs.turn_state.striker, 1);
+    play();
+    EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
+    EXPECT_FALSE(logged("Blue hits Red")) << log();
+}
+
 // Saved games of the computer's faults, played on from their last position.
 class computer_saved_game : public testing::saved_game_test {
   protected:
