@@ -49,12 +49,15 @@ double hoop_stroke_strength(spot from, const hoop_ahead& h) {
     return std::min(2 * distance(from, hoop_centre(h.hoop)) + 1, gs.lawn_friction.max_hit_distance);
 }
 
+double run_up() {
+    return std::min(1.0, gs.lawn_friction.max_hit_distance / 2);
+}
+
 spot approach_to_next_point(int b, spot from) {
     const hoop_ahead h = next_hoop_of(b);
-    if (h.hoop != 0) return in_front_of(h, 1);
+    if (h.hoop != 0) return in_front_of(h, run_up());
     const spot peg = peg_centre();
-    const double short_of_peg = std::min(1.0, gs.lawn_friction.max_hit_distance / 2);
-    return at_bearing(peg, bearing_angle(peg.x, peg.y, from.x, from.y), short_of_peg);
+    return at_bearing(peg, bearing_angle(peg.x, peg.y, from.x, from.y), run_up());
 }
 
 int near_upright(int hoop, double x) {

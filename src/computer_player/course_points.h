@@ -31,9 +31,12 @@ spot beyond(const hoop_ahead& h, double k);
 // yard, at most the lawn's longest stroke.
 double hoop_stroke_strength(spot from, const hoop_ahead& h);
 
-// Where ball b, lying at `from`, stops so that its next stroke makes its next point: a yard in
-// front of its hoop; short of the peg on its own side by a yard, or half the lawn's longest
-// stroke where that is shorter, so that the peg is within that stroke's reach.
+// How far short of its next point a ball stops to make it with its next stroke: a yard, or half
+// the lawn's longest stroke where that is shorter than two, so that one stroke takes it there.
+double run_up();
+
+// Where ball b, lying at `from`, stops so that its next stroke makes its next point: a run-up in
+// front of its hoop, or short of the peg on its own side.
 spot approach_to_next_point(int b, spot from);
 
 // The upright of hoop h on the side of a ball whose centre has this x: the west one when the

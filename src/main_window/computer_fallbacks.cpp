@@ -58,12 +58,6 @@ bool open_path(spot to) {
            (first >= 1 && first <= 4 && balls.roqueted_this_turn[first] == 0);
 }
 
-// How far in front of its hoop the ball stops to run it: a yard, or half the lawn's longest stroke
-// where that is shorter than two, so that one stroke takes it through.
-double run_up() {
-    return std::min(1.0, gs.lawn_friction.max_hit_distance / 2);
-}
-
 // Whether a ball rolling straight from `from` to `to` crosses the hoop's line between its
 // uprights, clear of both: a way past the hoop may be open and run beside it.
 bool between_uprights(const hoop_ahead& h, spot from, spot to) {
@@ -88,7 +82,7 @@ spot next_hoop_target() {
         open_path(through)) {
         return through;
     }
-    return in_front_of(h, run_up());
+    return approach_to_next_point(striker(), at);
 }
 
 spot towards_next_hoop_target() {
