@@ -7,12 +7,12 @@ PROGRAM is a built tavelin_selfplay.  Every code of laws with each type of game 
 (under the WCF rules only golf), each handicap format, lawn size, lawn (the default one and every
 corner of the lawn-speed window), magnification (x8 not on the 1/4 lawn), singles and doubles,
 and shooting errors or perfect shooting is one setting, of N games (2 unless given) from its own
-seeds: 34,200 settings, about an hour at 8 jobs in a release tree.  Each setting takes the rest of
-what the options window sets from its number, as from a die cast once for it: the level of the
-laws, the hoop width, the handicap basis, a time limit (none in half the settings) and its
-handicaps from a few sets of its format and basis (in doubles every third setting gives the four
-players theirs).  Setting n plays from seed S + 10 n (S 100000 unless given).  J runs at a time (4
-unless given).  --only keeps the settings whose description the expression finds
+seeds: 34,200 settings, about 35 minutes at 8 jobs in a release tree.  Each setting takes the
+rest of what the options window sets from its number, as from a die cast once for it: the level
+of the laws, the hoop width, the handicap basis, a time limit (none in half the settings) and
+its handicaps from a few sets of its format and basis (in doubles every third setting gives the
+four players theirs).  Setting n plays from seed S + 10 n (S 100000 unless given).  J runs at a
+time (4 unless given).  --only keeps the settings whose description the expression finds
 ("usca t9 .* 1/2", "slowest-ratio-1.5685 .* perfect").
 
 Prints the games of each code of laws, then a summary line:
@@ -43,7 +43,8 @@ GOLF_BASIS_HANDICAPS = {
     "handicap": ["1,7", "7,1", "0,10"],
     "full-bisque": ["2,8", "8,2", "0,10"],
 }
-GOLF_BASIS_DOUBLES_HANDICAPS = {"level": "0,4,2,8", "handicap": "1,7,3,9", "full-bisque": "2,8,4,10"}
+GOLF_BASIS_DOUBLES_HANDICAPS = {
+    "level": "0,4,2,8", "handicap": "1,7,3,9", "full-bisque": "2,8,4,10"}
 SIZES = ["full", "3/4", "1/2", "1/4"]
 LAWNS = ["ordinary", "slowest", "fastest", "slowest-ratio-100", "fastest-ratio-100",
          "slowest-ratio-1.5685"]

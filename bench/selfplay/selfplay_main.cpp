@@ -15,8 +15,8 @@
 // basis unless --basis names golf's (whose handicaps are 0 to 10); on the full lawn or the --size
 // given, with standard hoops or the --hoop-width given, at the magnification a player starts with
 // (x5) or the one given, with shooting errors unless --perfect-shooting is given, and with no time
-// limit unless --time-limit gives one (the clock of a run with nobody at the screen moves on a
-// thousandth of a second each time it is read).
+// limit unless --time-limit gives one (the game's clock then moves on a second each time the
+// program reads it, so that a turn takes about as long as on the lawn; else a thousandth).
 //
 // For each set of handicaps it plays N games, the sides taking turns to open (the side that opens
 // plays Blue and Black), and prints how many games each side opened and won, the turns and hoops
@@ -282,9 +282,9 @@ int main(int argc, char** argv) {
     const options o = read_options(argc, argv);
     testing::seeded_unattended_platform services;
     testing::prepare_unattended_run(services);
-    // A game against a time limit has its clock run about as a game's clock runs on the lawn, a
-    // minute or two for a turn of a few strokes; every other game keeps the clock of a run with
-    // nobody at the screen.
+    // A game against a time limit has its clock run about as a game's clock runs on the lawn, half
+    // a minute to a minute for a turn of a few strokes; every other game keeps the clock of a run
+    // with nobody at the screen.
     if (o.time_limit_seconds > 0) services.tick_step = seconds_per_clock_reading * 1000;
     if (!start_program({})) return 1;
     ui::hide_form(tvln_f4);
