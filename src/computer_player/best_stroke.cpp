@@ -151,7 +151,7 @@ class first_stroke {
                 aim({0, 0}, 1.4 * distance(s, {0, 0}));
                 break;
             case 'r': {
-                const spot t = in_front_of(next_hoop_of(S()), 1);
+                const spot t = approach_to_next_point(S(), s);
                 aim(t, distance(s, t));
                 break;
             }
@@ -180,7 +180,7 @@ class first_stroke {
         }
         const spot t = target(x_);
         const spot s = ball(S());
-        aim(t, 2 * distance(s, hoop_centre(next_hoop_of(S()).hoop)) + 1);
+        aim(t, hoop_stroke_strength(s, next_hoop_of(S())));
     }
 
     // The striker drives the ball at the point in front of its hoop from behind it.
@@ -236,6 +236,17 @@ void add_candidates(const std::vector<sequence_line>& lines, const std::vector<i
     }
 }
 
+// The lines of the hoop list of one stroke, the hoop or the peg with no ball roqueted first,
+// best first, of those whose score reads above 0.
+void add_scoring_strokes(const std::vector<sequence_line>& lines, const std::vector<int>& sorted,
+                         std::vector<const sequence_line*>& candidates) {
+    std::vector<const sequence_line*> all;
+    add_candidates(lines, sorted, all);
+    for (const sequence_line* line : all) {
+        if (line->letters.size() == 1) candidates.push_back(line);
+    }
+}
+
 }  // namespace
 
 std::string stroke_plan::log_text() const {
@@ -253,6 +264,8 @@ stroke_plan a_find_best_stroke(const plan_snapshot& snapshot) {
 
     const auto& lists = result.lists;
     std::vector<const sequence_line*> candidates;
+    if (snapshot.scoring_strokes_first)
+        add_scoring_strokes(lists.hoop, lists.hoop_sorted, candidates);
     if (best_value(lists.hoop, lists.hoop_sorted) > 0 && gs.turn_state.number_of_turns > 2) {
         add_candidates(lists.hoop, lists.hoop_sorted, candidates);
     }

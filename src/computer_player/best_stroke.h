@@ -41,8 +41,9 @@ struct stroke_plan {
 };
 
 // Plans from the snapshot.  The best line of the hoop list is played from the third turn on
-// when it scores above 0, else the best of the leave list; a line whose first stroke cannot be
-// set up gives way to the next.  With nothing to play: "Computer can't think what to do.".
+// when it scores above 0, else the best of the leave list, after the lines of one stroke that
+// score when the snapshot asks for them first; a line whose first stroke cannot be set up gives
+// way to the next.  With nothing to play: "Computer can't think what to do.".
 stroke_plan a_find_best_stroke(const plan_snapshot& snapshot);
 
 }  // namespace tavelin

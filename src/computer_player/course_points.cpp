@@ -1,5 +1,8 @@
 #include "computer_player/course_points.h"
 
+#include <algorithm>
+
+#include "foundation/angles.h"
 #include "foundation/game_state.h"
 
 namespace tavelin {
@@ -40,6 +43,21 @@ spot in_front_of(const hoop_ahead& h, double k) {
 
 spot beyond(const hoop_ahead& h, double k) {
     return hoop_centre(h.hoop) + spot{0, h.direction * k};
+}
+
+double hoop_stroke_strength(spot from, const hoop_ahead& h) {
+    return std::min(2 * distance(from, hoop_centre(h.hoop)) + 1, gs.lawn_friction.max_hit_distance);
+}
+
+double run_up() {
+    return std::min(1.0, gs.lawn_friction.max_hit_distance / 2);
+}
+
+spot approach_to_next_point(int b, spot from) {
+    const hoop_ahead h = next_hoop_of(b);
+    if (h.hoop != 0) return in_front_of(h, run_up());
+    const spot peg = peg_centre();
+    return at_bearing(peg, bearing_angle(peg.x, peg.y, from.x, from.y), run_up());
 }
 
 int near_upright(int hoop, double x) {

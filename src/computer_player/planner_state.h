@@ -31,6 +31,10 @@ struct plan_snapshot {
     per_ball<double> ball_x{};
     per_ball<double> ball_y{};
     per_ball<bool> ball_enabled{};
+    // The lines of one stroke that score (the hoop run, the peg hit) come before every other,
+    // breaks included: once no point has come for many turns, the breaks that the plan rates
+    // best have been breaking down on this lawn.
+    bool scoring_strokes_first = false;
 };
 
 }  // namespace tavelin

@@ -54,7 +54,9 @@ bool letter_admitted(const planner_state& plan, const std::string& s, char x) {
     if (x == 'y' && !first_turn) return false;
     if (in(x, "lmLM") && balls.ball_status[plan.plan_partner] != in_play) return false;
     if (in(x, "iJ") && striker_next < per_ball) return false;
-    if (in(x, "fhjrHI") && striker_next == per_ball) return false;
+    if (in(x, "fhjHI") && striker_next == per_ball) return false;
+    // A ball for the peg takes position by it only once the peg is all its side has left.
+    if (x == 'r' && striker_next == per_ball && !plays_for_the_peg(plan.plan_striker)) return false;
     if (in(x, "bC") && striker_next >= per_ball - 1) return false;
     if (!s.empty() && !follows_tail(s.back(), x)) return false;
     if (x == 'b' && s.find('b') != std::string::npos) return false;

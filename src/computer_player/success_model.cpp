@@ -135,6 +135,16 @@ odds roquet_odds(planner_state& plan, char x) {
     return {1 - p, p};
 }
 
+// Under the American laws a ball that hits a ball it is dead on (shown to the planner as roqueted
+// this turn) commits a fault: a hoop stroke, hit well past its hoop, must not run on into one.
+bool runs_into_dead_ball(const planner_state& plan, spot from, spot target, double strength) {
+    if (gs.game_options.laws != usca_laws) return false;
+    const spot end = at_bearing(from, bearing(from, target), strength);
+    const int first = first_obstacle_on_path(plan.plan_striker, 0, -1, from.x, from.y, end.x, end.y,
+                                             plan.work_x, plan.work_y, plan.plan_striker);
+    return first >= 1 && first <= 4 && gs.ball_state.roqueted_this_turn[first] == 1;
+}
+
 odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) {
     const int S = plan.plan_striker;
     if (gs.turn_state.number_of_turns == 1) {
@@ -155,6 +165,7 @@ odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) 
     const spot s = work(plan, S);
     if (!clear(plan, S, 0, -1, s, {tx, ty})) return breakdown;
     const hoop_ahead h = next_hoop_of(S);
+    if (runs_into_dead_ball(plan, s, {tx, ty}, hoop_stroke_strength(s, h))) return breakdown;
     odds result = breakdown;
     if (status == target_found) {
         const double D = distance(s, hoop_centre(h.hoop));
@@ -235,7 +246,9 @@ odds single_ball_odds(planner_state& plan, char x, char next_letter, stroke_odds
         case 'q':
             return leave_odds(plan, {0, 0}, {0.02, 0.98});
         case 'r':
-            return leave_odds(plan, in_front_of(next_hoop_of(plan.plan_striker), 1), {0.01, 0.99});
+            return leave_odds(
+                plan, approach_to_next_point(plan.plan_striker, work(plan, plan.plan_striker)),
+                {0.01, 0.99});
         case 'y':
             move(plan, plan.plan_striker, {W - d, L / 5});
             out.placed = true;

@@ -26,6 +26,10 @@ double longest_stroke(const lawn_friction& friction) {
     return 15.0 * 15.0 / (49 * g) * (12.5 / friction.mu_rolling + 12 / friction.mu_sliding);
 }
 
+double strokes_to_cross_lawn() {
+    return std::max(1.0, gs.lawn_geometry.lawn_length / longest_stroke(gs.lawn_friction));
+}
+
 void update_max_distance_gauge() {
     gs.lawn_friction.max_hit_distance = std::floor(longest_stroke(gs.lawn_friction) + 0.5);
     view().strength_gauge().max = gauge_scale(gs.lawn_friction.max_hit_distance);

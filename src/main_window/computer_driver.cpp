@@ -110,6 +110,20 @@ int first_ball_to_play_for_points() {
     return 0;
 }
 
+// In a stalemate, one of the balls the side may choose, drawn at random: with perfect shooting
+// the planner's choice can take the same turns for ever, and a ball that cannot score (a rover
+// that may not peg itself out, say) may lie in the jaws of the very hoop the others need.
+int ball_to_try_in_stalemate() {
+    std::vector<int> balls;
+    for (int b = 1; b <= 4; ++b) {
+        if (enabled(b)) balls.push_back(b);
+    }
+    if (balls.empty()) return 0;
+    const auto n = static_cast<int>(balls.size());
+    const int k = std::clamp(static_cast<int>(platform::platform().random() * n), 0, n - 1);
+    return balls[static_cast<std::size_t>(k)];
+}
+
 // The bearing from a point to the striker's next hoop, where it would rather be; north for the
 // peg.
 double towards_next_hoop(spot from) {
@@ -188,9 +202,10 @@ bool place_waiting_ball() {
 // ball to play is chosen among those that can score, as a player would choose it: a rover that
 // may not peg itself out leaves the turn to its partner's hoops, or no game of handicap play
 // between computers need ever end.
-stroke_plan plan_now() {
+stroke_plan plan_now(bool scoring_strokes_first = false) {
     const american_deadness_shown deadness;
     plan_snapshot snapshot = planner_snapshot();
+    snapshot.scoring_strokes_first = scoring_strokes_first;
     if (striker() == 0) snapshot.ball_enabled = balls_to_play_for_points();
     stroke_plan plan = a_find_best_stroke(snapshot);
     show_plan(plan);
@@ -204,21 +219,26 @@ int planned_striker(const best_stroke& best) {
     return roles.plan_striker;
 }
 
-bool is_leave(const best_stroke& best) {
-    return !best.route.empty() && best.route.back() - '0' == route_leave;
+// The hoop run or the peg hit with no ball roqueted first.
+bool scores_in_one_stroke(const best_stroke& best) {
+    return !best.route.empty() && best.route.back() - '0' == route_hoop && best.letters.size() == 1;
 }
 
 // States 0 and 1: the planner's single-ball stroke, choosing its ball first when none is chosen.
-// With no plan from the third turn on, or with only a leave in a stalemate, the ball goes
-// towards its hoop instead.
+// With no plan from the third turn on the ball goes towards its hoop instead, and so does one of
+// the side's balls in a stalemate unless the planned ball can score in one stroke: the leaves
+// and breaks that the planner rated best have scored nothing for many turns, on a lawn whose
+// croquet strokes it may not hold.
 bool play_planned_single_ball_stroke() {
-    const stroke_plan plan = plan_now();
+    const bool stalemate = in_stalemate();
+    const stroke_plan plan = plan_now(stalemate);
     const best_stroke& best = plan.best;
     if (!best.found) {
         return gs.turn_state.number_of_turns > 2 &&
                play_towards_next_hoop(first_ball_to_play_for_points());
     }
-    if (is_leave(best) && in_stalemate()) return play_towards_next_hoop(planned_striker(best));
+    if (stalemate && !scores_in_one_stroke(best))
+        return play_towards_next_hoop(ball_to_try_in_stalemate());
     if (striker() == 0) {
         Ball_Click(planned_striker(best));
         // A ball that must first be placed waits for the next action, and an American ball's

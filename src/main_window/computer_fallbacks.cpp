@@ -1,6 +1,7 @@
 #include "main_window/computer_fallbacks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <vector>
@@ -26,6 +27,10 @@ constexpr double pi = std::numbers::pi;
 
 // Five turns of each side with no point scored by either.
 constexpr long turns_of_stalemate = 10;
+
+// Yards: the shortest stroke towards the hoop, so that a ball that has stopped just short of its
+// point still moves.
+constexpr double shortest_stroke = 0.1;
 
 // The game as the driver saw it last: the turn, the points scored, and the turn of the last
 // point.
@@ -53,11 +58,31 @@ bool open_path(spot to) {
            (first >= 1 && first <= 4 && balls.roqueted_this_turn[first] == 0);
 }
 
+// Whether a ball rolling straight from `from` to `to` crosses the hoop's line between its
+// uprights, clear of both: a way past the hoop may be open and run beside it.
+bool between_uprights(const hoop_ahead& h, spot from, spot to) {
+    const spot centre = hoop_centre(h.hoop);
+    if ((centre.y - from.y) * (to.y - centre.y) <= 0) return false;
+    const double x = from.x + (to.x - from.x) * (centre.y - from.y) / (to.y - from.y);
+    const auto& sizes = gs.equipment_dimensions;
+    return std::fabs(x - centre.x) <
+           sizes.upright_offset - sizes.upright_radius - sizes.ball_radius;
+}
+
+// Through the hoop from anywhere up to a run-up and a half in front of it whence the way through
+// is open between the uprights; else to the point a run-up in front, whence the next stroke runs
+// it.
 spot next_hoop_target() {
     const hoop_ahead h = next_hoop_of(striker());
     if (h.hoop == 0) return peg_centre();
-    const spot front = in_front_of(h, 1);
-    return distance(lawn_position(striker()), front) < 0.5 ? beyond(h, 1) : front;
+    const spot at = lawn_position(striker());
+    const double before = (hoop_centre(h.hoop).y - at.y) * h.direction;
+    const spot through = beyond(h, 1);
+    if (before > 0 && before < 1.5 * run_up() && between_uprights(h, at, through) &&
+        open_path(through)) {
+        return through;
+    }
+    return approach_to_next_point(striker(), at);
 }
 
 spot towards_next_hoop_target() {
@@ -110,8 +135,10 @@ bool play_towards_next_hoop(int ball) {
     }
     const spot at = lawn_position(striker());
     const spot target = towards_next_hoop_target();
-    strike_towards(target,
-                   std::clamp(distance(at, target), 1.0, gs.lawn_friction.max_hit_distance));
+    // Hit to stop there: a ball hit past the point in front of its hoop can come back past it
+    // again, turn after turn.
+    strike_towards(target, std::clamp(distance(at, target), shortest_stroke,
+                                      gs.lawn_friction.max_hit_distance));
     // After the stroke, whose lines replace the log's.
     log_on_new_line("Computer plays towards its next hoop.");
     return true;

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "foundation/game_state.h"
+#include "foundation/max_hit_distance.h"
 #include "foundation/toss_window.h"
 #include "main_window/computer_driver.h"
+#include "main_window/game_timer.h"
 #include "main_window/main_window.h"
 #include "physics/off_lawn.h"
 #include "platform/platform.h"
@@ -21,26 +23,32 @@ void set_up_game(const computer_game_setup& setup) {
     options.laws = setup.laws;
     options.game_type = setup.game_type;
     options.number_of_players = setup.players;
+    options.rules = setup.rules;
     options.handicap_format = setup.handicap_format;
-    options.handicap_basis = full_game_basis;
-    options.full_bisque_base[full_game_basis] = setup.full_bisque_base;
+    options.handicap_basis = setup.handicap_basis;
+    options.full_bisque_base[static_cast<std::size_t>(setup.handicap_basis)] =
+        setup.full_bisque_base;
     options.lawn_size = setup.lawn_size;
+    options.hoop_clearance = setup.hoop_clearance;
+    options.time_limit_mode = setup.time_limit_seconds > 0 ? time_limit : no_time_limit;
+    options.time_limit_seconds = setup.time_limit_seconds > 0 ? setup.time_limit_seconds : -1;
     options.terminology = setup.laws == usca_laws ? wicket_and_stake : hoop_and_peg;
     auto& players = gs.player_entry;
     players.player_names = {"", "Computer A", "Computer B", "Computer C", "Computer D"};
     for (int p = 1; p <= 4; ++p) {
         players.player_auto[static_cast<std::size_t>(p)] = -1;
-        // The game is played on the full game's basis; the golf handicap, which it never reads,
-        // is one of the golf list, as the record that keeps it must hold.
+        // On the full game's basis the golf handicap, which the game never reads, is one of the
+        // golf list, as the record that keeps it must hold.
         const double h = setup.handicaps[static_cast<std::size_t>(p)];
-        players.handicaps[static_cast<std::size_t>(p)] = {0, h, 0};
+        players.handicaps[static_cast<std::size_t>(p)] = {
+            0, h, setup.handicap_basis == golf_basis ? h : 0};
     }
     give_out_colours(setup.first_side == 1 ? 2 : 1, setup.players);
     gs.toss_result.first_side = setup.first_side;
     auto& display = gs.display_settings;
     display.speedup_factor = as_fast_as_possible;
     display.sound = 0;
-    display.perfect_shooting = 0;
+    display.perfect_shooting = setup.perfect_shooting ? 1 : 0;
     display.show_thinking = 0;
     // Taken up when the main window shows the new game, as a magnification chosen before it is.
     display.magnification_index = setup.magnification;
@@ -113,11 +121,14 @@ computer_game_result play_computer_game(const computer_game_setup& setup) {
     auto& turn = gs.turn_state;
     long turn_number = turn.number_of_turns;
     int points_at_turn_start = points_scored();
+    const auto turn_limit = static_cast<long>(setup.turn_limit * strokes_to_cross_lawn());
     while (turn.next_shot_state != game_over) {
-        if (turn.number_of_turns > setup.turn_limit) {
+        if (turn.number_of_turns > turn_limit) {
             result.stalled = true;
             break;
         }
+        // Nobody's timer ticks here: the time is called between the computer's actions.
+        call_time_when_due();
         bool acted = false;
         play_computer_stroke(acted);
         if (!acted) {

@@ -11,24 +11,33 @@
 namespace tavelin {
 
 struct computer_game_setup {
-    int laws = 1;                      // laws_code
-    int game_type = 1;                 // game_type_code
-    int players = 2;                   // 2 singles, 4 doubles
-    int handicap_format = level_play;  // handicap_format_code
-    // The handicap that full-bisque play gives no bisques to, one of the full game's list.
+    int laws = 1;                          // laws_code
+    int game_type = 1;                     // game_type_code
+    int players = 2;                       // 2 singles, 4 doubles
+    int rules = ordinary_rules;            // rules_code, the level of the laws
+    int handicap_format = level_play;      // handicap_format_code
+    int handicap_basis = full_game_basis;  // handicap_basis_code
+    // The handicap that full-bisque play gives no bisques to, one of the basis's list.
     double full_bisque_base = 6;
     int lawn_size = full_size;  // lawn_size_code
     // The magnification's place in the Options menu, 1..5 (x1, x2, x3, x5, x8); x5 is the one a
     // player starts with.
     int magnification = 4;
+    int hoop_clearance = 4;  // the hoop width's place in the options window, 1..6 (standard)
+    bool perfect_shooting = false;
+    // The time limit of the game; 0 for none.  Time is called once the game's clock passes it.
+    long time_limit_seconds = 0;
     // The handicap of each player 1..4, on the basis of the game: players 1 and 3 are side 1's,
-    // 2 and 4 side 2's; in singles only players 1 and 2 play.
+    // 2 and 4 side 2's; in singles only players 1 and 2 play.  On the golf basis the player's
+    // full-game handicap, by which the computer aims, is the same number.
     per_player<double> handicaps{};
     // The side that plays first.  It plays Blue and Black, as the toss gives them to the side
     // that opens under the American laws and golf, where Blue always opens.
     int first_side = 1;
     std::uint32_t seed = 1;  // the platform's random numbers, and so every shooting error
-    long turn_limit = 1500;  // a game that has not ended by then counts as stalled
+    // A game that has not ended by then counts as stalled; on a lawn whose longest stroke falls
+    // short of its length, as many times more turns as the length takes such strokes.
+    long turn_limit = 1500;
 };
 
 struct computer_game_result {

@@ -125,14 +125,20 @@ void tick_once() {
     if (turn.next_shot_state == game_over) return;
     show_game_clock();
     if (gs.run_control.game_start_ticks == -1) return;
-    const double elapsed = elapsed_game_seconds();
-    const long limit = gs.game_options.time_limit_seconds;
-    if (limit > 0 && elapsed > static_cast<double>(limit) && turn.time_called == not_called)
-        call_time();
+    call_time_when_due();
     choose_computer_ball();
 }
 
 }  // namespace
+
+void call_time_when_due() {
+    if (gs.run_control.game_start_ticks == -1) return;
+    const long limit = gs.game_options.time_limit_seconds;
+    if (limit > 0 && elapsed_game_seconds() > static_cast<double>(limit) &&
+        gs.turn_state.time_called == not_called) {
+        call_time();
+    }
+}
 
 void Timer1_Timer() {
     // Automatic play runs for as long as the computer plays; the ticks that come meanwhile keep

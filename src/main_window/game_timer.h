@@ -11,6 +11,10 @@ namespace tavelin {
 // may take a bisque first.
 void Timer1_Timer();
 
+// Calls the time, with its box, once the game's clock has passed the time limit, unless it has
+// been called already or the clock has not started.
+void call_time_when_due();
+
 // The pause before the computer chooses its ball in golf: 3 s at realistic speed, halved for
 // every step of the speed-up factor, none as fast as possible.
 double pause_before_computer_choice();

@@ -11,6 +11,7 @@
 #include "main_window/saved_game_fixture.h"
 #include "physics/hoop_passage.h"
 #include "support/program_faults.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -46,6 +47,47 @@ TEST_F(computer_ball_choice, a_rover_that_may_not_peg_itself_out_leaves_the_turn
     }
 }
 
+// A 26-point level game at 11-25: red is pegged out and yellow, its partner, is for the peg, the
+// rest of its side's game.  Within a stroke of the peg it pegs out; where the lawn's longest
+// stroke is a yard it took the leave in a corner turn after turn, and now goes to the peg a yard
+// a turn and pegs out.
+TEST_F(computer_ball_choice, a_rover_whose_partner_is_pegged_out_plays_for_the_peg) {
+    struct lawn_case {
+        const char* lawn;
+        double yellow_y;  // two and a half yards north of the peg on the slow lawn
+        int turns;        // of yellow's, to peg out
+    };
+    const std::vector<lawn_case> cases = {
+        {"ordinary", 20, 1},
+        {"slowest-ratio-1.5685", 20, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lawn);
+        gs.lawn_friction = testing::friction_of(*testing::lawn_named(c.lawn));
+        lay_out(association_laws, standard_26,
+                {{3, 3, 5}, {-1, 5, 14, pegged_out}, {25, 30, 8}, {14, c.yellow_y, 13}},
+                {0, 11, 25}, 2, 40);
+        for (int action = 0; action < 2 * c.turns - 1 && state() != game_over; ++action) play();
+        EXPECT_EQ(state(), game_over) << log();
+        EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out) << log();
+    }
+}
+
+// American laws: blue lies a yard in front of wicket 2 and red, on which blue is dead, a yard
+// and a half beyond it.  The wicket shot, hit a yard past twice its distance, ran on into red,
+// a fault under Law 32 that put the balls back, turn after turn; the planner now sees it
+// coming and blue plays something else.
+TEST_F(computer_ball_choice, a_wicket_shot_does_not_run_on_into_a_ball_it_is_dead_on) {
+    lay_out(usca_laws, standard_26, {{7, 27, 2}, {7, 29.5, 5}, {20, 5, 1}, {25, 10, 1}}, {0, 1, 4},
+            1, 40);
+    gs.ball_state.deadness[1][2] = 1;
+    play();
+    ASSERT_EQ(gs.turn_state.striker, 1);
+    play();
+    EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
+    EXPECT_FALSE(logged("Blue hits Red")) << log();
+}
+
 // Saved games of the computer's faults, played on from their last position.
 class computer_saved_game : public testing::saved_game_test {
   protected:
@@ -77,6 +119,22 @@ TEST_F(computer_saved_game, the_game_whose_rovers_may_not_peg_out_ends) {
     ASSERT_FALSE(fake.messages.empty());
     EXPECT_NE(fake.messages.back().text.find(" wins (14 - "), std::string::npos)
         << ::testing::PrintToString(fake.message_texts());
+    for (const auto& text : fake.message_texts()) {
+        EXPECT_FALSE(testing::is_simulation_box(text) || testing::is_unexpected_error_box(text))
+            << text;
+    }
+}
+
+// A 22-point level game with perfect shooting on the quarter lawn of least friction, at 1-20:
+// pink is pegged out and white, its partner, is for the rover hoop.  Each turn the striker
+// roqueted the two other balls and croqueted each, and its second croquet stroke sent a ball off
+// the lawn, ending the turn; the positions came round every 24.  Played on by the computer, the
+// game ends with white pegged out.
+TEST_F(computer_saved_game, the_game_whose_breaks_end_off_the_lawn_ends) {
+    open_kept("endless_rover_never_pegs_out.gam");
+    play_on(400);
+    EXPECT_EQ(state(), game_over) << log();
+    EXPECT_EQ(gs.ball_state.ball_status[4], pegged_out) << log();
     for (const auto& text : fake.message_texts()) {
         EXPECT_FALSE(testing::is_simulation_box(text) || testing::is_unexpected_error_box(text))
             << text;

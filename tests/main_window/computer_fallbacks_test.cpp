@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "main_window/computer_position_fixture.h"
 #include "main_window/stroke_controls.h"
+#include "support/test_lawns.h"
 
 namespace tavelin {
 namespace {
@@ -48,6 +49,42 @@ TEST_F(computer_fallbacks, a_stalemate_is_broken_by_going_for_the_hoop) {
     // A point scored starts the count again.
     lay_out(association_laws, standard_26, seed_7, {0, 4, 16}, 2, 41);
     EXPECT_FALSE(in_stalemate());
+}
+
+// On a lawn whose longest stroke is a yard, blue lies a little west of the line of its hoop 2, a
+// yard short of it, in a stalemate.  It was played through the hoop from there, found the way
+// blocked by the upright and went a yard to the side, then back past the point in front, turn
+// after turn.  Now it stops half a yard in front of the hoop, on the line, and runs it next.
+TEST_F(computer_fallbacks, on_a_lawn_of_short_strokes_the_ball_lines_up_and_runs_its_hoop) {
+    gs.lawn_friction = testing::friction_of(*testing::lawn_named("slowest-ratio-1.5685"));
+    const std::vector<ball_at> balls = {
+        {6.817, 26.846, 2}, {25, 3, 1}, {-1, 5, 14, pegged_out}, {25, 5, 1}};
+    lay_out(association_laws, standard_26, balls, {0, 14, 0}, 1, 30);
+    in_stalemate();
+    lay_out(association_laws, standard_26, balls, {0, 14, 0}, 1, 40);
+    for (int action = 0; action < 3 && gs.ball_state.next_point[1] == 2; ++action) play();
+    EXPECT_EQ(gs.ball_state.next_point[1], 3) << log();
+}
+
+// Handicap play on the 3/4 lawn of least friction: red, a rover that may not peg itself out, lies
+// in the jaws of hoop 4, which black and yellow both need.  In the stalemate black went to the
+// front of the hoop, yellow roqueted it back and went off to the corner, and so on for good, red
+// never played.  A ball drawn from the side's moves red too, and a point comes.
+TEST_F(computer_fallbacks, a_stalemate_tries_every_ball_of_the_side) {
+    gs.lawn_friction = testing::friction_of(*testing::lawn_named("fastest"));
+    gs.game_options.lawn_size = three_quarter_size;
+    const std::vector<ball_at> balls = {
+        {15.750, 16.027, 13}, {15.766, 5.394, 13}, {16.205, 6.108, 4}, {7.949, 2.287, 4}};
+    for (const long turn : {30, 40}) {
+        lay_out(association_laws, standard_26, balls, {0, 15, 15}, 1, turn);
+        gs.game_options.handicap_format = handicap_play;
+        in_stalemate();
+    }
+    for (int action = 0; action < 40 && gs.turn_state.points[1] + gs.turn_state.points[2] == 30;
+         ++action) {
+        play();
+    }
+    EXPECT_GT(gs.turn_state.points[1] + gs.turn_state.points[2], 30) << log();
 }
 
 // Black lies in the jaws of a wicket, dead on red in front of it, and the planner has nothing:

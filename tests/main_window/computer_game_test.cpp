@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,52 @@ TEST_F(computer_game, the_game_is_set_up_with_its_handicap_play_lawn_and_magnifi
         EXPECT_DOUBLE_EQ(sizes.ball_radius, c.factor * sizes.true_ball_radius);
         EXPECT_EQ(gs.display_settings.magnification, c.factor);
     }
+}
+
+// The rest of what the options window sets is the game's too: the level of the laws, the hoop
+// width, the handicap basis (whose handicaps give the bisques), perfect shooting and the time
+// limit.
+TEST_F(computer_game, the_game_is_set_up_with_its_rules_hoops_basis_shooting_and_time_limit) {
+    computer_game_setup setup;
+    setup.laws = association_laws;
+    setup.game_type = standard_26;
+    setup.rules = advanced;
+    setup.hoop_clearance = 6;
+    setup.handicap_basis = golf_basis;
+    setup.handicap_format = handicap_play;
+    setup.handicaps = {0, 2, 8, 2, 8};
+    setup.perfect_shooting = true;
+    setup.time_limit_seconds = 3600;
+    setup.turn_limit = 1;
+    play_computer_game(setup);
+    const auto& options = gs.game_options;
+    EXPECT_EQ(options.rules, advanced);
+    EXPECT_EQ(options.hoop_clearance, 6);
+    EXPECT_EQ(options.handicap_basis, golf_basis);
+    EXPECT_EQ(gs.player_entry.handicaps[2][golf_basis], 8);
+    EXPECT_GT(gs.player_entry.bisques[2], 0);
+    EXPECT_EQ(gs.player_entry.bisques[1], 0);
+    EXPECT_EQ(gs.display_settings.perfect_shooting, 1);
+    EXPECT_EQ(options.time_limit_mode, time_limit);
+    EXPECT_EQ(options.time_limit_seconds, 3600);
+}
+
+// With nobody's timer ticking, the time is called between the computer's actions once the clock
+// passes the limit, and the game ends on time.
+TEST_F(computer_game, a_game_against_a_time_limit_ends_on_time) {
+    computer_game_setup setup;
+    setup.laws = association_laws;
+    setup.game_type = standard_26;
+    setup.handicaps = {0, 4, 12, 4, 12};
+    setup.time_limit_seconds = 60;
+    fake.tick_step = 1000;
+    const computer_game_result r = play_computer_game(setup);
+    EXPECT_TRUE(r.finished) << tvln_f1.Label7.caption;
+    EXPECT_EQ(gs.turn_state.time_called, over_on_time);
+    const auto texts = fake.message_texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("Time is called");
+    })) << ::testing::PrintToString(texts);
 }
 
 // The record of a computer's game reads back: a handicap beyond the golf list (24) is not kept as

@@ -166,11 +166,12 @@ TEST_F(soak, random_games_play_soundly) {
     for (const auto& game : faulty_games) std::cout << "  " << game << "\n";
 }
 
-// Every fourth seed plays on a lawn at the ends of the lawn-speed window's ranges, the four in
+// Every fourth seed plays on a lawn at the ends of the lawn-speed window's ranges, the five in
 // turn, each a lawn the window keeps; the lawn comes of the seed, so that a game replayed by its
 // seed is played on the same lawn.
 TEST_F(soak, a_quarter_of_the_games_play_on_the_lawns_at_the_ends_of_the_ranges) {
-    const int lawn_of_seed[] = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 1};
+    const int lawn_of_seed[] = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3,
+                                0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 1};
     for (std::uint32_t seed = 0; seed < std::size(lawn_of_seed); ++seed) {
         SCOPED_TRACE(seed);
         const random_game_result game = play_random_game(seed, 3);
@@ -184,6 +185,22 @@ TEST_F(soak, a_quarter_of_the_games_play_on_the_lawns_at_the_ends_of_the_ranges)
         EXPECT_NE(testing::describe(game.setup).find(testing::test_lawns[game.setup.lawn].name),
                   std::string::npos);
     }
+}
+
+// The corner of the lawn-speed window at lawn speed 1, where the sliding friction reaches its
+// highest, is among the lawns that self-play and the soak name, as the window keeps it.
+TEST_F(soak, the_slowest_lawn_at_the_highest_ratio_it_keeps_is_named) {
+    start_program({});
+    const testing::test_lawn* corner = testing::lawn_named("slowest-ratio-1.5685");
+    ASSERT_NE(corner, nullptr) << testing::lawn_names();
+    const lawn_friction lawn = testing::friction_of(*corner);
+    EXPECT_TRUE(lawn_speed_window_keeps(lawn));
+    EXPECT_EQ(lawn.lawn_speed, 1);
+    EXPECT_EQ(lawn.friction_ratio, 1.5685);
+    EXPECT_NEAR(lawn.mu_sliding, 10, 1e-3);
+    EXPECT_NE(testing::describe(*corner).find("slowest-ratio-1.5685 lawn (1 s, ratio 1.5685"),
+              std::string::npos)
+        << testing::describe(*corner);
 }
 
 // A magnification named for every game is the one each game plays at, but x5 on a quarter lawn as

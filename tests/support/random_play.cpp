@@ -85,7 +85,7 @@ random_game_setup choose_setup(std::mt19937& rng) {
     return setup;
 }
 
-// Every fourth seed plays on a lawn at the ends of the ranges, the four in turn; the lawn comes of
+// Every fourth seed plays on a lawn at the ends of the ranges, the five in turn; the lawn comes of
 // the seed alone, so that the other seeds' games are the games they always were.
 int lawn_of_seed(std::uint32_t seed) {
     constexpr std::uint32_t edge_lawns = std::size(test_lawns) - 1;
@@ -547,11 +547,7 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit,
     result.setup.magnification =
         magnification_on_lawn(every_game.magnification, result.setup.lawn_size);
     start_game(result.setup);
-    if (longer) {
-        const double lawn_length = gs.lawn_geometry.lawn_length;
-        action_limit = static_cast<long>(
-            action_limit * std::max(1.0, lawn_length / longest_stroke(gs.lawn_friction)));
-    }
+    if (longer) action_limit = static_cast<long>(action_limit * strokes_to_cross_lawn());
     auto last = progress();
     int unchanged = 0;
     while (result.actions < action_limit && result.faults.empty()) {

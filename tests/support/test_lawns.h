@@ -20,13 +20,14 @@ struct test_lawn {
     double first, second;
 };
 
-// The default lawn first, then the lawns at the ends of the ranges: the slowest (lawn speed 1,
-// ratio 1), the fastest (both coefficients 0.01), and at the ratio's other end (100) the slowest
-// and the fastest that the window keeps.
+// The default lawn first, then the lawns at the ends of the ranges, the corners of what the
+// window keeps: the slowest (lawn speed 1, ratio 1), the fastest (both coefficients 0.01), at the
+// ratio's other end (100) the slowest and the fastest that the window keeps, and the slowest
+// lawn at the highest ratio it keeps there (1.5685, sliding friction 10).
 inline constexpr test_lawn test_lawns[] = {
     {"ordinary", true, 10, 7.5},           {"slowest", true, 1, 1},
     {"fastest", false, 0.01, 0.01},        {"slowest-ratio-100", false, 10, 0.1},
-    {"fastest-ratio-100", false, 1, 0.01},
+    {"fastest-ratio-100", false, 1, 0.01}, {"slowest-ratio-1.5685", true, 1, 1.5685},
 };
 
 // The lawns at the ends of the lawn-speed window's ranges, each as the window derives it, for the

@@ -51,7 +51,7 @@ class unattended_platform : public platform::services {
     void beep() override {}
     void play_sound(const std::string&) override {}
     // The clock moves on at every reading, so that busy waits end, unless it is stopped.
-    std::uint32_t ticks() override { return clock_stopped ? clock : ++clock; }
+    std::uint32_t ticks() override { return clock_stopped ? clock : clock += tick_step; }
     platform::date_time now() override { return {}; }
     std::string long_date_text(const platform::date_time&) override { return {}; }
     std::string short_time_text(const platform::date_time&) override { return {}; }
@@ -77,6 +77,8 @@ class unattended_platform : public platform::services {
 
     // A stopped clock lets a game's clock read the same twice, as a round trip compares it.
     bool clock_stopped = false;
+    // The milliseconds by which the clock moves on at each reading.
+    std::uint32_t tick_step = 1;
 
   private:
     std::uint32_t clock = 0;
