@@ -166,5 +166,17 @@ TEST_F(replayed_stroke, a_ball_rattling_in_the_jaws_of_a_hoop_comes_to_rest) {
     EXPECT_LE(most_records(), 20) << log();
 }
 
+// Yellow goes off the west line, and Blue, which lands, roquets Black and follows it, goes off
+// beside Red, which lies on the line: it was set down inside Red and hit it at the same instant,
+// and the player saw "Blue and Red overlap by -.0385459723529151".  A ball that goes off lies
+// where no ball does.
+TEST_F(replayed_stroke, a_ball_that_goes_off_beside_a_ball_on_the_line_lies_clear_of_it) {
+    strike_recorded_go("off_the_line_beside_a_ball_set_down_inside_it.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_EQ(first_unsound_record(), "") << log();
+    EXPECT_NE(log().find("Blue goes off West boundary"), std::string::npos) << log();
+    EXPECT_EQ(log().find("Blue hits Red"), std::string::npos) << log();
+}
+
 }  // namespace
 }  // namespace tavelin::testing
