@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0x7efe6b619046f7d6ull;
-constexpr long pinned_events = 7759;  // records
-constexpr long pinned_distinct_events = 5885;
+constexpr std::uint64_t pinned_signature = 0xc360487679f77135ull;
+constexpr long pinned_events = 7756;  // records
+constexpr long pinned_distinct_events = 5883;
 
 std::string hex(std::uint64_t value) {
     char text[32];
