@@ -66,11 +66,11 @@ stroke_outcome play(const stroke_setting& setting, probe_platform& services) {
     const testing::event_energy* largest = nullptr;
     const auto events = testing::energy_at_events();
     for (const auto& e : events) {
-        if (largest == nullptr || e.gain() > largest->gain()) largest = &e;
+        if (largest == nullptr || e.kept_gain() > largest->kept_gain()) largest = &e;
     }
     if (largest != nullptr) {
-        outcome.largest_gain = largest->gain();
-        if (largest->gains_energy()) outcome.energy_gain = testing::described(*largest);
+        outcome.largest_gain = largest->kept_gain();
+        if (largest->keeps_a_gain()) outcome.energy_gain = testing::described(*largest);
     }
     outcome.unsound = testing::first_unsound_record();
     return outcome;

@@ -23,8 +23,9 @@ struct stroke_outcome {
     std::string box;          // the first box of the simulation's own, or nothing
     int most_records = 0;     // the most records a ball used, as its last record's number
     std::string not_at_rest;  // the first ball whose last record does not lie still on the lawn
-    double largest_gain = 0;  // the largest growth of energy at an event, relative to 1 + before
-    std::string energy_gain;  // that event, described, when it grows beyond the rounding
+    // The largest growth of energy kept at an event, relative to 1 + before.
+    double largest_gain = 0;
+    std::string energy_gain;  // that event, described, when it keeps a gain beyond the rounding
     std::string unsound;      // what is wrong with the records (a ball not at rest among it)
     double seconds = 0;       // the simulation's time
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "foundation/game_state.h"
 #include "foundation/game_view.h"
@@ -441,32 +442,28 @@ bool lawn_holds_against(double share, vector3 normal) {
     return share * length_of(level(normal)) <= gs.lawn_friction.mu_rolling;
 }
 
-// Whether two balls on the lawn among the bodies about a ball at p lie on either side of it so
-// close together that they would hold it up between them, higher than `height`, and the lawn holds
-// them there.
-bool held_between_balls(const std::array<const body*, 6>& bodies, const std::array<vector3, 6>& n,
-                        int count, vector3 p, double height) {
+// Where two bodies among those about a ball at p, two balls on the lawn or a ball and the peg or
+// an upright, lying on either side of it so close together that it cannot pass down between them,
+// would hold it up between them, clear of the lawn; none where no two do.  Two upright bodies hold
+// up nothing: they only push it level.
+std::optional<vector3> place_held_between(const std::array<const body*, 6>& bodies,
+                                          const std::array<vector3, 6>& n, int count, vector3 p) {
     for (int i = 0; i < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (bodies[i]->standing || bodies[j]->standing ||
+            if ((bodies[i]->standing && bodies[j]->standing) ||
                 !(dot(level(n[i]), level(n[j])) < 0)) {
                 continue;
             }
             const std::array<const body*, 3> pair{bodies[i], bodies[j], nullptr};
             vector3 wedged;
-            if (!resting_place(pair, 2, p, wedged) || !(wedged.z > height)) continue;
+            if (!resting_place(pair, 2, p, wedged) || !(wedged.z > 0)) continue;
             const std::array<vector3, 6> normals{bodies[i]->normal_towards(wedged),
                                                  bodies[j]->normal_towards(wedged)};
             const auto shares = share_the_weight(normals, 2);
-            bool held = true;
-            for (int k = 0; k < 2; ++k) {
-                held =
-                    held && shares.share[k] > 0 && lawn_holds_against(shares.share[k], normals[k]);
-            }
-            if (held) return true;
+            if (shares.share[0] > 0 && shares.share[1] > 0) return wedged;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // Ball a come down to p above the lawn, at time t, at rest on the bodies there if they carry its
@@ -522,8 +519,6 @@ supported_ball settle_on_supports(int a, int other, double t) {
     // The height a ball falls in the parting time: bodies nearer than that it comes down on before
     // the pushes would have parted it from those it touches.
     const double within = p.g * parting_time * parting_time / 2;
-    // A ball lower than that lands before the pushes would part it again: the lawn catches it.
-    if (!(at.z > within)) return {};
     // The other ball of the event touches it: most often it is what rules out its supports.
     if (other > 0) {
         const auto& o = own_record(other);
@@ -551,20 +546,31 @@ supported_ball settle_on_supports(int a, int other, double t) {
         ++count;
     }
     // Only a ball that has come down on balls beneath it may settle: on top of one, or into the
-    // groove between two that hold it up, where it would otherwise rattle from side to side until
-    // its records run out.  The side of a ball, the peg and an upright it glances off.
-    if (!on_a_ball_beneath &&
-        !(touches_a_ball && held_between_balls(supports, n, count, at, within))) {
-        return {};
-    }
+    // groove between two bodies that hold it up (two balls, or a ball and the peg or an upright),
+    // where it would otherwise rattle from side to side until its records run out.  The side of
+    // a ball, the peg and an upright it glances off.  A ball lower than the height it falls in the
+    // parting time lands before the pushes would part it again, and the lawn catches it, unless a
+    // groove holds it clear of the lawn.
+    const bool low = !(at.z > within);
+    const auto groove =
+        touches_a_ball ? place_held_between(supports, n, count, at) : std::optional<vector3>{};
+    if ((low || !on_a_ball_beneath) && !groove) return {};
     // The ball's motion across its supports, its approach to each taken away: it comes to rest
-    // on them, or rides on them while it rolls off, only when it moves slowly over them.
+    // on them, or rides on them while it rolls off, only when it moves slowly over them.  In a
+    // groove its way down to where the two hold it is an approach too, however steep the sides:
+    // there it meets both at once.
     vector3 v{r.vx, r.vy, r.vz};
     for (int pass = 0; pass < 3; ++pass) {
         for (int k = 0; k < count; ++k) {
             const double into = dot(v - supports[k]->velocity, n[k]);
             if (into < 0) v = v - into * n[k];
         }
+    }
+    if (groove) {
+        const vector3 down_the_groove = *groove - at;
+        const double way = length_of(down_the_groove);
+        const double into = way > 0 ? dot(v, down_the_groove) / way : 0;
+        if (into > 0) v = v - (into / way) * down_the_groove;
     }
     for (int k = 0; k < count; ++k) {
         if (length_of(v - supports[k]->velocity) > p.g * parting_time) return {};

@@ -71,4 +71,40 @@ double closing_profile::highest_closing_rate(double g) const {
     return highest;
 }
 
+// Through each piece the gap is g + v t - D(t), a parabola in t: the contact closes where the gap
+// first comes down to the touching gap, which also finds a gap that only just touches.
+double closing_profile::first_closing(double g, double v) const {
+    if (touching(g) && v <= 0) return 0;
+    double distance = 0, speed = 0;  // closed by the start of the piece
+    for (int k = 0; k < count_; ++k) {
+        const double a = acceleration_[k], from = start_[k];
+        const double to = k + 1 < count_ ? start_[k + 1] : T;
+        const double A = distance - speed * from + a * from * from / 2;
+        const double B = speed - a * from;
+        const auto gap = [&](double t) { return g + v * t - (A + B * t + a * t * t / 2); };
+        if (k > 0 && gap(from) <= touching_gap) return from;
+        // -(a / 2) t^2 + (v - B) t + (g - A - touching_gap) = 0, where the gap falls.
+        const double qa = -a / 2, qb = v - B, qc = g - A - touching_gap;
+        std::array<double, 2> roots{-1, -1};
+        if (qa == 0) {
+            if (qb != 0) roots[0] = -qc / qb;
+        } else {
+            const double discriminant = qb * qb - 4 * qa * qc;
+            if (discriminant >= 0) {
+                const double q = -(qb + std::copysign(std::sqrt(discriminant), qb)) / 2;
+                roots = {q / qa, q != 0 ? qc / q : -1};
+            }
+        }
+        double first = std::numeric_limits<double>::infinity();
+        for (const double t : roots) {
+            const bool falling = 2 * qa * t + qb <= 0;
+            if (t > from && t <= to && falling) first = std::min(first, t);
+        }
+        if (first < std::numeric_limits<double>::infinity()) return first;
+        distance = A + B * to + a * to * to / 2;
+        speed = B + a * to;
+    }
+    return T;
+}
+
 }  // namespace tavelin

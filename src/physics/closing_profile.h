@@ -34,6 +34,11 @@ class closing_profile {
     // bodies meet again.
     double pressing_parting_speed(double g) const;
 
+    // When, within the parting time, a contact with the gap g opening at v first closes; the
+    // parting time itself where it stays open throughout.  A contact parted just as fast as its
+    // pressing asks closes again where its closing rate is highest, which may be soon.
+    double first_closing(double g, double v) const;
+
   private:
     std::array<double, capacity> start_;  // only the first count_ are set
     std::array<double, capacity> acceleration_;

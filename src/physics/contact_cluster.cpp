@@ -64,6 +64,8 @@ struct cluster_ball {
     space_vector v;        // its velocity there: the one being resolved
     bool joined = false;   // resolved with the event
     bool held = false;     // at rest, held by the lawn against the push
+    // The part of its level spin's drive, R (-wy, wx), that bodies holding it have spent.
+    space_vector spent{0, 0, 0};
     // Its state at the event, just before it, once known: an event ball's record before the
     // event, or worked out for a ball brought in.
     const motion_record* state = nullptr;
@@ -94,6 +96,11 @@ struct cluster_contact {
 };
 
 constexpr double no_floor = -std::numeric_limits<double>::infinity();
+
+// The share of what friction would take back, as the motion at the contact foretells it, that
+// the balls are sure to lose: the times at which they meet a body again are foretold from the
+// phases at the contact and may come a little sooner.
+constexpr double sure_share = 0.99;
 
 // The separation speed that keeps a contact from closing at all within the parting time,
 // whatever presses it.
@@ -255,8 +262,8 @@ class cluster {
         per_ball<bool> pushed{};
         for (int k = 1; k <= 4; ++k) {
             const auto& b = balls_[k];
-            pushed[k] =
-                b.joined && (b.v.x != b.state->vx || b.v.y != b.state->vy || b.v.z != b.state->vz);
+            pushed[k] = b.joined && (b.v.x != b.state->vx || b.v.y != b.state->vy ||
+                                     b.v.z != b.state->vz || b.spent.x != 0 || b.spent.y != 0);
         }
         per_ball<bool> begun{};
         begun[contacts_[0].i] = true;
@@ -279,6 +286,9 @@ class cluster {
             r.vx = balls_[k].v.x;
             r.vy = balls_[k].v.y;
             r.vz = balls_[k].v.z;
+            const double R = gs.equipment_dimensions.ball_radius;
+            r.wx -= balls_[k].spent.y / R;
+            r.wy += balls_[k].spent.x / R;
             start_after_push(k);
         }
         for (int n = 1; n < count_; ++n) {
@@ -523,6 +533,7 @@ class cluster {
     void solve() {
         impulse_problem problem;
         problem.count = count_;
+        for (auto& ball : balls_) ball.spent = {0, 0, 0};
         for (int d = 0; d < count_; ++d) {
             contacts_[d].bound = std::max(closing_bound(contacts_[d]), contacts_[d].least);
         }
@@ -538,6 +549,7 @@ class cluster {
             c.pressing = closing.pressing_parting_speed(c.gap);
         }
         give_least_impulses(problem);
+        bool wedged = false;
         if (hold_gently_pushed_balls()) {
             // Two bodies that both stand fast neither open nor close.
             std::array<double, pressed_contacts::capacity> bounds;
@@ -549,71 +561,479 @@ class cluster {
             }
             fill_openings(problem);
             give_least_impulses(problem);
-            // A ball wedged between bodies that all stand fast cannot part from them all: the
-            // lawn then holds none of them.
+            // A ball wedged between bodies that all stand fast cannot part from them all: they
+            // hold it where it is, if they can do that, and else the lawn holds none of them.
             if (!every_contact_parts()) {
-                for (auto& b : balls_) b.held = false;
-                for (int c = 0; c < count_; ++c) contacts_[c].bound = bounds[c];
-                fill_openings(problem);
-                give_least_impulses(problem);
+                wedged = hold_in_the_wedge(problem);
+                if (!wedged) {
+                    for (int c = 0; c < count_; ++c) contacts_[c].bound = bounds[c];
+                    fill_openings(problem);
+                    give_least_impulses(problem);
+                }
             }
         }
-        keep_energy();
+        if (!wedged) part_within_their_energy(problem);
         for (auto& ball : balls_) {
             if (ball.joined) ball.phases_known = false;
         }
     }
 
-    // The parting leaves the balls no more energy than they brought and their partings need.
-    // Where it would, the balls resolved are drawn in towards their common motion (towards rest
-    // where the peg, an upright or the lawn takes part) until their energy is no more: the balls'
-    // momentum is kept, and every contact among them still opens, only more slowly.
-    void keep_energy() {
-        bool fixed = false, in_air = false, on_lawn = false;
-        for (int c = 0; c < count_; ++c) fixed = fixed || contacts_[c].j == 0;
-        for (const auto& b : balls_) fixed = fixed || b.held;
-        double before = 0, after = 0;
-        space_vector common{};
-        int n = 0;
-        for (const auto& b : balls_) {
-            if (!b.joined) continue;
-            in_air = in_air || b.in_air;
-            on_lawn = on_lawn || !b.in_air;
-            const space_vector was{b.state->vx, b.state->vy, b.state->vz};
-            before += dot(was, was) / 2;
-            after += dot(b.v, b.v) / 2;
-            common = {common.x + b.v.x, common.y + b.v.y, common.z + b.v.z};
-            ++n;
+    // The balls' energy of motion per unit mass, their velocities given by velocity(k).
+    template <typename F>
+    double energy_of(F velocity) const {
+        double total = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (balls_[k].joined) total += dot(velocity(k), velocity(k)) / 2;
         }
-        // Parting at its bound may take the pair the energy that their pressing will take back
-        // before they meet again: a ball that its spin drives on into another has it from the
-        // spin, a ball resting in the air from its fall.  The peg and the uprights give a ball
-        // back no more than that: a ball that its floor parted faster than it came would rattle
-        // between the uprights of a hoop for ever.
-        double parting = 0;
+        return total;
+    }
+    double energy_brought() const {
+        return energy_of([this](int k) {
+            const auto& r = *balls_[k].state;
+            return space_vector{r.vx, r.vy, r.vz};
+        });
+    }
+    double energy_now() const {
+        return energy_of([this](int k) { return balls_[k].v; });
+    }
+
+    // The parting leaves the balls no more energy than they brought, but for what their friction
+    // on the lawn is sure to take back within the parting time: a pair pressed together by the
+    // friction that their spin drives is parted at least at the least parting speed, and the
+    // pressing that brings them together again takes it back on the way.  Where the bounds cost
+    // more, the contacts a little apart are let close (they are met later, as events of their
+    // own), and then the touching ones are parted more slowly, the excess of their impulses over
+    // those that part them only as fast as their pressing on the lawn asks being cut back, along
+    // the normals, until the energy is no more: the balls keep their momentum and their motion
+    // across the normals.  The pressing takes back what it asks before the bodies meet again, as
+    // friction, rolling resistance and a ball's spin do; a ball's weight in the air does not, and
+    // a contact of a ball in the air is parted no faster than its blow parts it.  Where no
+    // impulses part every contact at once, the bodies hold the balls instead.
+    void part_within_their_energy(impulse_problem& problem) {
+        if (!every_contact_parts()) {
+            hold_hemmed_balls(problem);
+            return;
+        }
+        const double brought = energy_brought();
+        if (!(energy_now() > brought) || within_the_energy(brought)) return;
+        std::array<double, pressed_contacts::capacity> bounds;
+        for (int c = 0; c < count_; ++c) bounds[c] = contacts_[c].bound;
+        const auto restore_bounds = [&] {
+            for (int c = 0; c < count_; ++c) contacts_[c].bound = bounds[c];
+        };
+        bool apart = false;
+        for (int c = 0; c < count_; ++c) {
+            if (contacts_[c].gap <= touching_gap) continue;
+            apart = true;
+            contacts_[c].bound = std::min(contacts_[c].bound, closing_bound(contacts_[c]));
+        }
+        if (apart) {
+            give_least_impulses(problem);
+            if (!every_contact_parts()) {
+                restore_bounds();
+                hold_hemmed_balls(problem);
+                return;
+            }
+            if (within_the_energy(brought)) {
+                restore_bounds();
+                return;
+            }
+        }
+        if (!pay_from_the_motion_across_the_normals(brought) &&
+            !cut_back_the_partings(problem, brought)) {
+            hold_hemmed_balls(problem);
+        }
+        restore_bounds();
+    }
+
+    // A ball in the air that its weight presses on balls beneath it slides over them while they
+    // press: the friction between them takes its motion across the lines of centres, and so pays
+    // for the parting that its weight asks.  Where the motion across the normals of the balls in
+    // the air that touch balls holds the energy the parting costs beyond what the balls brought,
+    // it is slowed, in proportion, by that much: the partings stand.
+    bool pay_from_the_motion_across_the_normals(double brought) {
+        per_ball<space_vector> across{};
+        double across_energy = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const auto& ball = balls_[k];
+            if (!ball.joined || !ball.in_air || !touches_a_ball(k)) continue;
+            across[k] = part_across_the_normals(k, ball.v);
+            across_energy += dot(across[k], across[k]) / 2;
+        }
+        per_ball<space_vector> now;
+        for (int k = 1; k <= 4; ++k) now[k] = balls_[k].v;
+        const double excess = energy_now() - brought - taken_back_before_they_meet_again(now, now);
+        if (!(across_energy > excess)) return false;
+        const double kept = std::sqrt(1 - excess / across_energy);
+        for (int k = 1; k <= 4; ++k) {
+            auto& v = balls_[k].v;
+            v = {v.x - (1 - kept) * across[k].x, v.y - (1 - kept) * across[k].y,
+                 v.z - (1 - kept) * across[k].z};
+        }
+        return true;
+    }
+
+    bool touches_a_ball(int k) const {
         for (int c = 0; c < count_; ++c) {
             const auto& contact = contacts_[c];
-            const double allowed =
-                contact.j == 0 ? std::min(contact.bound, contact.pressing) : contact.bound;
-            if (allowed > 0) parting += allowed * allowed / 2;
+            if (contact.j > 0 && (contact.i == k || contact.j == k)) return true;
         }
-        before += parting;
-        if (!(after > before)) return;
-        // The lawn takes a part of a push from a ball in the air on one that lies on it.
-        fixed = fixed || (in_air && on_lawn);
-        common = fixed ? space_vector{} : space_vector{common.x / n, common.y / n, common.z / n};
-        double relative = 0;
-        for (const auto& b : balls_) {
-            if (b.joined) relative += dot(b.v - common, b.v - common) / 2;
+        return false;
+    }
+
+    // The part of v square to the normals of every contact of ball k.
+    space_vector part_across_the_normals(int k, space_vector v) const {
+        std::array<space_vector, pressed_contacts::capacity> basis;
+        int count = 0;
+        for (int c = 0; c < count_; ++c) {
+            const auto& contact = contacts_[c];
+            if ((contact.i != k && contact.j != k) || contact.gap > touching_gap) continue;
+            space_vector n = contact.n;
+            for (int b = 0; b < count; ++b) {
+                const double along = dot(n, basis[b]);
+                n = {n.x - along * basis[b].x, n.y - along * basis[b].y, n.z - along * basis[b].z};
+            }
+            const double length = length_of(n.x, n.y, n.z);
+            if (!(length > 1e-9)) continue;
+            basis[count++] = {n.x / length, n.y / length, n.z / length};
         }
-        if (!(relative > 0)) return;
-        const double scale =
-            std::sqrt(std::max(0.0, before - n * dot(common, common) / 2) / relative);
+        for (int b = 0; b < count; ++b) {
+            const double along = dot(v, basis[b]);
+            v = {v.x - along * basis[b].x, v.y - along * basis[b].y, v.z - along * basis[b].z};
+        }
+        return v;
+    }
+
+    // Whether a ball of the contact is in the air, where its weight presses it.
+    bool in_the_air(const cluster_contact& c) const {
+        return balls_[c.i].in_air || (c.j > 0 && balls_[c.j].in_air);
+    }
+
+    // Whether the velocities now leave the balls no more energy than they brought and their
+    // friction takes back within the parting time.
+    bool within_the_energy(double brought) {
+        per_ball<space_vector> parted;
+        for (int k = 1; k <= 4; ++k) parted[k] = balls_[k].v;
+        return energy_now() <= brought + taken_back_before_they_meet_again(parted, parted);
+    }
+
+    // From the velocities now, which part every contact at its bound, towards those of the
+    // impulses that part the touching contacts only as fast as their pressing on the lawn asks,
+    // as far as the energy asks; false when no impulses part them so.
+    bool cut_back_the_partings(impulse_problem& problem, double brought) {
+        per_ball<space_vector> parted;
+        for (int k = 1; k <= 4; ++k) parted[k] = balls_[k].v;
+        std::array<double, pressed_contacts::capacity> impulses;
+        for (int c = 0; c < count_; ++c) {
+            auto& contact = contacts_[c];
+            impulses[c] = contact.impulse;
+            const double asked = contact.gap > touching_gap || in_the_air(contact)
+                                     ? closing_bound(contact)
+                                     : std::max(closing_bound(contact), contact.pressing);
+            contact.bound = std::min(contact.bound, std::max(asked, contact.least));
+        }
+        give_least_impulses(problem);
+        if (!every_contact_parts()) return false;
+        per_ball<space_vector> pressed;
+        for (int k = 1; k <= 4; ++k) pressed[k] = balls_[k].v;
+        const double allowed = brought + taken_back_before_they_meet_again(pressed, parted);
+        if (energy_now() > allowed) return false;
+        // The energy along the way from the impulses that the pressing asks, s = 0, to those that
+        // part every contact at its bound, s = 1: e0 + b s + a s^2.
+        double a = 0, b = 0, e0 = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (!balls_[k].joined) continue;
+            const auto& v = pressed[k];
+            const auto excess = parted[k] - v;
+            a += dot(excess, excess) / 2;
+            b += dot(v, excess);
+            e0 += dot(v, v) / 2;
+        }
+        const double root = std::sqrt(std::max(0.0, b * b - 4 * a * (e0 - allowed)));
+        const double share = a > 0 ? std::clamp((-b + root) / (2 * a), 0.0, 1.0) : 0.0;
+        for (int k = 1; k <= 4; ++k) {
+            const auto& v = pressed[k];
+            balls_[k].v = {v.x + share * (parted[k].x - v.x), v.y + share * (parted[k].y - v.y),
+                           v.z + share * (parted[k].z - v.z)};
+        }
+        for (int c = 0; c < count_; ++c) {
+            contacts_[c].impulse += share * (impulses[c] - contacts_[c].impulse);
+        }
+        if (share < 1 && !hold_what_the_cut_back_push_barely_moves(problem)) {
+            spend_the_spin_that_drives_them_in();
+        }
+        return true;
+    }
+
+    // The slower partings may move a ball lying at rest no further than the lawn holds it: it
+    // then stands fast, and holds the balls wedged against it.  False, the partings as they were,
+    // where none is held so or the wedge cannot hold.
+    bool hold_what_the_cut_back_push_barely_moves(impulse_problem& problem) {
+        per_ball<space_vector> cut_back;
+        std::array<double, pressed_contacts::capacity> bounds, impulses;
+        for (int k = 1; k <= 4; ++k) cut_back[k] = balls_[k].v;
+        for (int c = 0; c < count_; ++c) {
+            bounds[c] = contacts_[c].bound;
+            impulses[c] = contacts_[c].impulse;
+        }
+        if (!hold_gently_pushed_balls()) return false;
+        if (hold_in_the_wedge(problem)) return true;
+        for (int k = 1; k <= 4; ++k) balls_[k].v = cut_back[k];
+        for (int c = 0; c < count_; ++c) {
+            contacts_[c].bound = bounds[c];
+            contacts_[c].impulse = impulses[c];
+        }
+        return false;
+    }
+
+    // The balls held where they are, as the bodies about them would hold them while their slip
+    // wears off: a ball hemmed in between bodies that it cannot part from all at once (the jaws
+    // of a tight hoop, a ball and an upright a little more than a ball apart), or one that its
+    // spin drives into a body faster than its energy can part them, would otherwise go from one
+    // to the other, or back to the same, until its records ran out.  No contact closes, and a
+    // ball on the lawn loses so much of the spin that drives it into the bodies that its natural
+    // roll no longer closes on theirs; the lawn's friction takes the energy.
+    void hold_hemmed_balls(impulse_problem& problem) {
+        // A ball in the air, which its weight would press back at once, is still parted at the
+        // least parting speed where it can be, its motion across the normals paying for it.
+        const double brought = energy_brought();
+        for (int c = 0; c < count_; ++c) {
+            auto& contact = contacts_[c];
+            contact.bound =
+                in_the_air(contact)
+                    ? std::min(contact.bound, std::max(closing_bound(contact), least_parting_speed))
+                    : closing_bound(contact);
+        }
+        give_least_impulses(problem);
+        if (!every_contact_parts() ||
+            (energy_now() > brought && !pay_from_the_motion_across_the_normals(brought))) {
+            for (int c = 0; c < count_; ++c) contacts_[c].bound = closing_bound(contacts_[c]);
+            give_least_impulses(problem);
+        }
+        // Balls that the lawn holds still can wedge a ball in the air so tight that only a leap
+        // would stop it closing on them: the lawn then holds none of them.
+        if (energy_now() > energy_brought() && release_held_balls()) {
+            fill_openings(problem);
+            give_least_impulses(problem);
+        }
+        spend_the_spin_that_drives_them_in();
+    }
+
+    bool release_held_balls() {
+        bool any = false;
         for (auto& b : balls_) {
-            if (!b.joined) continue;
-            b.v = {common.x + scale * (b.v.x - common.x), common.y + scale * (b.v.y - common.y),
-                   common.z + scale * (b.v.z - common.z)};
+            any = any || b.held;
+            b.held = false;
         }
+        return any;
+    }
+
+    // The balls the lawn holds, and the peg and the uprights, hold a ball wedged between them
+    // where it is: no other contact closes, and the spin that drives it in is spent.  False, the
+    // lawn holding none of them, where that would take more energy than the balls brought.
+    bool hold_in_the_wedge(impulse_problem& problem) {
+        // A ball in the air is pressed by its weight, which nothing spends, and a ball that goes
+        // on moving is pressed by its friction: held, either would meet the ball against it again
+        // at once.
+        for (int c = 0; c < count_; ++c) {
+            if (in_the_air(contacts_[c]) || !held_on_one_side(contacts_[c])) {
+                release_held_balls();
+                fill_openings(problem);
+                return false;
+            }
+        }
+        for (int c = 0; c < count_; ++c) {
+            contacts_[c].bound = stands_fast(contacts_[c])
+                                     ? -std::numeric_limits<double>::infinity()
+                                     : closing_bound(contacts_[c]);
+        }
+        fill_openings(problem);
+        give_least_impulses(problem);
+        if (every_contact_parts() && !(energy_now() > energy_brought())) {
+            spend_the_spin_that_drives_them_in();
+            return true;
+        }
+        release_held_balls();
+        fill_openings(problem);
+        return false;
+    }
+
+    void spend_the_spin_that_drives_them_in() {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int k = 1; k <= 4; ++k) {
+                if (balls_[k].joined && !balls_[k].in_air && !balls_[k].held) spend_driving_spin(k);
+            }
+        }
+    }
+
+    // The slip of ball k's contact point with the lawn, its spin as spent so far.
+    space_vector slip_of(int k) const {
+        const double R = gs.equipment_dimensions.ball_radius;
+        const auto& ball = balls_[k];
+        const auto& w = *ball.state;
+        return {ball.v.x - R * w.wy - ball.spent.x, ball.v.y + R * w.wx - ball.spent.y, 0};
+    }
+
+    // Where ball k, as it goes on now, reaches natural roll: sliding friction takes it from the
+    // velocity v and slip s to v - 2 s / 7.  A body that stands fast stays where it is, and a
+    // ball in the air is taken as it flies.
+    space_vector natural_roll(int k) const {
+        const auto& ball = balls_[k];
+        if (ball.held) return {0, 0, 0};
+        if (ball.in_air) return {ball.v.x, ball.v.y, 0};
+        const auto s = slip_of(k);
+        return {ball.v.x - 2 * s.x / 7, ball.v.y - 2 * s.y / 7, 0};
+    }
+
+    // Ball k's level velocity at the end of the parting time, as it goes on now: sliding to its
+    // natural roll, then slowed by rolling resistance; a ball in the air is taken as it flies.
+    space_vector after_the_parting_time(int k) const {
+        const auto& ball = balls_[k];
+        if (ball.held) return {0, 0, 0};
+        if (ball.in_air) return {ball.v.x, ball.v.y, 0};
+        const auto p = current_lawn_physics();
+        const auto s = slip_of(k);
+        const double slip = length_of(s.x, s.y);
+        const double sliding = p.mu_sliding * p.g;
+        const double slides = std::min(parting_time, 2 * slip / (7 * sliding));
+        space_vector v{ball.v.x, ball.v.y, 0};
+        if (slip > 0)
+            v = {v.x - sliding * slides * s.x / slip, v.y - sliding * slides * s.y / slip, 0};
+        const double speed = length_of(v.x, v.y);
+        if (!(speed > 0)) return v;
+        const double left = std::max(0.0, speed - p.mu_rolling * p.g * (parting_time - slides));
+        return {v.x * left / speed, v.y * left / speed, 0};
+    }
+
+    // The bodies ball k touches whose natural roll it closes on, its spin driving it into them,
+    // hold it while its slip wears off: the spin's drive, R (-wy, wx) less what is spent, loses
+    // its part along their level normals.
+    void spend_driving_spin(int k) {
+        auto& ball = balls_[k];
+        const space_vector v{ball.v.x, ball.v.y, 0};
+        std::array<space_vector, 2> basis;
+        int count = 0;
+        for (int c = 0; c < count_ && count < 2; ++c) {
+            const auto& contact = contacts_[c];
+            if (contact.i != k && contact.j != k) continue;
+            const int other = contact.i == k ? contact.j : contact.i;
+            const double side = contact.i == k ? 1 : -1;
+            const double length = length_of(contact.n.x, contact.n.y);
+            if (!(length > 0)) continue;
+            space_vector n{side * contact.n.x / length, side * contact.n.y / length, 0};
+            const space_vector body =
+                other > 0 ? after_the_parting_time(other) : space_vector{0, 0, 0};
+            if (!(dot(natural_roll(k) - body, n) > 0) || !(dot(slip_of(k) - v, n) < 0)) continue;
+            for (int b = 0; b < count; ++b) {
+                const double along = dot(n, basis[b]);
+                n = {n.x - along * basis[b].x, n.y - along * basis[b].y, 0};
+            }
+            const double left = length_of(n.x, n.y);
+            if (!(left > 1e-9)) continue;
+            basis[count++] = {n.x / left, n.y / left, 0};
+        }
+        for (int b = 0; b < count; ++b) {
+            const double drive = dot(slip_of(k) - v, basis[b]);
+            ball.spent = {ball.spent.x + drive * basis[b].x, ball.spent.y + drive * basis[b].y, 0};
+        }
+    }
+
+    // The share sure to be lost of the least energy that the lawn's sliding friction takes from
+    // the balls resolved before they meet a body again, whichever of the velocities between `from`
+    // and `to` they go on with:
+    // friction takes mu g |slip| a second from a sliding ball, whose slip falls at 3.5 mu g until
+    // natural roll, and nothing is counted for a ball in the air, nor for one that the contacts
+    // leave as it was, whose friction takes nothing the parting gave.  The slower partings at
+    // either end meet soonest.
+    double taken_back_before_they_meet_again(const per_ball<space_vector>& from,
+                                             const per_ball<space_vector>& to) {
+        const auto p = current_lawn_physics();
+        const double friction = p.mu_sliding * p.g;
+        const double until =
+            std::min(time_before_they_meet_again(from), time_before_they_meet_again(to));
+        double taken = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const auto& ball = balls_[k];
+            if (!ball.joined || ball.in_air) continue;
+            const auto& w = *ball.state;
+            const auto as_it_was = [&w](space_vector v) {
+                return v.x == w.vx && v.y == w.vy && v.z == w.vz;
+            };
+            const bool event_ball = k == contacts_[0].i || k == contacts_[0].j;
+            if (!event_ball && as_it_was(from[k]) && as_it_was(to[k])) continue;
+            // The slip is affine in the velocity: its least size on the way is that of the
+            // segment's nearest point to no slip.
+            const space_vector start{from[k].x - p.R * w.wy, from[k].y + p.R * w.wx, 0};
+            const space_vector end{to[k].x - p.R * w.wy, to[k].y + p.R * w.wx, 0};
+            const space_vector way = end - start;
+            const double length = dot(way, way);
+            const double along = length > 0 ? std::clamp(-dot(start, way) / length, 0.0, 1.0) : 0;
+            const double slip = length_of(start.x + along * way.x, start.y + along * way.y);
+            const double sliding = std::min(until, 2 * slip / (7 * friction));
+            taken += friction * (slip * sliding - 1.75 * friction * sliding * sliding);
+        }
+        return sure_share * taken;
+    }
+
+    // When contact c closes again within the parting time, its balls going on at the velocities
+    // v; the parting time where it does not.
+    double first_closing(const cluster_contact& c, const per_ball<space_vector>& v) {
+        per_ball<space_vector> resolved;
+        for (int k = 1; k <= 4; ++k) {
+            resolved[k] = balls_[k].v;
+            if (!balls_[k].joined) continue;
+            balls_[k].v = v[k];
+            balls_[k].phases_known = false;
+        }
+        const double parting = separation_speed(c);
+        const double closes = profile(c).first_closing(std::max(0.0, c.gap), parting);
+        for (int k = 1; k <= 4; ++k) {
+            balls_[k].v = resolved[k];
+            if (balls_[k].joined) balls_[k].phases_known = false;
+        }
+        return closes;
+    }
+
+    // The parting time, or the time in which the balls resolved, going on at the velocities v,
+    // would meet a body again, if that is sooner.  A body near a ball that none of its contacts
+    // is with may close on it faster as they go: a ball in the air falls, and friction may drive
+    // a ball on the lawn either way, so each closes with its most deceleration.  A contact
+    // resolved closes again as its pressing brings it together.  A ball in the air meets the lawn
+    // when it lands.
+    double time_before_they_meet_again(const per_ball<space_vector>& v) {
+        double until = parting_time;
+        // The first time at which the gap, closing at `closing` and `acceleration`, is gone.
+        const auto meets_within = [&until](double gap, double closing, double acceleration) {
+            const double g = std::max(0.0, gap);
+            const double root = closing * closing + 2 * acceleration * g;
+            if (root < 0) return;
+            if (closing > 0) {
+                until = std::min(until, 2 * g / (closing + std::sqrt(root)));
+            } else if (acceleration > 0) {
+                until = std::min(until, (std::sqrt(root) - closing) / acceleration);
+            }
+        };
+        for (int c = 0; c < count_; ++c) until = std::min(until, first_closing(contacts_[c], v));
+        const double weight = current_lawn_physics().g;
+        for (int i = 1; i <= 4; ++i) {
+            if (!balls_[i].joined) continue;
+            if (balls_[i].in_air) meets_within(balls_[i].p.z, -v[i].z, weight);
+            const int near = near_bodies(i);
+            for (int j = 1; j <= 4; ++j) {
+                if ((near & 1 << j) == 0 || listed(i, j, 0)) continue;
+                const auto c = between_balls(i, j);
+                const auto& vj = balls_[j].joined ? v[j] : balls_[j].v;
+                meets_within(c.gap, dot(v[i] - vj, c.n),
+                             most_deceleration(i) + most_deceleration(j));
+            }
+            for (int set = near >> first_object_bit; set != 0; set &= set - 1) {
+                const int k = std::countr_zero(static_cast<unsigned>(set));
+                if (listed(i, 0, peg_contact + k)) continue;
+                const auto c = with_object(i, k);
+                meets_within(c.gap, dot(v[i], c.n), balls_[i].in_air ? 0 : most_deceleration(i));
+            }
+        }
+        return until;
     }
 
     void fill_openings(impulse_problem& problem) const {
@@ -632,6 +1052,11 @@ class cluster {
             if (separation_speed(contacts_[c]) < contacts_[c].bound - tolerance) return false;
         }
         return true;
+    }
+
+    // Whether a body of the contact stands fast: the peg, an upright or a ball the lawn holds.
+    bool held_on_one_side(const cluster_contact& c) const {
+        return c.j == 0 || balls_[c.i].held || balls_[c.j].held;
     }
 
     bool stands_fast(const cluster_contact& c) const {

@@ -25,6 +25,11 @@ void start_sliding(motion_record& r, const lawn_physics& p) {
     decelerate_along(r, p.mu_sliding * p.g, p.R * r.wy - r.vx, -p.R * r.wx - r.vy);
 }
 
+// Its motion, spin and phase all cleared: it lies where it is.
+void lie_still(motion_record& r) {
+    for (int field = 5; field <= 15; ++field) r.field(field) = 0;
+}
+
 void start_rolling(motion_record& r, const lawn_physics& p) {
     r.status = rolling;
     decelerate_along(r, p.mu_rolling * p.g, -r.vx, -r.vy);
@@ -114,7 +119,12 @@ motion_record state_at(const motion_record& r, double t) {
 void start_on_lawn(motion_record& r) {
     const auto p = current_lawn_physics();
     if (p.R * r.wy - r.vx == 0 && -p.R * r.wx - r.vy == 0) {
-        start_rolling(r, p);
+        // A ball that neither moves nor slips lies still.
+        if (r.vx == 0 && r.vy == 0) {
+            lie_still(r);
+        } else {
+            start_rolling(r, p);
+        }
     } else {
         start_sliding(r, p);
     }
@@ -129,8 +139,7 @@ void handle_stops_sliding(int b) {
 void handle_comes_to_rest(int b) {
     log_event_line({gs.ball_state.ball_colour_names[b], " stops rolling and comes to rest"});
     own_text(b) = "Stops rolling and comes to rest";
-    auto& r = own_record(b);
-    for (int field = 5; field <= 15; ++field) r.field(field) = 0;
+    lie_still(own_record(b));
 }
 
 // The lawn stops the fall without a bounce; friction against the slip of the contact point acts

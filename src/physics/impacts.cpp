@@ -171,21 +171,23 @@ double ball_impact(int e, int o) {
         w3e = we.z - spin_change * s2 / slip;
         w2o = wo.y + spin_change * s3 / slip;
         w3o = wo.z - spin_change * s2 / slip;
-        const double new_s2 = ue.y + R * (w3e + w3o);
-        const double new_s3 = ue.z - R * (w2e + w2o);
+        // Friction brings each part of the slip at most to nothing: where the full impulse would
+        // turn it, only the share that stops it acts, on both balls' motion and spin alike.
+        const double new_s2 = ue.y - uo.y + R * (w3e + w3o);
+        const double new_s3 = ue.z - uo.z - R * (w2e + w2o);
         if (sign_of(new_s2) != sign_of(s2)) {
-            const double f = s2 / (s2 - new_s2);
-            ue.y = pushed.y - impulse * f * s2 / slip;
-            w3e = -ue.y / R;
-            uo.y = given.y + impulse * f * s2 / slip;
-            w3o = -uo.y / R;
+            const double part = impulse * (s2 / (s2 - new_s2)) * s2 / slip;
+            ue.y = pushed.y - part;
+            uo.y = given.y + part;
+            w3e = we.z - 5 * part / (2 * R);
+            w3o = wo.z - 5 * part / (2 * R);
         }
         if (sign_of(new_s3) != sign_of(s3)) {
-            const double f = s3 / (s3 - new_s3);
-            ue.z = pushed.z - impulse * f * s3 / slip;
-            w2e = ue.z / R;
-            uo.z = given.z + impulse * f * s3 / slip;
-            w2o = uo.z / R;
+            const double part = impulse * (s3 / (s3 - new_s3)) * s3 / slip;
+            ue.z = pushed.z - part;
+            uo.z = given.z + part;
+            w2e = we.y + 5 * part / (2 * R);
+            w2o = wo.y + 5 * part / (2 * R);
         }
     }
     // The struck ball gets no spin against its travel about the axis across the line of centres.

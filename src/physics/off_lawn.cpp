@@ -1,10 +1,13 @@
 #include "physics/off_lawn.h"
 
+#include <cmath>
 #include <utility>
 
 #include "physics/contact_solvers.h"
 #include "physics/event_records.h"
+#include "physics/free_motion.h"
 #include "physics/stroke_log.h"
+#include "physics/touching.h"
 
 namespace tavelin {
 
@@ -13,12 +16,30 @@ namespace {
 constexpr double parked_radii = 2.1;  // a ball that went off lies this many radii beyond the line
 
 // Offers the ball's crossing of a boundary line, taken along the one axis: `distance` is its
-// coordinate less the line's, v and a its velocity and acceleration.  A ball too far from the line
-// to reach it in the time left, as nearly every ball is, is passed over.
+// coordinate less the line's, v and a its velocity and acceleration, v towards the line.  A ball
+// on the line, or beyond it, that moves out goes off at once: a ball lying on the line that a
+// ball knocks outwards has no crossing ahead of it.  A ball too far from the line to reach it in
+// the time left, as nearly every ball is, is passed over.
 void offer_line(const motion_record& r, double a, double v, double distance, int event_type, int b,
                 event_candidate& best) {
+    if (!(distance * v < 0)) {
+        best.offer(r.time, event_type, b);
+        return;
+    }
     if (!root_may_come_before(a / 2, v, distance, best.time - r.time)) return;
     best.offer(r.time + quadratic(a / 2, v, distance), event_type, b);
+}
+
+// Whether a ball at (x, y) would lie clear of every other ball, as each lies at time t.
+bool clear_of_the_other_balls(int b, double x, double y, double t) {
+    const double apart = 2 * gs.equipment_dimensions.ball_radius + set_down_clearance;
+    for (int k = 1; k <= 4; ++k) {
+        if (k == b) continue;
+        const auto& r = last_record(k);
+        const auto at = r.moving() ? state_at(r, t) : r;
+        if (std::hypot(at.x - x, at.y - y) < apart) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,7 +61,9 @@ void handle_goes_off(int b, int event_type) {
     auto& r = own_record(b);
     for (int field = 4; field <= 15; ++field) r.field(field) = 0;
     const auto& lawn = gs.lawn_geometry;
-    const double clear = parked_radii * gs.equipment_dimensions.ball_radius;
+    const double R = gs.equipment_dimensions.ball_radius;
+    const double clear = parked_radii * R;
+    const bool across_x = event_type == off_east || event_type == off_west;
     switch (event_type) {
         case off_north:
             r.y = lawn.lawn_length + clear;
@@ -54,6 +77,13 @@ void handle_goes_off(int b, int event_type) {
         default:
             r.x = -clear;
             break;
+    }
+    // It lies beyond the line where no other ball does, the nearest such spot along the line: a
+    // ball that went off there before, or one going off beside it, may lie where it crossed.
+    const double along = across_x ? r.y : r.x;
+    for (int step = 0; !clear_of_the_other_balls(b, r.x, r.y, r.time); ++step) {
+        const double shift = (step / 2 + 1) * R / 4 * (step % 2 == 0 ? 1 : -1);
+        (across_x ? r.y : r.x) = along + shift;
     }
 }
 

@@ -256,11 +256,11 @@ void follow_hoop_changes(stroke_search& search, const event_candidate& event) {
     }
 }
 
+// The stroke goes on while any ball moves, however few records it has left: an event it has no
+// room for abandons the stroke with the box that says so.
 bool stroke_goes_on() {
     for (int b = 1; b <= 4; ++b) {
-        if (gs.motion_record_store.last_motion_record[b] < last_two_record_index && is_moving(b)) {
-            return true;
-        }
+        if (is_moving(b)) return true;
     }
     return false;
 }

@@ -166,5 +166,54 @@ TEST_F(replayed_stroke, a_ball_rattling_in_the_jaws_of_a_hoop_comes_to_rest) {
     EXPECT_LE(most_records(), 20) << log();
 }
 
+// Yellow goes off the west line, and Blue, which lands, roquets Black and follows it, goes off
+// beside Red, which lies on the line: it was set down inside Red and hit it at the same instant,
+// and the player saw "Blue and Red overlap by -.0385459723529151".  A ball that goes off lies
+// where no ball does.
+TEST_F(replayed_stroke, a_ball_that_goes_off_beside_a_ball_on_the_line_lies_clear_of_it) {
+    strike_recorded_go("off_the_line_beside_a_ball_set_down_inside_it.gam");
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_EQ(first_unsound_record(), "") << log();
+    EXPECT_NE(log().find("Blue goes off West boundary"), std::string::npos) << log();
+    EXPECT_EQ(log().find("Blue hits Red"), std::string::npos) << log();
+}
+
+struct hemmed_stroke {
+    const char* file;
+    bool struck;  // a position to strike from, not a stroke to play again
+};
+
+class hemmed_in : public replayed_stroke, public ::testing::WithParamInterface<hemmed_stroke> {};
+
+// Balls that come to lie between two bodies they cannot pass between went from one to the other
+// until their records ran out.  A 40 degree jump on the slowest full lawn came down between a
+// ball and an upright less than a ball apart, and another between two balls a little less than a
+// ball apart (and White between Green and Pink in a golf game on a quarter lawn): each stroke
+// ended with no box and the ball still moving.  On the least-friction lawns with very tight
+// hoops White, which roquets Brown, and Pink, which rolls 16 yd, went between the uprights ever
+// faster until "Over 100 events" and "More than 100 events".  Each now comes to rest in a few
+// records.
+TEST_P(hemmed_in, a_ball_hemmed_in_between_two_bodies_comes_to_rest) {
+    if (GetParam().struck)
+        strike_recorded_go(GetParam().file);
+    else
+        replay_stroke(GetParam().file);
+    EXPECT_TRUE(fake.messages.empty()) << fake.message_texts()[0];
+    EXPECT_EQ(first_unsound_record(), "") << log();
+    EXPECT_LE(most_records(), 40) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    saved, hemmed_in,
+    ::testing::Values(hemmed_stroke{"notch_between_ball_and_upright_runs_out_of_records.gam", true},
+                      hemmed_stroke{"groove_on_most_friction_lawn_runs_out_of_records.gam", true},
+                      hemmed_stroke{"golf_groove_runs_out_of_records.gam", true},
+                      hemmed_stroke{"jaws_rattle_least_friction_over_100_events.gam", false},
+                      hemmed_stroke{"jaws_tight_hoop_more_than_100_events.gam", false}),
+    [](const auto& kept) {
+        const std::string file = kept.param.file;
+        return file.substr(0, file.find('.'));
+    });
+
 }  // namespace
 }  // namespace tavelin::testing

@@ -78,7 +78,8 @@ class pressed_balls : public testing::stroke_test {
 // presses nothing else brings nothing else in: it parts its pair gently, at least at the least
 // parting speed, keeping their momentum, however briefly the spin that drives the pusher on lasts
 // (on the slowest lawn a ball's topspin is spent in a thousandth of a second, and the lawn holds
-// the ball pushed).
+// the ball pushed).  A pusher that nothing drives on brings too little to part them so: the ball
+// it reaches moves no further than the lawn holds it, and the pusher stops against it.
 TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_resolved_by_its_pair_alone) {
     struct {
         const char* name;
@@ -118,9 +119,14 @@ TEST_F(pressed_balls, a_contact_that_presses_nothing_else_is_resolved_by_its_pai
             continue;
         }
         EXPECT_EQ(last(3), 0);
-        EXPECT_GE(opening(1, 2), least_parting_speed - 1e-15);
+        if (c.topspin) {
+            EXPECT_GE(opening(1, 2), least_parting_speed - 1e-15);
+        } else {
+            EXPECT_GE(opening(1, 2), 0);
+            EXPECT_EQ(after(1).vy, 0) << "the pusher stops against ball 2";
+        }
         EXPECT_LT(opening(1, 2), 0.2) << "the pair parts gently";
-        if (c.slowest_lawn) {
+        if (c.slowest_lawn || !c.topspin) {
             EXPECT_EQ(after(2).vy, 0) << "the lawn holds ball 2";
         } else {
             EXPECT_NEAR(after(1).vy + after(2).vy, c.speed, 1e-15);

@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0x7efe6b619046f7d6ull;
-constexpr long pinned_events = 7759;  // records
-constexpr long pinned_distinct_events = 5885;
+constexpr std::uint64_t pinned_signature = 0xa5631e2f13ec0bfeull;
+constexpr long pinned_events = 7739;  // records
+constexpr long pinned_distinct_events = 5878;
 
 std::string hex(std::uint64_t value) {
     char text[32];

@@ -52,14 +52,24 @@ class stroke_simulation : public stroke_test {
     }
 };
 
-TEST_F(stroke_simulation, a_ball_that_fills_its_records_alone_ends_the_stroke_normally) {
-    for (bool single_first : {false, true}) {
-        bounce_between_uprights(single_first, false);
-        const int expected_last = single_first ? 99 : 100;
-        EXPECT_EQ(last(1), expected_last) << single_first;
-        EXPECT_TRUE(fake.messages.empty());
-        EXPECT_EQ(gs.ball_state.ball_x[1], record(1, expected_last).x);
-        EXPECT_NE(gs.ball_state.ball_x[1], record(1, 0).x);
+// A ball still moving when its records run out does not end the stroke as if it lay still, even
+// as the only ball moving: the stroke ends with the box that says so.
+TEST_F(stroke_simulation, a_ball_that_fills_its_records_alone_ends_the_stroke_with_a_box) {
+    struct {
+        bool single_first;
+        const char* box;
+        platform::icon shown_icon;
+    } const cases[] = {
+        {false, "Over 100 events for Blue", platform::icon::critical},
+        {true, "More than 100 events for Blue", platform::icon::exclamation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        fake.messages.clear();
+        bounce_between_uprights(c.single_first, false);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, c.box);
+        EXPECT_EQ(fake.messages[0].shown_icon, c.shown_icon);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "physics/touching.h"
 #include "platform/windows.h"
 #include "support/program_faults.h"
+#include "support/stroke_records.h"
 #include "support/test_lawns.h"
 
 namespace tavelin::testing {
@@ -555,9 +556,15 @@ random_game_result play_random_game(std::uint32_t seed, long action_limit,
             result.ended = true;
             break;
         }
+        const long strokes_before = tvln_f1.strokes_played;
         act(rng, result);
         ++result.actions;
         result.faults = ball_faults();
+        if (tvln_f1.strokes_played != strokes_before) {
+            for (auto fault : {first_ball_not_at_rest(), first_energy_gain()}) {
+                if (!fault.empty()) result.faults.push_back("after its stroke " + fault);
+            }
+        }
         result.faults.insert(result.faults.end(), services.faults.begin(), services.faults.end());
         const auto now = progress();
         unchanged = now == last ? unchanged + 1 : 0;

@@ -38,7 +38,10 @@ struct random_game_result {
     bool ended = false;
     long actions = 0;
     long strokes = 0;
-    std::vector<std::string> faults;  // empty when the game played soundly
+    // Empty when the game played soundly: no box of the platform's faults, no ball fault, and
+    // after every stroke every ball at rest on the lawn and no event at which the balls' energy
+    // grew.
+    std::vector<std::string> faults;
 };
 
 // The platform of a random game: every box and modal window gets a random answer; a critical

@@ -4,7 +4,8 @@
 // ball goes off, or settles on balls beneath it within the settling reach), every ball at rest on
 // the lawn at the end, and no ball in play inside another, the peg or an upright at any event.
 // Beside them, checks of their own: every ball at rest on the lawn at the end, for runs that look
-// at nothing else after a stroke, and no event at which the balls' energy grows.
+// at nothing else after a stroke, and no event at which the balls' energy grows, but for what
+// pressing takes back before they meet again.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,8 @@
 
 #include "foundation/game_state.h"
 #include "physics/ball_supports.h"
+#include "physics/free_motion.h"
+#include "physics/pressing.h"
 #include "physics/touching.h"
 
 namespace tavelin::testing {
@@ -82,13 +85,54 @@ inline constexpr double energy_rounding = 1e-9;
 struct event_energy {
     double time = 0;
     double before = 0, after = 0;
+    // The energy of the event's balls at `until`, when one of them next meets a body or the
+    // parting time ends, whichever comes first, just before anything happens then.
+    double until = 0, later = 0;
     // Each ball's first and last record at the instant; {-1, -1} for a ball with none.
     per_ball<std::array<int, 2>> records{};
 
     // The growth relative to one plus the energy before.
     double gain() const { return (after - before) / (1 + before); }
     bool gains_energy() const { return gain() > energy_rounding; }
+    // A gain counts only as far as the balls still have it at `until`: pressed bodies parted at a
+    // floor speed gain energy that their pressing takes back before they meet again.
+    double kept_gain() const { return std::min(gain(), (later - before) / (1 + before)); }
+    bool keeps_a_gain() const { return kept_gain() > energy_rounding; }
+    bool meets(int b) const { return records[b][0] >= 0 && records[b][1] > records[b][0]; }
 };
+
+// Ball b's energy just before time t: at its first record then, or as its last record before
+// carries it there.
+inline double energy_just_before(int b, double t) {
+    using namespace stroke_records_detail;
+    int k = 0;
+    while (k < last(b) && record(b, k + 1).time < t) ++k;
+    if (k < last(b) && record(b, k + 1).time == t) return energy_per_unit_mass(record(b, k + 1));
+    const auto& r = record(b, k);
+    return energy_per_unit_mass(r.moving() ? state_at(r, t) : r);
+}
+
+// Each event's `later`: its balls' energy when the first of them next meets a body, or at the end
+// of the parting time.
+inline void weigh_what_is_taken_back(std::vector<event_energy>& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        auto& e = events[i];
+        double until = e.time + parting_time;
+        for (std::size_t j = i + 1; j < events.size() && events[j].time < until; ++j) {
+            bool met = false;
+            for (int b = 1; b <= 4; ++b) met = met || (e.records[b][0] >= 0 && events[j].meets(b));
+            if (met) {
+                until = events[j].time;
+                break;
+            }
+        }
+        e.until = until;
+        e.later = 0;
+        for (int b = 1; b <= 4; ++b) {
+            if (e.records[b][0] >= 0) e.later += energy_just_before(b, until);
+        }
+    }
+}
 
 // The energy at every event of the stroke just simulated, in order of time, counting every ball
 // the stroke moved, whatever the laws made of it afterwards (a striker that roquets is in hand
@@ -120,6 +164,7 @@ inline std::vector<event_energy> energy_at_events() {
         }
         events.push_back(e);
     }
+    weigh_what_is_taken_back(events);
     return events;
 }
 
@@ -131,7 +176,8 @@ inline std::string described(const event_energy& e) {
     text_of_event.precision(9);
     text_of_event << "at " << e.time << " s the balls' energy grows from " << e.before << " to "
                   << e.after << " per unit mass (by " << e.gain()
-                  << " of one plus the energy before)";
+                  << " of one plus the energy before), still " << e.later << " at " << e.until
+                  << " s";
     for (int b = 1; b <= 4; ++b) {
         const auto [first, final] = e.records[b];
         if (first < 0) continue;
@@ -144,10 +190,10 @@ inline std::string described(const event_energy& e) {
 }
 
 // The first event of the stroke just simulated at which the balls come away with more energy
-// than they brought, beyond the rounding, described; or nothing.
+// than they brought, beyond the rounding, and keep it, described; or nothing.
 inline std::string first_energy_gain() {
     for (const auto& e : energy_at_events()) {
-        if (e.gains_energy()) return described(e);
+        if (e.keeps_a_gain()) return described(e);
     }
     return {};
 }
@@ -232,7 +278,7 @@ inline std::string first_unsound_record() {
             }
         }
     }
-    return {};
+    return first_energy_gain();
 }
 
 }  // namespace tavelin::testing

@@ -1,0 +1,226 @@
+// A ball that comes to lie between two bodies it cannot pass between: two balls, a ball and an
+// upright, a ball and the peg, or the two uprights of a hoop.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "foundation/friction_conversion.h"
+#include "main_window/lawn_setup.h"
+#include "physics/free_motion.h"
+#include "physics/stroke_start.h"
+#include "stroke_fixture.h"
+#include "support/test_lawns.h"
+
+namespace tavelin {
+namespace {
+
+using testing::clear_lawn;
+using testing::place_ball;
+
+class hemmed_ball : public testing::stroke_test {
+  protected:
+    struct spot {
+        double x = 0, y = 0;
+    };
+
+    // The two bodies' centres, b a ball unless they are a hoop's uprights, and the spot over
+    // which a ball touches both (in the jaws of a hoop, the hoop's middle).
+    struct gap {
+        spot a, b, middle;
+        // The unit vector from a to b, and the one across it.
+        spot along() const {
+            const double d = std::hypot(b.x - a.x, b.y - a.y);
+            return {(b.x - a.x) / d, (b.y - a.y) / d};
+        }
+        spot across() const { return {-along().y, along().x}; }
+    };
+
+    // The lawns at the ends of the lawn-speed window's ranges, with the default lawn, and the
+    // lawn of most friction the window keeps (lawn speed 1, ratio 1.5685).
+    static std::vector<std::pair<std::string, lawn_friction>> lawns() {
+        std::vector<std::pair<std::string, lawn_friction>> all;
+        for (const auto& lawn : testing::test_lawns)
+            all.emplace_back(testing::describe(lawn), testing::friction_of(lawn));
+        all.emplace_back("lawn speed 1, ratio 1.56", testing::range_end_lawns[1]);
+        lawn_friction most;
+        most.lawn_speed = 1;
+        most.friction_ratio = 1.5685;
+        all.emplace_back("lawn speed 1, ratio 1.5685", worked_out_from_speed_and_ratio(most));
+        return all;
+    }
+
+    static spot upright(int u) { return {gs.course.upright_x[u], gs.course.upright_y[u]}; }
+    static spot ball(int b) { return {gs.ball_state.ball_x[b], gs.ball_state.ball_y[b]}; }
+
+    // Ball 2 at the surface gap s from a fixed body of that radius centred at c, on the side of
+    // the unit vector u.
+    static gap beside(spot c, double radius, spot u, double s) {
+        place_ball(2, c.x + (radius + s + R()) * u.x, c.y + (radius + s + R()) * u.y);
+        return {c, ball(2), {c.x + (radius + R()) * u.x, c.y + (radius + R()) * u.y}};
+    }
+
+    static gap between_two_balls(double s) {
+        place_ball(2, 10, 20);
+        place_ball(3, 10 + 2 * R() + s, 20);
+        return {ball(2), ball(3), {10 + R() + s / 2, 20}};
+    }
+
+    // Outside hoop 1, west of its west upright.
+    static gap beside_an_upright(double s) {
+        return beside(upright(1), gs.equipment_dimensions.upright_radius, {-1, 0}, s);
+    }
+
+    static gap beside_the_peg(double s) {
+        const spot peg{gs.lawn_geometry.lawn_width / 2, gs.lawn_geometry.lawn_length / 2};
+        return beside(peg, gs.equipment_dimensions.peg_radius, {0.6, 0.8}, s);
+    }
+
+    static gap in_the_jaws() {
+        return {upright(1), upright(2), {gs.course.hoop_x[1], gs.course.hoop_y[1]}};
+    }
+
+    // Let go from rest a little off the middle towards b, a little above where it would touch
+    // it.  In the jaws, which are wider than a ball, it drifts towards an upright with spin.
+    static void let_down(const gap& g, bool jaws) {
+        const spot u = g.along();
+        const double off = jaws ? gs.equipment_dimensions.hoop_clearance_width / 4 : 0.1 * R();
+        const spot at{g.middle.x + off * u.x, g.middle.y + off * u.y};
+        const double level = std::hypot(g.b.x - at.x, g.b.y - at.y);
+        place_ball(1, at.x, at.y);
+        write_resting_records();
+        motion_record r;
+        r.status = airborne;
+        r.az = -testing::stroke_test::g();
+        if (jaws) {
+            r.vx = 0.3 * u.x;
+            r.vy = 0.3 * u.y;
+            r.speed = 0.3;
+            r.wx = 1 / R();
+            r.wz = -2 / R();
+        }
+        start_ball(1, r);
+        record(1, 0).z = (jaws ? 0 : std::sqrt(4 * R() * R() - level * level)) + 0.05 * R();
+    }
+
+    // From a yard and a half away across the line of the two bodies, 10 degrees off square, to
+    // go half a yard beyond the middle.
+    static spot start_spot(const gap& g) {
+        const spot u = g.along(), n = g.across();
+        const double c = std::cos(10 * std::numbers::pi / 180);
+        const double s = std::sin(10 * std::numbers::pi / 180);
+        return {g.middle.x - 1.5 * (c * n.x + s * u.x), g.middle.y - 1.5 * (c * n.y + s * u.y)};
+    }
+
+    static double bearing(spot from, spot to) { return std::atan2(to.x - from.x, to.y - from.y); }
+
+    static void roll_in(const gap& g, bool) {
+        const spot from = start_spot(g);
+        place_ball(1, from.x, from.y);
+        write_resting_records();
+        testing::strike_ball(1, 2, bearing(from, g.middle));
+    }
+
+    // Jumped at 25 degrees to come down on the lawn at the middle.
+    static void jump_in(const gap& g, bool) {
+        const spot from = start_spot(g);
+        place_ball(1, from.x, from.y);
+        write_resting_records();
+        const double angle = 25 * std::numbers::pi / 180;
+        const double d = std::hypot(g.middle.x - from.x, g.middle.y - from.y);
+        const double speed = std::sqrt(testing::stroke_test::g() * d / std::sin(2 * angle));
+        start_single_ball(1, speed, bearing(from, g.middle), 25, testing::maximum_jump_angle);
+    }
+};
+
+// Rattles that ran a ball's records out: a ball let down, rolled in or jumped in between two
+// bodies that stand closer than its width (gaps of half a radius to just short of a ball's
+// width), or into the jaws of a hoop at every hoop width, on every lawn at the ends of the
+// lawn-speed window's ranges.  It comes to rest there or leaves well within its records: the most
+// is a ball let down high between an upright and a ball half a radius from it on the ordinary
+// lawn, which squeezes the ball out from under it in some twenty bounces.
+TEST_F(hemmed_ball, comes_to_rest_or_leaves_in_a_few_events) {
+    using entry = void (*)(const gap&, bool);
+    const struct {
+        const char* name;
+        entry enter;
+    } entries[] = {{"let down", let_down}, {"rolled in", roll_in}, {"jumped in", jump_in}};
+    const struct {
+        const char* name;
+        gap (*lay)(double);
+    } pairs[] = {{"between two balls", between_two_balls},
+                 {"beside an upright", beside_an_upright},
+                 {"beside the peg", beside_the_peg}};
+    const double gaps[] = {0.5, 1, 1.5, 1.9, 1.99};
+    for (const auto& [lawn_name, friction] : lawns()) {
+        for (const auto& e : entries) {
+            for (const auto& p : pairs) {
+                for (const double s : gaps) {
+                    SCOPED_TRACE(lawn_name + ", " + e.name + " " + p.name + " " +
+                                 std::to_string(s) + " R apart");
+                    gs.game_options.hoop_clearance = 4;
+                    apply_game_options();
+                    gs.lawn_friction = friction;
+                    clear_lawn();
+                    e.enter(p.lay(s * R()), false);
+                    fake.messages.clear();
+                    simulate_stroke();
+                    EXPECT_EQ(stroke_fault(60), "");
+                }
+            }
+            for (int clearance = 1; clearance <= 6; ++clearance) {
+                SCOPED_TRACE(lawn_name + ", " + e.name + " the jaws at hoop width " +
+                             std::to_string(clearance));
+                gs.game_options.hoop_clearance = clearance;
+                apply_game_options();
+                gs.lawn_friction = friction;
+                clear_lawn();
+                e.enter(in_the_jaws(), true);
+                fake.messages.clear();
+                simulate_stroke();
+                EXPECT_EQ(stroke_fault(60), "");
+            }
+        }
+    }
+}
+
+// A ball touching hoop 4's west upright from inside the jaws slides south, pressing a little into
+// it, with spin that drives it towards the east upright.  Each contact with the west upright
+// brought in the east one as pressed, which could not be parted beside it, and the ball was left
+// moving into the west upright: its records ran out in no time and it ended where it was struck.
+TEST_F(hemmed_ball, sliding_along_an_upright_with_spin_into_the_jaws_ends_at_rest) {
+    const struct {
+        const testing::test_lawn& lawn;
+        double spin;  // times (7.6868, 5.4389, -8.8394) rad/s
+    } cases[] = {{testing::test_lawns[3], 1}, {testing::test_lawns[1], 2}};
+    for (const auto& c : cases) {
+        for (const double k : {1e-5, 1e-3, 1e-2}) {
+            SCOPED_TRACE(testing::describe(c.lawn) + ", pressing " + std::to_string(k));
+            gs.lawn_friction = testing::friction_of(c.lawn);
+            clear_lawn();
+            const double ur = gs.equipment_dimensions.upright_radius;
+            place_ball(1, gs.course.upright_x[7] + R() + ur, gs.course.upright_y[7]);
+            write_resting_records();
+            constexpr double speed = 1.81147;
+            motion_record r;
+            r.vx = -k * speed;
+            r.vy = -speed;
+            r.speed = std::hypot(r.vx, r.vy);
+            r.wx = 7.6868 * c.spin;
+            r.wy = 5.4389 * c.spin;
+            r.wz = -8.8394 * c.spin;
+            start_ball(1, r);
+            start_on_lawn(record(1, 0));
+            fake.messages.clear();
+            simulate_stroke();
+            EXPECT_EQ(stroke_fault(40), "");
+            EXPECT_GT(record(1, last(1)).time, 0.01) << "the ball moves on";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavelin
