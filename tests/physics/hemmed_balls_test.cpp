@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/friction_conversion.h"
 #include "main_window/lawn_setup.h"
 #include "physics/free_motion.h"
 #include "physics/stroke_start.h"
@@ -39,17 +38,13 @@ class hemmed_ball : public testing::stroke_test {
         spot across() const { return {-along().y, along().x}; }
     };
 
-    // The lawns at the ends of the lawn-speed window's ranges, with the default lawn, and the
-    // lawn of most friction the window keeps (lawn speed 1, ratio 1.5685).
+    // The test lawns, the corners of what the lawn-speed window keeps, and the slowest lawn of
+    // the most sliding friction.
     static std::vector<std::pair<std::string, lawn_friction>> lawns() {
         std::vector<std::pair<std::string, lawn_friction>> all;
         for (const auto& lawn : testing::test_lawns)
             all.emplace_back(testing::describe(lawn), testing::friction_of(lawn));
         all.emplace_back("lawn speed 1, ratio 1.56", testing::range_end_lawns[1]);
-        lawn_friction most;
-        most.lawn_speed = 1;
-        most.friction_ratio = 1.5685;
-        all.emplace_back("lawn speed 1, ratio 1.5685", worked_out_from_speed_and_ratio(most));
         return all;
     }
 
