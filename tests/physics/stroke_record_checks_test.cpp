@@ -134,5 +134,41 @@ TEST_F(stroke_record_checks, a_ball_left_moving_or_in_the_air_is_not_at_rest) {
               "ball 2 ends above the lawn: its record 1 (Comes to rest on Blue) lies 0.01 yd up");
 }
 
+// A ball that goes off is set down clear of the lawn beyond the line it crosses, or beyond the
+// line it rolls off balls beneath it over, within the settling reach; a record that sets it off
+// from further inside the lawn does not follow the one before.
+TEST_F(stroke_record_checks, a_ball_goes_off_only_from_within_reach_of_the_line) {
+    const double m = gs.lawn_geometry.off_margin;
+    const double reach = settling_reach();
+    struct {
+        const char* name;
+        double x, vx, z;  // ball 1 at 0.2 s, as it goes off the west line
+        bool follows;
+    } const cases[] = {
+        {"crossing the line", m, -1, 0, true},
+        {"rolling off balls beneath it near the line", m + 0.9 * reach, 0, 2 * R(), true},
+        {"rolling off balls beneath it well inside the lawn", m + 1.5 * reach, 0, 2 * R(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        place_ball(1, c.x - 0.2 * c.vx, 10);
+        begin_records();
+        record(1, 0).vx = c.vx;
+        record(1, 0).z = c.z;
+        record(1, 0).status = c.vx != 0 ? sliding : at_rest;
+        add_record(1, 0.2, "Goes off West boundary", 0);
+        record(1, 1).x = -2 * R();
+        const std::string fault = first_unsound_record();
+        if (c.follows) {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_NE(fault.find("record 1 (Goes off West boundary) does not follow the one "
+                                 "before: it goes off from "),
+                      std::string::npos)
+                << fault;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavelin

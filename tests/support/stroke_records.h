@@ -209,6 +209,13 @@ inline std::array<double, 3> recorded_position(int b, double t) {
             r.z + r.vz * d + r.az * d * d / 2};
 }
 
+// How far inside the nearest off-line a ball centred at (x, y) lies; less than 0 beyond it.
+inline double inside_the_off_lines(double x, double y) {
+    const auto& lawn = gs.lawn_geometry;
+    const double m = lawn.off_margin;
+    return std::min({x - m, lawn.lawn_width - m - x, y - m, lawn.lawn_length - m - y});
+}
+
 // What is wrong with the records of the stroke just simulated, or nothing.
 inline std::string first_unsound_record() {
     using namespace stroke_records_detail;
@@ -225,18 +232,34 @@ inline std::string first_unsound_record() {
         for (int k = 1; k <= last(b); ++k) {
             const auto& before = record(b, k - 1);
             const auto& r = record(b, k);
-            // A ball that goes off the lawn is set down clear of it; one that comes down on
-            // balls beneath it settles on them or beside them, within the settling reach.
             const double d = before.moving() ? r.time - before.time : 0;
-            const bool goes_off = text(b, k).rfind("Goes off ", 0) == 0;
+            const std::array<double, 3> carried{before.x + before.vx * d + before.ax * d * d / 2,
+                                                before.y + before.vy * d + before.ay * d * d / 2,
+                                                before.z + before.vz * d + before.az * d * d / 2};
+            if (r.time < before.time) {
+                fault << "ball " << b << " record " << k << " (" << text(b, k)
+                      << ") goes back in time";
+                return fault.str();
+            }
+            // A ball that goes off the lawn crosses the off-line there, or rolls off balls it
+            // came down on over it, within the settling reach; then it is set down clear of the
+            // lawn.
+            if (text(b, k).rfind("Goes off ", 0) == 0) {
+                const double inside = inside_the_off_lines(carried[0], carried[1]);
+                if (!(inside <= settling_reach())) {
+                    fault << "ball " << b << " record " << k << " (" << text(b, k)
+                          << ") does not follow the one before: it goes off from " << inside
+                          << " yd inside the lawn";
+                    return fault.str();
+                }
+                continue;
+            }
+            // One that comes down on balls beneath it settles on them or beside them, within
+            // the settling reach.
             const bool settles = text(b, k).rfind("Comes to rest on ", 0) == 0 ||
                                  text(b, k).rfind("Rolls off ", 0) == 0;
-            const double moved =
-                std::hypot(r.x - (before.x + before.vx * d + before.ax * d * d / 2),
-                           r.y - (before.y + before.vy * d + before.ay * d * d / 2),
-                           r.z - (before.z + before.vz * d + before.az * d * d / 2));
-            if (r.time < before.time ||
-                (!goes_off && !(moved <= (settles ? settling_reach() : 1e-9)))) {
+            const double moved = std::hypot(r.x - carried[0], r.y - carried[1], r.z - carried[2]);
+            if (!(moved <= (settles ? settling_reach() : 1e-9))) {
                 fault << "ball " << b << " record " << k << " (" << text(b, k)
                       << ") does not follow the one before: it moves " << moved << " yd";
                 return fault.str();
