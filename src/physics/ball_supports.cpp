@@ -51,6 +51,13 @@ constexpr double descent_step_share = 1.0 / 64;
 // Of the contact distance, squared: a resting place is found once it misses each of its supports
 // by no more than the rounding of positions some yards from the lawn's corner.
 constexpr double resting_place_tolerance = 1e-12;
+// Two bodies' normals at a ball share its weight in one way only as far as they are from parallel
+// (one less the square of their cosine), and three as far as they are from lying in one plane
+// (the determinant of the three): nearer, they bear on it as fewer would, and hold it in no one
+// place.
+constexpr double independent_normals = 1e-12;
+// Of a descent step: a ball let down that moves less than this in a step is held where it is.
+constexpr double held_in_descent_share = 1e-3;
 
 // A ball, or the peg or an upright, which stand upright: a ball meets them level, at any height.
 struct body {
@@ -158,12 +165,12 @@ weight_shares share_the_weight(const std::array<vector3, 6>& n, int count) {
         for (int j = i + 1; j < count; ++j) {
             const double c = dot(n[i], n[j]);
             const double det = 1 - c * c;
-            if (det > 1e-12) {
+            if (det > independent_normals) {
                 offer({i, j, 0}, {(n[i].z - c * n[j].z) / det, (n[j].z - c * n[i].z) / det, 0}, 2);
             }
             for (int k = j + 1; k < count; ++k) {
                 const double d = determinant(n[i], n[j], n[k]);
-                if (!(std::fabs(d) > 1e-12)) continue;
+                if (!(std::fabs(d) > independent_normals)) continue;
                 offer({i, j, k},
                       {determinant(up, n[j], n[k]) / d, determinant(n[i], up, n[k]) / d,
                        determinant(n[i], n[j], up) / d},
@@ -228,7 +235,9 @@ bool resting_place(const std::array<const body*, 3>& carrying, int m, vector3 p0
         }
         if (worst < resting_place_tolerance) return true;
         const double det = determinant(rows[0], rows[1], rows[2]);
-        if (!(std::fabs(det) > 1e-300)) return false;
+        const double unit_det =
+            det / (length_of(rows[0]) * length_of(rows[1]) * length_of(rows[2]));
+        if (!(std::fabs(unit_det) > independent_normals)) return false;
         // Cramer's rule for rows . step = -miss.
         const vector3 columns[3] = {{rows[0].x, rows[1].x, rows[2].x},
                                     {rows[0].y, rows[1].y, rows[2].y},
@@ -404,7 +413,7 @@ descent descend(const scene& s, vector3 p) {
             if (!moved) break;
         }
         if (next.z <= 0) return {{next.x, next.y, 0}, true};
-        if (length_of(next - p) < step * 1e-3) return {next, false};
+        if (length_of(next - p) < step * held_in_descent_share) return {next, false};
         p = next;
     }
     return {p, false};
@@ -613,7 +622,7 @@ supported_ball settle_on_supports(int a, int other, double t) {
 }
 
 void drop_balls_whose_supports_move(double t) {
-    const double touching = 2 * gs.equipment_dimensions.ball_radius + 1e-9;
+    const double touching = 2 * gs.equipment_dimensions.ball_radius + touching_tolerance;
     for (int b = 1; b <= 4; ++b) {
         if (!rests_above_the_lawn(b)) continue;
         const vector3 at = position_of(last_record(b));
