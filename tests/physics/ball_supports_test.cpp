@@ -338,26 +338,30 @@ TEST_F(ball_supports, a_ball_rolls_off_only_what_it_touches) {
         << tvln_f1.Text2.text;
 }
 
-// A ball that rolls off a ball lying against an upright is set down clear of the upright, and
-// slides away from it without meeting it: it was set down exactly touching it, and the search
-// found it hitting the upright a moment later, with the box "On hitting hoop, ux1p=…".
+// A ball that rolls off a ball beside an upright and comes down touching the upright is set down
+// next to it and clear of it, and slides away from it without meeting it: it was set down exactly
+// touching it, and the search found it hitting the upright a moment later, with the box "On
+// hitting hoop, ux1p=…".
 TEST_F(ball_supports, a_ball_set_down_beside_an_upright_lies_clear_of_it) {
     const double ur = gs.equipment_dimensions.upright_radius;
     const double ux = gs.course.upright_x[1], uy = gs.course.upright_y[1];
+    // Ball 1 rolls off ball 2's west side and comes down due south of the upright, touching it.
+    const double bx = ux + 2 * R(), by = uy - ur - R();
     for (const auto& lawn : testing::test_lawns) {
-        for (const double lean : {0.8, 1.0, 1.2}) {
+        for (const double lean : {0.5, 0.6, 0.7}) {
             SCOPED_TRACE(testing::describe(lawn) + ", leaning " + std::to_string(lean));
             gs.lawn_friction = testing::friction_of(lawn);
             clear_lawn();
-            place_ball(2, ux, uy - ur - R());
-            let_down_on(2, ux - lean * R(), uy - ur - R() + 0.2 * R());
+            place_ball(2, bx, by);
+            let_down_on(2, bx - lean * 2 * R(), by);
             fake.messages.clear();
             simulate_stroke();
             ASSERT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
             const int off = record_beginning("Rolls off");
             ASSERT_GT(off, 0) << tvln_f1.Text2.text;
             const auto& r = record(1, off);
-            EXPECT_GE(std::hypot(r.x - ux, r.y - uy), ur + R() + set_down_clearance / 2);
+            EXPECT_TRUE(set_down_beside(std::hypot(r.x - ux, r.y - uy), ur + R()))
+                << std::hypot(r.x - ux, r.y - uy) - ur - R();
         }
     }
 }
