@@ -175,6 +175,32 @@ TEST_F(pressed_balls, a_ball_rolling_slowly_into_the_peg_or_an_upright_leaves_no
     }
 }
 
+// The peg and the uprights stand upright: they part a ball in the air that grazes them along the
+// level normal, and take its rise or fall only by the friction of the contact.  The energy their
+// parting may cost was taken by slowing the ball's whole motion: one rising past the peg on the
+// lawn of ratio 100 and the most sliding friction lost a fifth of its rise.
+TEST_F(pressed_balls, a_ball_grazing_the_peg_in_the_air_keeps_its_rise) {
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[3]);
+    const auto& sizes = gs.equipment_dimensions;
+    const auto peg = contact_object(0);
+    place_ball(1, peg.x, peg.y - sizes.peg_radius - R());
+    write_resting_records();
+    motion_record r;
+    r.vy = 0.0031589;
+    r.vz = 0.0720349;
+    r.speed = std::hypot(r.vy, r.vz);
+    r.az = -g();
+    r.status = airborne;
+    start_ball(1, r);
+    record(1, 0).z = 0.581;
+    begin_contact(1, 0, peg_contact);
+    resolve_contact(1, 0, peg_contact);
+    const double blow = opening(1, 0, 0) + r.vy;
+    EXPECT_GE(blow, 0);
+    EXPECT_NEAR(after(1).vz, r.vz, gs.physics_constants.friction_ball_object * blow)
+        << "the friction of the blow alone";
+}
+
 // Ball 1 presses on ball 2, which touches a third ball, the peg or an upright (or ball 1 presses
 // into the join of two touching balls), on a lawn of so little
 // rolling resistance that it holds no ball still: the set is resolved at once.  Every contact
