@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "computer_player/clear_way.h"
 #include "computer_player/course_points.h"
 #include "computer_player/croquet_placement.h"
 #include "computer_player/spot.h"
@@ -151,8 +152,12 @@ class first_stroke {
                 aim({0, 0}, 1.4 * distance(s, {0, 0}));
                 break;
             case 'r': {
-                const spot t = approach_to_next_point(S(), s);
-                aim(t, distance(s, t));
+                const clear_way way = approach_way(S(), s, lawn_x_, lawn_y_);
+                if (!way.found) {
+                    setup_.refusal = "no clear way towards the next point";
+                    break;
+                }
+                aim(way.to, distance(s, way.to));
                 break;
             }
             case 'y':

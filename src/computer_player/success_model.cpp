@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "computer_player/clear_way.h"
 #include "computer_player/course_points.h"
 #include "computer_player/path_test.h"
 #include "computer_player/replace_on_lawn.h"
@@ -219,6 +220,17 @@ odds leave_odds(planner_state& plan, spot T, odds success) {
     return success;
 }
 
+// The stroke to where the next stroke makes the next point; where the way there is blocked, the
+// ball goes as near it as a clear way leads, less surely of use than a leave in a corner.
+odds approach_odds(planner_state& plan) {
+    const int S = plan.plan_striker;
+    const spot from = work(plan, S);
+    const clear_way way = approach_way(S, from, plan.work_x, plan.work_y);
+    if (!way.found) return breakdown;
+    move(plan, S, way.to);
+    return way.straight ? odds{0.01, 0.99} : odds{0.05, 0.95};
+}
+
 odds single_ball_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) {
     const double W = gs.lawn_geometry.lawn_width;
     const double L = gs.lawn_geometry.lawn_length;
@@ -246,9 +258,7 @@ odds single_ball_odds(planner_state& plan, char x, char next_letter, stroke_odds
         case 'q':
             return leave_odds(plan, {0, 0}, {0.02, 0.98});
         case 'r':
-            return leave_odds(
-                plan, approach_to_next_point(plan.plan_striker, work(plan, plan.plan_striker)),
-                {0.01, 0.99});
+            return approach_odds(plan);
         case 'y':
             move(plan, plan.plan_striker, {W - d, L / 5});
             out.placed = true;
