@@ -73,19 +73,28 @@ TEST_F(computer_ball_choice, a_rover_whose_partner_is_pegged_out_plays_for_the_p
     }
 }
 
-// American laws: blue lies a yard in front of wicket 2 and red, on which blue is dead, a yard
-// and a half beyond it.  The wicket shot, hit a yard past twice its distance, ran on into red,
-// a fault under Law 32 that put the balls back, turn after turn; the planner now sees it
-// coming and blue plays something else.
-TEST_F(computer_ball_choice, a_wicket_shot_does_not_run_on_into_a_ball_it_is_dead_on) {
-    lay_out(usca_laws, standard_26, {{7, 27, 2}, {7, 29.5, 5}, {20, 5, 1}, {25, 10, 1}}, {0, 1, 4},
-            1, 40);
-    gs.ball_state.deadness[1][2] = 1;
-    play();
-    ASSERT_EQ(gs.turn_state.striker, 1);
-    play();
-    EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
-    EXPECT_FALSE(logged("Blue hits Red")) << log();
+// American laws: blue lies in front of wicket 2, or in its jaws, and red, on which blue is dead,
+// beyond it.  The wicket shot, hit a yard past twice its distance, ran on into red, a fault under
+// Law 32 that put the balls back, turn after turn; then the planner refused it and blue played
+// elsewhere, or had nothing to play from the jaws, and with red a yard beyond, where red waits to
+// run the wicket the other way, neither ever ran it.  Blue now runs the wicket hit to stop short
+// of red.
+TEST_F(computer_ball_choice, a_wicket_shot_stops_short_of_a_ball_it_is_dead_on) {
+    struct wicket_case {
+        double blue_y, red_y;
+    };
+    for (const auto& c : {wicket_case{27, 29.5}, wicket_case{27, 29}, wicket_case{28.09, 28.81}}) {
+        SCOPED_TRACE(c.red_y);
+        lay_out(usca_laws, standard_26,
+                {{7, c.blue_y, 2}, {7, c.red_y, 5}, {20, 5, 1}, {25, 10, 1}}, {0, 1, 4}, 1, 40);
+        gs.ball_state.deadness[1][2] = 1;
+        play();
+        ASSERT_EQ(gs.turn_state.striker, 1);
+        play();
+        EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
+        EXPECT_FALSE(logged("Blue hits Red")) << log();
+        EXPECT_EQ(gs.ball_state.next_point[1], 3) << log();
+    }
 }
 
 // Saved games of the computer's faults, played on from their last position.
