@@ -62,7 +62,7 @@ stroke_outcome play(const stroke_setting& setting, probe_platform& services) {
         outcome.most_records =
             std::max(outcome.most_records, gs.motion_record_store.last_motion_record[b]);
     }
-    outcome.not_at_rest = testing::first_ball_not_at_rest();
+    outcome.not_at_rest = first_ball_not_at_rest();
     const testing::event_energy* largest = nullptr;
     const auto events = testing::energy_at_events();
     for (const auto& e : events) {

@@ -16,9 +16,11 @@ time (4 unless given).  --only keeps the settings whose description the expressi
 ("usca t9 .* 1/2", "slowest-ratio-1.5685 .* perfect").
 
 Prints the games of each code of laws, then a summary line:
-    settings S games G finished F stalls N critical boxes C simulation boxes B unexpected errors U
-and every setting that had a fault, with its command line and the lines self-play named its games
-by.  The exit status is 1 when a game stalled.
+    settings S games G finished F stalls N critical boxes C simulation boxes B balls not at rest R
+    unexpected errors U
+(R counts the strokes that left a ball moving or above the lawn), and every setting that had a
+fault, with its command line and the lines self-play named its games by.  The exit status is 1
+when a game stalled.
 """
 
 import argparse
@@ -54,7 +56,8 @@ RULES = ["ordinary", "semi-advanced", "advanced", "super-advanced"]
 HOOP_WIDTHS = ["very-tight", "championship", "tight", "standard", "wide", "very-wide"]
 BASES = ["full-game", "golf"]
 TIME_LIMITS = [None, None, "5", "20"]  # minutes
-COUNTS = ["games", "finished", "stalls", "critical boxes", "simulation boxes", "unexpected errors"]
+COUNTS = ["games", "finished", "stalls", "critical boxes", "simulation boxes", "balls not at rest",
+          "unexpected errors"]
 TOTALS = re.compile(" ".join(name + r" (\d+)" for name in COUNTS))
 
 

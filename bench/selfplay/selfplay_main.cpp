@@ -21,12 +21,13 @@
 // For each set of handicaps it plays N games, the sides taking turns to open (the side that opens
 // plays Blue and Black), and prints how many games each side opened and won, the turns and hoops
 // per turn, the longest break, the stalls, the critical boxes, the boxes the stroke simulation
-// showed about itself, the boxes of an unexpected error and the time per game, and a signature of
-// the games; the last line counts every game.  Each game that stalled is named on standard error
-// by its seed and the side that opened, and so is each critical box shown (a stroke abandoned with
-// "Over 100 events", say), each box of the simulation's own ("te>tem", "More than 100 events",
-// the critical ones too) and each box of an unexpected error (a record of the game the program
-// cannot read back) with its text.
+// showed about itself, the strokes that left a ball not at rest on the lawn, the boxes of an
+// unexpected error and the time per game, and a signature of the games; the last line counts every
+// game.  Each game that stalled is named on standard error by its seed and the side that opened,
+// and so is each critical box shown (a stroke abandoned with "Over 100 events", say), each box of
+// the simulation's own ("te>tem", "More than 100 events", the critical ones too), each game with a
+// stroke that left a ball moving or in the air (with the first such ball) and each box of an
+// unexpected error (a record of the game the program cannot read back) with its text.
 
 #include <algorithm>
 #include <cmath>
@@ -294,12 +295,12 @@ int main(int argc, char** argv) {
               plain_number_text(o.lawn_speed) + " at ratio " + plain_number_text(o.ratio));
 
     long games = 0, finished = 0, stalls = 0, critical_boxes = 0, simulation_boxes = 0,
-         unexpected_errors = 0;
+         not_at_rest = 0, unexpected_errors = 0;
     std::uint64_t all_signatures = 0;
     for (const auto& set : o.handicap_sets) {
         per_side<int> wins{}, openings{};
         long turns = 0, hoops = 0, pair_stalls = 0, pair_critical = 0, pair_simulation = 0,
-             pair_unexpected = 0;
+             pair_not_at_rest = 0, pair_unexpected = 0;
         int longest = 0;
         double seconds = 0;
         std::uint64_t signature = 0;
@@ -352,6 +353,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "simulation box: seed %u, %s: %s\n", setup.seed,
                              opened.c_str(), services.last_simulation_box_text.c_str());
             }
+            // So is a stroke that left a ball moving or above the lawn.
+            if (r.strokes_not_at_rest > 0) {
+                pair_not_at_rest += r.strokes_not_at_rest;
+                std::fprintf(stderr, "ball not at rest: seed %u, %s, %d strokes: %s\n", setup.seed,
+                             opened.c_str(), r.strokes_not_at_rest, r.first_not_at_rest.c_str());
+            }
             // So is a box of an unexpected error: with no file of anyone's in the game, it is a
             // record the program wrote and cannot read back.
             if (services.unexpected_errors > unexpected_before) {
@@ -368,22 +375,24 @@ int main(int argc, char** argv) {
         stalls += pair_stalls;
         critical_boxes += pair_critical;
         simulation_boxes += pair_simulation;
+        not_at_rest += pair_not_at_rest;
         unexpected_errors += pair_unexpected;
         all_signatures = all_signatures * 1099511628211ull ^ signature;
         std::printf(
             "handicaps %s: opened %d-%d wins %d-%d turns %.1f hoops/turn %.3f longest break %d "
-            "stalls %ld critical boxes %ld simulation boxes %ld unexpected errors %ld time/game "
+            "stalls %ld critical boxes %ld simulation boxes %ld balls not at rest %ld unexpected "
+            "errors %ld time/game "
             "%.3f s signature %016llx\n",
             set_text(set).c_str(), openings[1], openings[2], wins[1], wins[2],
             static_cast<double>(turns) / o.games,
             turns > 0 ? static_cast<double>(hoops) / static_cast<double>(turns) : 0.0, longest,
-            pair_stalls, pair_critical, pair_simulation, pair_unexpected, seconds / o.games,
-            static_cast<unsigned long long>(signature));
+            pair_stalls, pair_critical, pair_simulation, pair_not_at_rest, pair_unexpected,
+            seconds / o.games, static_cast<unsigned long long>(signature));
     }
     std::printf("signature %016llx\n", static_cast<unsigned long long>(all_signatures));
     std::printf(
-        "games %ld finished %ld stalls %ld critical boxes %ld simulation boxes %ld unexpected "
-        "errors %ld\n",
-        games, finished, stalls, critical_boxes, simulation_boxes, unexpected_errors);
+        "games %ld finished %ld stalls %ld critical boxes %ld simulation boxes %ld balls not at "
+        "rest %ld unexpected errors %ld\n",
+        games, finished, stalls, critical_boxes, simulation_boxes, not_at_rest, unexpected_errors);
     return stalls == 0 ? 0 : 1;
 }

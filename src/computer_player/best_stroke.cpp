@@ -9,6 +9,7 @@
 #include "computer_player/croquet_placement.h"
 #include "computer_player/spot.h"
 #include "computer_player/target_spots.h"
+#include "computer_player/wicket_shot.h"
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/interaction.h"
@@ -185,7 +186,13 @@ class first_stroke {
         }
         const spot t = target(x_);
         const spot s = ball(S());
-        aim(t, hoop_stroke_strength(s, next_hoop_of(S())));
+        const double strength =
+            wicket_shot_strength(S(), s, t, next_hoop_of(S()), lawn_x_, lawn_y_);
+        if (!(strength > 0)) {
+            setup_.refusal = "no room to run the hoop short of a ball it may not hit";
+            return;
+        }
+        aim(t, strength);
     }
 
     // The striker drives the ball at the point in front of its hoop from behind it.

@@ -10,6 +10,7 @@
 #include "computer_player/path_test.h"
 #include "computer_player/replace_on_lawn.h"
 #include "computer_player/target_spots.h"
+#include "computer_player/wicket_shot.h"
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/normal_tables.h"
@@ -136,16 +137,6 @@ odds roquet_odds(planner_state& plan, char x) {
     return {1 - p, p};
 }
 
-// Under the American laws a ball that hits a ball it is dead on (shown to the planner as roqueted
-// this turn) commits a fault: a hoop stroke, hit well past its hoop, must not run on into one.
-bool runs_into_dead_ball(const planner_state& plan, spot from, spot target, double strength) {
-    if (gs.game_options.laws != usca_laws) return false;
-    const spot end = at_bearing(from, bearing(from, target), strength);
-    const int first = first_obstacle_on_path(plan.plan_striker, 0, -1, from.x, from.y, end.x, end.y,
-                                             plan.work_x, plan.work_y, plan.plan_striker);
-    return first >= 1 && first <= 4 && gs.ball_state.roqueted_this_turn[first] == 1;
-}
-
 odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) {
     const int S = plan.plan_striker;
     if (gs.turn_state.number_of_turns == 1) {
@@ -164,14 +155,21 @@ odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) 
         return breakdown;
     }
     const spot s = work(plan, S);
-    if (!clear(plan, S, 0, -1, s, {tx, ty})) return breakdown;
+    const spot aim{tx, ty};
     const hoop_ahead h = next_hoop_of(S);
-    if (runs_into_dead_ball(plan, s, {tx, ty}, hoop_stroke_strength(s, h))) return breakdown;
+    const double strength = wicket_shot_strength(S, s, aim, h, plan.work_x, plan.work_y);
+    if (!(strength > 0)) return breakdown;
+    // A stroke that stops short of a ball beyond the hoop stops where it was hit to, which may
+    // come before the point aimed at.
+    const bool stops_short = strength < hoop_stroke_strength(s, h);
+    const spot stop = at_bearing(s, bearing(s, aim), strength);
+    if (!clear(plan, S, 0, -1, s, stops_short && strength < distance(s, aim) ? stop : aim))
+        return breakdown;
     odds result = breakdown;
     if (status == target_found) {
         const double D = distance(s, hoop_centre(h.hoop));
         const double running = h.direction == -1 ? pi : 0;
-        if (std::fabs(angle_difference(bearing(s, {tx, ty}), running)) > widest_hoop_angle) {
+        if (std::fabs(angle_difference(bearing(s, aim), running)) > widest_hoop_angle) {
             return breakdown;
         }
         // The hoop is run once the ball has passed right through it, clear of the uprights.
@@ -184,7 +182,7 @@ odds hoop_odds(planner_state& plan, char x, char next_letter, stroke_odds& out) 
     } else if (status == target_in_jaws) {
         result = {0.01, 0.99};
     }
-    move(plan, S, beyond(h, 1));
+    move(plan, S, stops_short ? stop : beyond(h, 1));
     return result;
 }
 

@@ -69,18 +69,42 @@ bool between_uprights(const hoop_ahead& h, spot from, spot to) {
            sizes.upright_offset - sizes.upright_radius - sizes.ball_radius;
 }
 
+// Whether a ball the striker may not hit lies in the hoop's line beyond it, in the way of a run
+// through the hoop from the point a run-up in front.
+bool dead_ball_beyond(const hoop_ahead& h) {
+    const american_deadness_shown deadness;
+    const int s = striker();
+    const auto& balls = gs.ball_state;
+    const spot from = in_front_of(h, run_up());
+    const spot to = beyond(h, 1);
+    const int first =
+        first_obstacle_on_path(s, 0, -1, from.x, from.y, to.x, to.y, balls.ball_x, balls.ball_y, s);
+    return first >= 1 && first <= 4 && balls.roqueted_this_turn[first] == 1;
+}
+
+// Beside the point a run-up in front of the hoop, out of the hoop's line by a ball and a half on
+// the side the ball lies (or the other where the way there is not open): the ball beyond, which
+// the striker may not hit, can then run the hoop the other way, and the way through comes clear.
+spot aside_of_hoop_line(const hoop_ahead& h, spot at) {
+    const spot approach = in_front_of(h, run_up());
+    const double aside = 3 * gs.equipment_dimensions.ball_radius;
+    const double side = at.x < approach.x ? -1 : 1;
+    const spot near_side = approach + spot{side * aside, 0};
+    return open_path(near_side) ? near_side : approach - spot{side * aside, 0};
+}
+
 // Through the hoop from anywhere up to a run-up and a half in front of it whence the way through
-// is open between the uprights; else to the point a run-up in front, whence the next stroke runs
-// it.
+// is open between the uprights, or aside where a ball it may not hit lies in the way through;
+// else to the point a run-up in front, whence the next stroke runs it.
 spot next_hoop_target() {
     const hoop_ahead h = next_hoop_of(striker());
     if (h.hoop == 0) return peg_centre();
     const spot at = lawn_position(striker());
     const double before = (hoop_centre(h.hoop).y - at.y) * h.direction;
-    const spot through = beyond(h, 1);
-    if (before > 0 && before < 1.5 * run_up() && between_uprights(h, at, through) &&
-        open_path(through)) {
-        return through;
+    if (before > 0 && before < 1.5 * run_up()) {
+        const spot through = beyond(h, 1);
+        if (between_uprights(h, at, through) && open_path(through)) return through;
+        if (dead_ball_beyond(h)) return aside_of_hoop_line(h, at);
     }
     return approach_to_next_point(striker(), at);
 }

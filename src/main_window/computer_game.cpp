@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/balls_at_rest.h"
 #include "foundation/game_state.h"
 #include "foundation/max_hit_distance.h"
 #include "foundation/toss_window.h"
@@ -106,6 +107,12 @@ int overlapping_pairs() {
     return pairs;
 }
 
+void note_balls_not_at_rest(computer_game_result& result) {
+    const std::string fault = first_ball_not_at_rest();
+    if (fault.empty()) return;
+    if (result.strokes_not_at_rest++ == 0) result.first_not_at_rest = fault;
+}
+
 int points_scored() {
     return gs.turn_state.points[1] + gs.turn_state.points[2];
 }
@@ -130,7 +137,9 @@ computer_game_result play_computer_game(const computer_game_setup& setup) {
         // Nobody's timer ticks here: the time is called between the computer's actions.
         call_time_when_due();
         bool acted = false;
+        const long strokes_before = tvln_f1.strokes_played;
         play_computer_stroke(acted);
+        if (tvln_f1.strokes_played != strokes_before) note_balls_not_at_rest(result);
         if (!acted) {
             result.stalled = turn.next_shot_state != game_over;
             break;

@@ -5,6 +5,7 @@
 // platform (one that never waits) and starts the program first.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/shared_records.h"
 
@@ -51,6 +52,10 @@ struct computer_game_result {
     int hoops = 0;          // points scored in all
     int longest_break = 0;  // the most points one turn scored
     int overlaps = 0;       // times two balls at rest on the lawn were found overlapping
+    // Strokes after which a ball's last record did not lie at rest on the lawn (a fault of the
+    // simulation), and what the first of them left.
+    int strokes_not_at_rest = 0;
+    std::string first_not_at_rest;
     std::uint64_t signature = 0;
     double seconds = 0;
 };

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "computer_player/course_points.h"
 #include "foundation/course_table.h"
 #include "main_window/computer_driver.h"
+#include "main_window/computer_fallbacks.h"
 #include "main_window/computer_position_fixture.h"
 #include "main_window/saved_game_fixture.h"
 #include "physics/hoop_passage.h"
@@ -73,19 +76,54 @@ TEST_F(computer_ball_choice, a_rover_whose_partner_is_pegged_out_plays_for_the_p
     }
 }
 
-// American laws: blue lies a yard in front of wicket 2 and red, on which blue is dead, a yard
-// and a half beyond it.  The wicket shot, hit a yard past twice its distance, ran on into red,
-// a fault under Law 32 that put the balls back, turn after turn; the planner now sees it
-// coming and blue plays something else.
-TEST_F(computer_ball_choice, a_wicket_shot_does_not_run_on_into_a_ball_it_is_dead_on) {
-    lay_out(usca_laws, standard_26, {{7, 27, 2}, {7, 29.5, 5}, {20, 5, 1}, {25, 10, 1}}, {0, 1, 4},
-            1, 40);
-    gs.ball_state.deadness[1][2] = 1;
-    play();
-    ASSERT_EQ(gs.turn_state.striker, 1);
-    play();
+// American laws: blue lies in front of wicket 2, or in its jaws, and red, on which blue is dead,
+// beyond it.  The wicket shot, hit a yard past twice its distance, ran on into red, a fault under
+// Law 32 that put the balls back, turn after turn; then the planner refused it and blue played
+// elsewhere, or had nothing to play from the jaws, and with red a yard beyond, where red waits to
+// run the wicket the other way, neither ever ran it.  Blue now runs the wicket hit to stop short
+// of red.
+TEST_F(computer_ball_choice, a_wicket_shot_stops_short_of_a_ball_it_is_dead_on) {
+    struct wicket_case {
+        double blue_y, red_y;
+    };
+    for (const auto& c : {wicket_case{27, 29.5}, wicket_case{27, 29}, wicket_case{28.09, 28.81}}) {
+        SCOPED_TRACE(c.red_y);
+        lay_out(usca_laws, standard_26,
+                {{7, c.blue_y, 2}, {7, c.red_y, 5}, {20, 5, 1}, {25, 10, 1}}, {0, 1, 4}, 1, 40);
+        gs.ball_state.deadness[1][2] = 1;
+        play();
+        ASSERT_EQ(gs.turn_state.striker, 1);
+        play();
+        EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
+        EXPECT_FALSE(logged("Blue hits Red")) << log();
+        EXPECT_EQ(gs.ball_state.next_point[1], 3) << log();
+    }
+}
+
+// American laws, on a lawn whose longest stroke is a yard: blue, for wicket 3, waits half a yard
+// in front of it and red, for wicket 3 the other way, half a yard beyond, each dead on the other;
+// neither can clear the wicket short of the other.  Blue crept a tenth of a yard to and fro in
+// front of the wicket for thousands of turns; it now stands aside of the wicket's line, whence
+// red runs the wicket.
+TEST_F(computer_ball_choice, a_ball_blocked_by_a_dead_ball_beyond_its_wicket_stands_aside) {
+    gs.lawn_friction = testing::friction_of(*testing::lawn_named("slowest-ratio-1.5685"));
+    gs.game_options.lawn_size = three_quarter_size;
+    gs.game_options.hoop_clearance = 3;
+    lay_out(usca_laws, 6,
+            {{15.714, 20.466, 10}, {15.739, 21.547, 3}, {15.75, 19.794, 10}, {-1, 2.277, 14, 2}},
+            {0, 10, 7}, 1, 29103);
+    auto& balls = gs.ball_state;
+    balls.deadness[1] = {0, 0, 1, 1, 0};
+    balls.deadness[2] = {0, 1, 0, 0, 1};
+    const spot wicket = hoop_centre(3);
+    ASSERT_NEAR(wicket.y, 21, 1e-9);
+    ASSERT_TRUE(play_towards_next_hoop(1));
+    EXPECT_GT(std::fabs(balls.ball_x[1] - wicket.x), 2 * gs.equipment_dimensions.ball_radius)
+        << log();
+    EXPECT_LT(balls.ball_y[1], wicket.y);
+    for (int action = 0; action < 2 && balls.next_point[2] == 3; ++action) play();
+    EXPECT_EQ(balls.next_point[2], 4) << log();
     EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
-    EXPECT_FALSE(logged("Blue hits Red")) << log();
 }
 
 // Saved games of the computer's faults, played on from their last position.

@@ -23,8 +23,8 @@ struct game_case {
     int players;
 };
 
-// Each game ends with its result, the only box shown, and no ball is ever left overlapping
-// another on the lawn.
+// Each game ends with its result, the only box shown, no ball is ever left overlapping another on
+// the lawn and every stroke leaves the balls at rest.
 TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
     const std::vector<game_case> cases = {
         {"association singles", association_laws, standard_26, 2},
@@ -48,6 +48,7 @@ TEST_F(computer_game, seeded_games_of_every_code_play_to_a_result) {
             EXPECT_TRUE(r.finished) << tvln_f1.Label7.caption << "\n" << tvln_f1.Text2.text;
             EXPECT_FALSE(r.stalled);
             EXPECT_EQ(r.overlaps, 0);
+            EXPECT_EQ(r.strokes_not_at_rest, 0) << r.first_not_at_rest;
             EXPECT_EQ(fake.messages.size(), 1u) << ::testing::PrintToString(fake.message_texts());
         }
     }

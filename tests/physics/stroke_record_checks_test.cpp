@@ -117,20 +117,20 @@ TEST_F(stroke_record_checks, the_events_of_a_ball_taken_out_of_play_after_the_st
 // A stroke ends with every ball lying still on the lawn; the first ball whose last record still
 // moves, or lies above the lawn, is named.
 TEST_F(stroke_record_checks, a_ball_left_moving_or_in_the_air_is_not_at_rest) {
-    EXPECT_EQ(testing::first_ball_not_at_rest(), "");
+    EXPECT_EQ(first_ball_not_at_rest(), "");
     add_record(1, 0.3, "Comes to rest", 0);
-    EXPECT_EQ(testing::first_ball_not_at_rest(), "");
+    EXPECT_EQ(first_ball_not_at_rest(), "");
 
     add_record(2, 0.4, "Hits Hoop 4 (West upright)", 1.2);
-    EXPECT_EQ(testing::first_ball_not_at_rest(),
+    EXPECT_EQ(first_ball_not_at_rest(),
               "ball 2 does not end at rest: its record 1 (Hits Hoop 4 (West upright)) at 0.4 s "
               "has status 2");
-    EXPECT_EQ(first_unsound_record(), testing::first_ball_not_at_rest());
+    EXPECT_EQ(first_unsound_record(), first_ball_not_at_rest());
 
     begin_records();
     add_record(2, 0.4, "Comes to rest on Blue", 0, 0, 0.01);
     record(2, 1).status = at_rest;
-    EXPECT_EQ(testing::first_ball_not_at_rest(),
+    EXPECT_EQ(first_ball_not_at_rest(),
               "ball 2 ends above the lawn: its record 1 (Comes to rest on Blue) lies 0.01 yd up");
 }
 

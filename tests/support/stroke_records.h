@@ -3,9 +3,9 @@
 // stroke leaves: numbers only, in order of time, each following from the one before (but where a
 // ball goes off, or settles on balls beneath it within the settling reach), every ball at rest on
 // the lawn at the end, and no ball in play inside another, the peg or an upright at any event.
-// Beside them, checks of their own: every ball at rest on the lawn at the end, for runs that look
-// at nothing else after a stroke, and no event at which the balls' energy grows, but for what
-// pressing takes back before they meet again.
+// Beside them, a check of its own: no event at which the balls' energy grows, but for what pressing
+// takes back before they meet again.  Runs that look at nothing else after a stroke check every
+// ball at rest on the lawn with first_ball_not_at_rest(), which the computer's games count too.
 
 #include <algorithm>
 #include <array>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/balls_at_rest.h"
 #include "foundation/game_state.h"
 #include "physics/ball_supports.h"
 #include "physics/free_motion.h"
@@ -41,30 +42,6 @@ inline const std::string& name(int b) {
 }
 
 }  // namespace stroke_records_detail
-
-// What keeps ball b's last record from lying at rest on the lawn, or nothing.
-inline std::string ball_not_at_rest_on_lawn(int b) {
-    using namespace stroke_records_detail;
-    const auto& r = record(b, last(b));
-    std::ostringstream fault;
-    if (r.motion_status() != at_rest) {
-        fault << "ball " << b << " does not end at rest: its record " << last(b) << " ("
-              << text(b, last(b)) << ") at " << r.time << " s has status " << r.motion_status();
-    } else if (r.z != 0) {
-        fault << "ball " << b << " ends above the lawn: its record " << last(b) << " ("
-              << text(b, last(b)) << ") lies " << r.z << " yd up";
-    }
-    return fault.str();
-}
-
-// The first ball whose last record does not lie at rest on the lawn, or nothing: after every
-// stroke each ball lies still, or has gone off and lies still beyond the line.
-inline std::string first_ball_not_at_rest() {
-    for (int b = 1; b <= 4; ++b) {
-        if (auto fault = ball_not_at_rest_on_lawn(b); !fault.empty()) return fault;
-    }
-    return {};
-}
 
 // A ball's energy per unit mass in the state of record r: its motion, its spin and its height.
 inline double energy_per_unit_mass(const motion_record& r) {
