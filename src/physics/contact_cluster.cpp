@@ -57,6 +57,10 @@ double length_of(double x, double y, double z = 0) {
     return std::sqrt(x * x + y * y + z * z);
 }
 
+// What a ball's phases within the parting time follow from: its event record after the impact
+// of the two alone, a push resolved with the event, or its own way, untouched by the contact.
+enum class phase_source { none, impact, push, own_way };
+
 struct cluster_ball {
     bool in_play = false;  // in play, with room for the two records of a contact
     bool in_air = false;   // else it lies on the lawn, which takes any downward push
@@ -72,8 +76,10 @@ struct cluster_ball {
     std::optional<motion_record> worked_out;
     // The accelerations the ball may have within the parting time, worked out when first asked:
     // its weight in the air; on the lawn (once it lands) that of the phase it goes on in, then
-    // rolling resistance once it reaches natural roll, and none once it has stopped.
-    bool phases_known = false;
+    // rolling resistance once it reaches natural roll, and none once it has stopped.  They are
+    // kept for the velocity and the way of going on they were worked out for.
+    phase_source phases_from = phase_source::none;
+    space_vector phases_v;
     std::array<space_vector, 4> a;
     std::array<double, 4> from;
     int phases = 0;
@@ -134,7 +140,6 @@ bool sent_into_the_air(int k) {
 void note_phases(cluster_ball& ball, const motion_record& r, space_vector v, bool rolls) {
     const auto p = current_lawn_physics();
     ball.phases = 0;
-    ball.phases_known = true;
     const auto phase = [&ball](double from, space_vector a) {
         ball.from[ball.phases] = from;
         ball.a[ball.phases++] = a;
@@ -216,7 +221,6 @@ class cluster {
             if (sent_into_the_air(k)) return false;
             const auto& r = own_record(k);
             ball.v = {r.vx, r.vy, r.vz};
-            ball.phases_known = false;
         }
         after_impact_ = true;
         auto& own = contacts_[0];
@@ -317,6 +321,14 @@ class cluster {
     // No two balls close faster than a ball's weight and sliding friction together, so no slow
     // contact with a wider gap than the reach closes within the parting time.
     double reach_;
+    // The time before they meet again last found, for the contacts listed then and the
+    // velocities the balls resolved went on at: the energy rule asks it again of the same
+    // partings.
+    struct meeting {
+        int contacts = -1;
+        per_ball<space_vector> v;
+        double until;
+    } last_meeting_;
 
     void work_out_state(int k) {
         auto& ball = balls_[k];
@@ -332,16 +344,23 @@ class cluster {
             auto& ball = balls_[k];
             ball.joined = true;
             work_out_state(k);
-            ball.phases_known = false;
         }
     }
 
-    // Ball k, its phases worked out.
+    // Ball k, its phases worked out for the velocity it has now.
     const cluster_ball& with_phases(int k) {
         auto& ball = balls_[k];
-        if (ball.phases_known) return ball;
+        const bool after_impact = after_impact_ && (k == contacts_[0].i || k == contacts_[0].j);
+        const auto source = after_impact  ? phase_source::impact
+                            : ball.joined ? phase_source::push
+                                          : phase_source::own_way;
+        const auto& v = ball.v;
+        const auto& kept = ball.phases_v;
+        if (ball.phases_from == source && kept.x == v.x && kept.y == v.y && kept.z == v.z) {
+            return ball;
+        }
         work_out_state(k);
-        if (after_impact_ && (k == contacts_[0].i || k == contacts_[0].j)) {
+        if (after_impact) {
             const auto& r = own_record(k);
             note_phases(ball, r, ball.v, r.motion_status() != sliding);
         } else {
@@ -349,6 +368,8 @@ class cluster {
             note_phases(ball, *ball.state, ball.v,
                         !ball.joined && ball.state->motion_status() != sliding);
         }
+        ball.phases_from = source;
+        ball.phases_v = ball.v;
         return ball;
     }
 
@@ -539,14 +560,11 @@ class cluster {
         }
         fill_openings(problem);
         give_least_impulses(problem);
-        for (auto& ball : balls_) {
-            if (ball.joined) ball.phases_known = false;
-        }
         for (int k = 0; k < count_; ++k) {
             auto& c = contacts_[k];
             const closing_profile closing = profile(c);
-            c.bound = std::max(c.bound, closing.parting_speed(c.gap));
             c.pressing = closing.pressing_parting_speed(c.gap);
+            c.bound = std::max(c.bound, closing_profile::parting_speed(c.gap, c.pressing));
         }
         give_least_impulses(problem);
         bool wedged = false;
@@ -573,9 +591,6 @@ class cluster {
             }
         }
         if (!wedged) part_within_their_energy(problem);
-        for (auto& ball : balls_) {
-            if (ball.joined) ball.phases_known = false;
-        }
     }
 
     // The balls' energy of motion per unit mass, their velocities given by velocity(k).
@@ -662,7 +677,7 @@ class cluster {
         }
         per_ball<space_vector> now;
         for (int k = 1; k <= 4; ++k) now[k] = balls_[k].v;
-        const double excess = energy_now() - brought - taken_back_before_they_meet_again(now, now);
+        const double excess = energy_now() - brought - taken_back_before_they_meet_again(now);
         if (!(across_energy > excess)) return false;
         const double kept = std::sqrt(1 - excess / across_energy);
         for (int k = 1; k <= 4; ++k) {
@@ -714,7 +729,7 @@ class cluster {
     bool within_the_energy(double brought) {
         per_ball<space_vector> parted;
         for (int k = 1; k <= 4; ++k) parted[k] = balls_[k].v;
-        return energy_now() <= brought + taken_back_before_they_meet_again(parted, parted);
+        return energy_now() <= brought + taken_back_before_they_meet_again(parted);
     }
 
     // From the velocities now, which part every contact at its bound, towards those of the
@@ -947,10 +962,20 @@ class cluster {
     // either end meet soonest.
     double taken_back_before_they_meet_again(const per_ball<space_vector>& from,
                                              const per_ball<space_vector>& to) {
-        const auto p = current_lawn_physics();
-        const double friction = p.mu_sliding * p.g;
         const double until =
             std::min(time_before_they_meet_again(from), time_before_they_meet_again(to));
+        return taken_back_within(until, from, to);
+    }
+    double taken_back_before_they_meet_again(const per_ball<space_vector>& v) {
+        return taken_back_within(time_before_they_meet_again(v), v, v);
+    }
+
+    // The share sure to be lost of what sliding friction takes from the balls resolved within the
+    // time `until`, whichever of the velocities between `from` and `to` they go on with.
+    double taken_back_within(double until, const per_ball<space_vector>& from,
+                             const per_ball<space_vector>& to) const {
+        const auto p = current_lawn_physics();
+        const double friction = p.mu_sliding * p.g;
         double taken = 0;
         for (int k = 1; k <= 4; ++k) {
             const auto& ball = balls_[k];
@@ -975,23 +1000,23 @@ class cluster {
         return sure_share * taken;
     }
 
-    // When contact c closes again within the parting time, its balls going on at the velocities
-    // v; the parting time where it does not.
-    double first_closing(const cluster_contact& c, const per_ball<space_vector>& v) {
+    // When the first of the contacts resolved closes again within the parting time, their balls
+    // going on at the velocities v; the parting time where none does.
+    double first_closing(const per_ball<space_vector>& v) {
         per_ball<space_vector> resolved;
         for (int k = 1; k <= 4; ++k) {
             resolved[k] = balls_[k].v;
-            if (!balls_[k].joined) continue;
-            balls_[k].v = v[k];
-            balls_[k].phases_known = false;
+            if (balls_[k].joined) balls_[k].v = v[k];
         }
-        const double parting = separation_speed(c);
-        const double closes = profile(c).first_closing(std::max(0.0, c.gap), parting);
-        for (int k = 1; k <= 4; ++k) {
-            balls_[k].v = resolved[k];
-            if (balls_[k].joined) balls_[k].phases_known = false;
+        double first = parting_time;
+        for (int c = 0; c < count_; ++c) {
+            const auto& contact = contacts_[c];
+            const double parting = separation_speed(contact);
+            first = std::min(first,
+                             profile(contact).first_closing(std::max(0.0, contact.gap), parting));
         }
-        return closes;
+        for (int k = 1; k <= 4; ++k) balls_[k].v = resolved[k];
+        return first;
     }
 
     // The parting time, or the time in which the balls resolved, going on at the velocities v,
@@ -1001,7 +1026,25 @@ class cluster {
     // resolved closes again as its pressing brings it together.  A ball in the air meets the lawn
     // when it lands.
     double time_before_they_meet_again(const per_ball<space_vector>& v) {
-        double until = parting_time;
+        if (last_meeting_.contacts == count_ && same_motion(last_meeting_.v, v)) {
+            return last_meeting_.until;
+        }
+        last_meeting_ = {count_, v, meeting_time(v)};
+        return last_meeting_.until;
+    }
+
+    // Whether the balls resolved go on alike at the velocities u and v.
+    bool same_motion(const per_ball<space_vector>& u, const per_ball<space_vector>& v) const {
+        for (int k = 1; k <= 4; ++k) {
+            if (balls_[k].joined && !(u[k].x == v[k].x && u[k].y == v[k].y && u[k].z == v[k].z)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    double meeting_time(const per_ball<space_vector>& v) {
+        double until = first_closing(v);
         // The first time at which the gap, closing at `closing` and `acceleration`, is gone.
         const auto meets_within = [&until](double gap, double closing, double acceleration) {
             const double g = std::max(0.0, gap);
@@ -1013,7 +1056,6 @@ class cluster {
                 until = std::min(until, (std::sqrt(root) - closing) / acceleration);
             }
         };
-        for (int c = 0; c < count_; ++c) until = std::min(until, first_closing(contacts_[c], v));
         const double weight = current_lawn_physics().g;
         for (int i = 1; i <= 4; ++i) {
             if (!balls_[i].joined) continue;
