@@ -625,7 +625,7 @@ class cluster {
     // a contact of a ball in the air is parted no faster than its blow parts it.  Where no
     // impulses part every contact at once, the bodies hold the balls instead.
     void part_within_their_energy(impulse_problem& problem) {
-        if (!every_contact_parts()) {
+        if (!every_contact_parts() || floor_sends_a_ball_into_a_fixed_body()) {
             hold_hemmed_balls(problem);
             return;
         }
@@ -659,6 +659,56 @@ class cluster {
             hold_hemmed_balls(problem);
         }
         restore_bounds();
+    }
+
+    // Whether a ball on the lawn touching the peg or an upright, parted from it at the least
+    // parting speed, faster than its pressing asks, is sent into another of them before the
+    // pressing brings it back: the floor's parting is then never taken back, and in the jaws of a
+    // tight hoop the ball would go from upright to upright, parted at the floor at each, until
+    // its slip wore off.  The pressing, which asks a touching contact to part at a T / 2 to stay
+    // open through the parting time T, brings it back at the acceleration a = 2 pressing / T.
+    bool floor_sends_a_ball_into_a_fixed_body() {
+        for (int c = 0; c < count_; ++c) {
+            const auto& contact = contacts_[c];
+            const auto& ball = balls_[contact.i];
+            if (contact.j > 0 || ball.in_air || ball.held || contact.gap > touching_gap ||
+                !(contact.pressing > 0) || !(contact.pressing < least_parting_speed) ||
+                !(contact.bound > contact.pressing)) {
+                continue;
+            }
+            const double back = 2 * contact.pressing / parting_time;
+            const double returns = 2 * separation_speed(contact) / back;
+            const space_vector away{-contact.n.x, -contact.n.y, -contact.n.z};
+            if (meets_a_fixed_body_within(contact.i, away, back, returns)) return true;
+        }
+        return false;
+    }
+
+    // Whether ball k, going on at its velocity and drawn back along `away` at `back`, meets the
+    // peg or an upright that none of its contacts is with within the time `within`.
+    bool meets_a_fixed_body_within(int k, space_vector away, double back, double within) {
+        const auto& ball = balls_[k];
+        for (int set = near_bodies(k) >> first_object_bit; set != 0; set &= set - 1) {
+            const int o = std::countr_zero(static_cast<unsigned>(set));
+            if (listed(k, 0, peg_contact + o)) continue;
+            const auto c = with_object(k, o);
+            // The gap g + (-u) t + (a / 2) t^2, with u the closing speed and a the acceleration
+            // that opens it, first falls to nothing at the smaller root.
+            const double u = dot(ball.v, c.n), a = back * dot(away, c.n);
+            const double g = std::max(0.0, c.gap);
+            double meets;
+            if (a == 0) {
+                if (!(u > 0)) continue;
+                meets = g / u;
+            } else {
+                const double root = u * u - 2 * a * g;
+                if (root < 0) continue;
+                meets = (u - std::sqrt(root)) / a;
+                if (!(meets >= 0)) continue;
+            }
+            if (meets < within) return true;
+        }
+        return false;
     }
 
     // A ball in the air that its weight presses on balls beneath it slides over them while they
