@@ -68,6 +68,7 @@ struct cluster_ball {
     space_vector v;        // its velocity there: the one being resolved
     bool joined = false;   // resolved with the event
     bool held = false;     // at rest, held by the lawn against the push
+    bool stopped = false;  // held, and stopped by the lawn from the little it was moving
     // The part of its level spin's drive, R (-wy, wx), that bodies holding it have spent.
     space_vector spent{0, 0, 0};
     // Its state at the event, just before it, once known: an event ball's record before the
@@ -875,6 +876,10 @@ class cluster {
             for (int c = 0; c < count_; ++c) contacts_[c].bound = closing_bound(contacts_[c]);
             give_least_impulses(problem);
         }
+        if (hold_balls_the_lawn_stops_at_once()) {
+            fill_openings(problem);
+            give_least_impulses(problem);
+        }
         // Balls that the lawn holds still can wedge a ball in the air so tight that only a leap
         // would stop it closing on them: the lawn then holds none of them.
         if (energy_now() > energy_brought() && release_held_balls()) {
@@ -884,11 +889,41 @@ class cluster {
         spend_the_spin_that_drives_them_in();
     }
 
+    // A ball on the lawn that was all but still (slower than a push and than the lawn stops within
+    // the parting time), which a ball going by at more than twice its speed presses on, is
+    // stopped again by the lawn at once: held together, the faster ball would catch it again and
+    // again, each time giving it less of its motion into it.  The lawn holds it instead, as it
+    // holds a ball lying at rest that a push would barely move.
+    bool hold_balls_the_lawn_stops_at_once() {
+        const auto p = current_lawn_physics();
+        const double holds = p.mu_rolling * p.g * parting_time;
+        const auto speed = [this](int k) { return length_of(balls_[k].v.x, balls_[k].v.y); };
+        bool any = false;
+        for (int c = 0; c < count_; ++c) {
+            const auto& contact = contacts_[c];
+            if (contact.j == 0) continue;
+            for (const auto& [k, by] : {std::pair{contact.i, contact.j}, {contact.j, contact.i}}) {
+                auto& ball = balls_[k];
+                if (ball.held || ball.in_air || balls_[by].in_air ||
+                    !(length_of(ball.state->vx, ball.state->vy) <
+                      std::min(holds, pressing_speed)) ||
+                    !(speed(k) < holds) || !(2 * speed(k) < speed(by))) {
+                    continue;
+                }
+                ball.held = true;
+                ball.stopped = true;
+                any = true;
+            }
+        }
+        return any;
+    }
+
     bool release_held_balls() {
         bool any = false;
         for (auto& b : balls_) {
             any = any || b.held;
             b.held = false;
+            b.stopped = false;
         }
         return any;
     }
@@ -1200,7 +1235,11 @@ class cluster {
     // from those they had before the contact.
     void give_least_impulses(impulse_problem& problem) {
         for (auto& ball : balls_) {
-            if (ball.joined) ball.v = {ball.state->vx, ball.state->vy, ball.state->vz};
+            if (ball.stopped) {
+                ball.v = {0, 0, 0};
+            } else if (ball.joined) {
+                ball.v = {ball.state->vx, ball.state->vy, ball.state->vz};
+            }
         }
         for (int c = 0; c < count_; ++c) {
             problem.shortfall[c] = contacts_[c].bound - separation_speed(contacts_[c]);
