@@ -726,17 +726,29 @@ class cluster {
             across[k] = part_across_the_normals(k, ball.v);
             across_energy += dot(across[k], across[k]) / 2;
         }
-        per_ball<space_vector> now;
-        for (int k = 1; k <= 4; ++k) now[k] = balls_[k].v;
-        const double excess = energy_now() - brought - taken_back_before_they_meet_again(now);
-        if (!(across_energy > excess)) return false;
-        const double kept = std::sqrt(1 - excess / across_energy);
-        for (int k = 1; k <= 4; ++k) {
-            auto& v = balls_[k].v;
-            v = {v.x - (1 - kept) * across[k].x, v.y - (1 - kept) * across[k].y,
-                 v.z - (1 - kept) * across[k].z};
+        per_ball<space_vector> now, paid;
+        for (int k = 1; k <= 4; ++k) now[k] = paid[k] = balls_[k].v;
+        const double energy = energy_now();
+        double excess = energy - brought - taken_back_before_they_meet_again(now);
+        // The slower motion may bring a ball down, or on to a body, sooner, and friction then
+        // takes back less: what it takes is counted as far as the way from the velocities now to
+        // those paid ensures it.
+        for (int pass = 0; pass < 3; ++pass) {
+            if (!(across_energy > excess)) break;
+            const double kept = std::sqrt(1 - excess / across_energy);
+            for (int k = 1; k <= 4; ++k) {
+                const auto& v = now[k];
+                paid[k] = {v.x - (1 - kept) * across[k].x, v.y - (1 - kept) * across[k].y,
+                           v.z - (1 - kept) * across[k].z};
+            }
+            const double needed = energy - brought - taken_back_before_they_meet_again(now, paid);
+            if (!(needed > excess)) {
+                for (int k = 1; k <= 4; ++k) balls_[k].v = paid[k];
+                return true;
+            }
+            excess = needed;
         }
-        return true;
+        return false;
     }
 
     bool touches_a_ball(int k) const {

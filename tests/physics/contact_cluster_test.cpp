@@ -541,5 +541,39 @@ TEST_F(pressed_balls, a_striker_that_keeps_catching_the_ball_it_pushes_comes_to_
     EXPECT_EQ(stroke_fault(40), "");
 }
 
+// A random game's stroke on the fastest lawn: Black, hopping a little after a stroke of x5 on the
+// quarter lawn, comes down against Blue lying on it as a push.  The parting's energy was allowed
+// as far as Blue's friction takes it back before Black lands, and then paid for from Black's
+// motion across the line of centres, which sent Black down sooner: when it landed the balls
+// still had more energy than they brought.
+TEST_F(pressed_balls, a_push_paid_for_by_a_ball_in_the_air_keeps_no_energy_it_made) {
+    gs.game_options.lawn_size = quarter_size;
+    gs.game_options.hoop_clearance = 4;
+    auto& display = gs.display_settings;
+    display.magnification_index = 4;
+    display.magnification = display.magnification_factors[4];
+    play_game(association_laws, 5, level_play, 4);
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[2]);
+    clear_lawn(3);
+    place_ball(1, 1.2729904500572642, 7.3403800014650002);
+    place_ball(2, 2.6607844253966073, 1.2420166929075624);
+    place_ball(3, 1.5657499553966838, 7.75);
+    place_ball(4, 5.2521281722454214, 6.9405118672416455);
+    write_resting_records();
+    motion_record r;
+    r.vx = 0.12634637997738443;
+    r.vy = -0.10285998593601754;
+    r.vz = 0.056098550129080417;
+    r.speed = std::hypot(r.vx, r.vy, r.vz);
+    r.az = -g();
+    r.wx = 0.19408615277306482;
+    r.wy = 0.23840254870215435;
+    r.status = airborne;
+    start_ball(3, r);
+    fake.messages.clear();
+    simulate_stroke();
+    EXPECT_EQ(stroke_fault(40), "");
+}
+
 }  // namespace
 }  // namespace tavelin
