@@ -34,8 +34,7 @@ bool closing_profile::closes(double g, double v) const {
     return g + v * T - a * T * T / 2 < 0;
 }
 
-double closing_profile::parting_speed(double g) const {
-    const double pressing = pressing_parting_speed(g);
+double closing_profile::parting_speed(double g, double pressing) {
     return touching(g) ? std::max(least_parting_speed, pressing) : pressing;
 }
 

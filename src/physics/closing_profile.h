@@ -27,12 +27,12 @@ class closing_profile {
     // time.  A touching contact that is not opening closes at once.
     bool closes(double g, double v) const;
 
-    // The opening speed that keeps a contact with the gap g from closing within the parting time:
-    // a touching one parts at least at the least parting speed, as two pressing balls do.
-    double parting_speed(double g) const;
-    // The same without that floor: what the pressing alone asks, and takes back before the
-    // bodies meet again.
+    // The opening speed that the pressing alone asks of a contact with the gap g to keep it from
+    // closing within the parting time, and takes back before the bodies meet again.
     double pressing_parting_speed(double g) const;
+    // The opening speed that keeps such a contact from closing, its pressing asking `pressing`:
+    // a touching one parts at least at the least parting speed, as two pressing balls do.
+    static double parting_speed(double g, double pressing);
 
     // When, within the parting time, a contact with the gap g opening at v first closes; the
     // parting time itself where it stays open throughout.  A contact parted just as fast as its

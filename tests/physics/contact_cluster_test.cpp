@@ -7,6 +7,7 @@
 
 #include "physics/contacts.h"
 #include "physics/event_records.h"
+#include "physics/free_motion.h"
 #include "physics/impacts.h"
 #include "physics/pressing.h"
 #include "physics/records_at_event.h"
@@ -535,6 +536,69 @@ TEST_F(pressed_balls, pushes_end_well_within_the_records_on_every_lawn) {
             EXPECT_EQ(stroke_fault(last_record_index * 2 / 3), "");
         }
     }
+}
+
+// A golf stroke of a computer game on the slowest lawn of the most sliding friction, at x8 in the
+// tightest hoops: Black, struck with a shooting error, glances off Red and off hoop 2's uprights
+// and then keeps catching Blue, which the lawn stops again and again before the push can carry it
+// clear: each push parted them at the least parting speed, and Black's records ran out.
+TEST_F(pressed_balls, a_striker_that_keeps_catching_the_ball_it_pushes_comes_to_rest) {
+    gs.game_options.lawn_size = three_quarter_size;
+    gs.game_options.hoop_clearance = 1;
+    auto& display = gs.display_settings;
+    display.magnification_index = 5;
+    display.magnification = display.magnification_factors[5];
+    play_game(association_laws, 9, level_play, 2);
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[5]);
+    clear_lawn(3);
+    place_ball(1, 4.5433221829792814, 21.41659526530746);
+    place_ball(2, 5.8420649713088171, 21.540540941070379);
+    place_ball(3, 5.251804701109096, 20.969584880445996);
+    place_ball(4, 4.8650636992928291, 22.19498399515637);
+    write_resting_records();
+    motion_record r;
+    r.vy = 12.89628199706088;
+    r.speed = r.vy;
+    r.status = sliding;
+    start_ball(3, r);
+    start_on_lawn(record(3, 0));
+    fake.messages.clear();
+    simulate_stroke();
+    EXPECT_EQ(stroke_fault(40), "");
+}
+
+// A random game's stroke on the fastest lawn: Black, hopping a little after a stroke of x5 on the
+// quarter lawn, comes down against Blue lying on it as a push.  The parting's energy was allowed
+// as far as Blue's friction takes it back before Black lands, and then paid for from Black's
+// motion across the line of centres, which sent Black down sooner: when it landed the balls
+// still had more energy than they brought.
+TEST_F(pressed_balls, a_push_paid_for_by_a_ball_in_the_air_keeps_no_energy_it_made) {
+    gs.game_options.lawn_size = quarter_size;
+    gs.game_options.hoop_clearance = 4;
+    auto& display = gs.display_settings;
+    display.magnification_index = 4;
+    display.magnification = display.magnification_factors[4];
+    play_game(association_laws, 5, level_play, 4);
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[2]);
+    clear_lawn(3);
+    place_ball(1, 1.2729904500572642, 7.3403800014650002);
+    place_ball(2, 2.6607844253966073, 1.2420166929075624);
+    place_ball(3, 1.5657499553966838, 7.75);
+    place_ball(4, 5.2521281722454214, 6.9405118672416455);
+    write_resting_records();
+    motion_record r;
+    r.vx = 0.12634637997738443;
+    r.vy = -0.10285998593601754;
+    r.vz = 0.056098550129080417;
+    r.speed = std::hypot(r.vx, r.vy, r.vz);
+    r.az = -g();
+    r.wx = 0.19408615277306482;
+    r.wy = 0.23840254870215435;
+    r.status = airborne;
+    start_ball(3, r);
+    fake.messages.clear();
+    simulate_stroke();
+    EXPECT_EQ(stroke_fault(40), "");
 }
 
 }  // namespace

@@ -217,5 +217,53 @@ TEST_F(hemmed_ball, sliding_along_an_upright_with_spin_into_the_jaws_ends_at_res
     }
 }
 
+// In the tightest jaws on the fastest lawn, at two magnifications, a ball with large spin let down
+// into them or jumped into them is pressed into one upright by its friction.  It was parted from it
+// at the least parting speed, which sent it across to the other upright before the pressing could
+// bring it back, and it went from upright to upright until its records ran out.
+TEST_F(hemmed_ball, spinning_in_the_tightest_jaws_of_the_fastest_lawn_comes_to_rest) {
+    const struct {
+        const char* name;
+        int magnification;  // the menu's index: x2, x3
+        double x, y, z, vx, vy, vz, wx, wy, wz;
+    } cases[] = {
+        {"let down in hoop 1", 2, 6.99954726, 7.03028869, 0.0790223766, -0.0712621837, 0, 0,
+         17.8775547, -10.7781274, 15.1422229},
+        {"jumped into hoop 5", 3, 14.1662949, 8.68045136, 0, -0.404178125, 3.51068616, 2.56356396,
+         -20.894496, -2.40554063, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& options = gs.game_options;
+        options.laws = association_laws;
+        options.terminology = hoop_and_peg;
+        options.lawn_size = full_size;
+        options.hoop_clearance = 1;
+        auto& display = gs.display_settings;
+        display.magnification_index = c.magnification;
+        display.magnification = display.magnification_factors[c.magnification];
+        apply_game_options();
+        gs.lawn_friction = testing::friction_of(testing::test_lawns[2]);
+        clear_lawn();
+        place_ball(1, c.x, c.y);
+        write_resting_records();
+        motion_record r;
+        r.status = airborne;
+        r.az = -testing::stroke_test::g();
+        r.vx = c.vx;
+        r.vy = c.vy;
+        r.vz = c.vz;
+        r.speed = std::hypot(c.vx, c.vy, c.vz);
+        r.wx = c.wx;
+        r.wy = c.wy;
+        r.wz = c.wz;
+        start_ball(1, r);
+        record(1, 0).z = c.z;
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(stroke_fault(40), "");
+    }
+}
+
 }  // namespace
 }  // namespace tavelin
