@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 
 namespace tavelin::contact_cluster_detail {
 
@@ -14,6 +16,18 @@ namespace {
 // the balls are sure to lose: the times at which they meet a body again are foretold from the
 // phases at the contact and may come a little sooner.
 constexpr double sure_share = 0.99;
+
+// The first time at which a gap, closing at `closing` and `acceleration`, is gone; infinity when
+// it never is.
+double time_to_close(double gap, double closing, double acceleration) {
+    const double g = std::max(0.0, gap);
+    const double root = closing * closing + 2 * acceleration * g;
+    if (root >= 0) {
+        if (closing > 0) return 2 * g / (closing + std::sqrt(root));
+        if (acceleration > 0) return (std::sqrt(root) - closing) / acceleration;
+    }
+    return std::numeric_limits<double>::infinity();
+}
 
 }  // namespace
 
@@ -192,6 +206,24 @@ double cluster::taken_back_before_they_meet_again(const per_ball<space_vector>& 
     return taken_back_within(time_before_they_meet_again(v), v, v);
 }
 
+double cluster::first_meeting_of(int j) {
+    const auto& ball = balls_[j];
+    const int near = near_bodies(j);
+    double first = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= 4; ++k) {
+        if ((near & 1 << k) == 0 || balls_[k].joined) continue;
+        const auto c = between_balls(j, k);
+        first = std::min(first, time_to_close(c.gap, dot(ball.v - balls_[k].v, c.n),
+                                              most_deceleration(j) + most_deceleration(k)));
+    }
+    for (int set = near >> first_object_bit; set != 0; set &= set - 1) {
+        const auto c = with_object(j, std::countr_zero(static_cast<unsigned>(set)));
+        first = std::min(
+            first, time_to_close(c.gap, dot(ball.v, c.n), ball.in_air ? 0 : most_deceleration(j)));
+    }
+    return first;
+}
+
 double cluster::taken_back_within(double until, const per_ball<space_vector>& from,
                                   const per_ball<space_vector>& to) const {
     const auto p = current_lawn_physics();
@@ -256,16 +288,8 @@ bool cluster::same_motion(const per_ball<space_vector>& u, const per_ball<space_
 
 double cluster::meeting_time(const per_ball<space_vector>& v) {
     double until = first_closing(v);
-    // The first time at which the gap, closing at `closing` and `acceleration`, is gone.
     const auto meets_within = [&until](double gap, double closing, double acceleration) {
-        const double g = std::max(0.0, gap);
-        const double root = closing * closing + 2 * acceleration * g;
-        if (root < 0) return;
-        if (closing > 0) {
-            until = std::min(until, 2 * g / (closing + std::sqrt(root)));
-        } else if (acceleration > 0) {
-            until = std::min(until, (std::sqrt(root) - closing) / acceleration);
-        }
+        until = std::min(until, time_to_close(gap, closing, acceleration));
     };
     const double weight = current_lawn_physics().g;
     for (int i = 1; i <= 4; ++i) {
@@ -284,6 +308,13 @@ double cluster::meeting_time(const per_ball<space_vector>& v) {
             const auto c = with_object(i, k);
             meets_within(c.gap, dot(v[i], c.n), balls_[i].in_air ? 0 : most_deceleration(i));
         }
+    }
+    int resolved = 0;
+    for (int k = 1; k <= 4; ++k) resolved |= balls_[k].joined ? 1 << k : 0;
+    for (int j = 1; j <= 4; ++j) {
+        const auto& ball = balls_[j];
+        if (!ball.in_play || ball.joined || !last_record(j).moving()) continue;
+        if ((near_bodies(j) & resolved) != 0) until = std::min(until, first_meeting_of(j));
     }
     return until;
 }

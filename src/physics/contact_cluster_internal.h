@@ -326,13 +326,17 @@ class cluster {
     // is with may close on it faster as they go: a ball in the air falls, and friction may drive
     // a ball on the lawn either way, so each closes with its most deceleration.  A contact
     // resolved closes again as its pressing brings it together.  A ball in the air meets the lawn
-    // when it lands.
+    // when it lands.  A ball going its own way beside them may meet another body first, and then
+    // go any way: the contact takes in the bodies about it, and it may come back on them.
     double time_before_they_meet_again(const per_ball<space_vector>& v);
 
     // Whether the balls resolved go on alike at the velocities u and v.
     bool same_motion(const per_ball<space_vector>& u, const per_ball<space_vector>& v) const;
 
     double meeting_time(const per_ball<space_vector>& v);
+
+    // The soonest that ball j, going its own way, may meet a body not resolved with the event.
+    double first_meeting_of(int j);
 
     void fill_openings(impulse_problem& problem) const;
 

@@ -13,9 +13,9 @@
 namespace tavelin {
 namespace {
 
-constexpr std::uint64_t pinned_signature = 0xa5631e2f13ec0bfeull;
-constexpr long pinned_events = 7739;  // records
-constexpr long pinned_distinct_events = 5878;
+constexpr std::uint64_t pinned_signature = 0x446801416d2c8f9full;
+constexpr long pinned_events = 7760;  // records
+constexpr long pinned_distinct_events = 5888;
 
 std::string hex(std::uint64_t value) {
     char text[32];
