@@ -118,7 +118,8 @@ bool cluster::leaves_a_contact_pressed(bool blow) {
     if (blow) {
         for_each_new_contact(take, [&](const cluster_contact& c) { return met_at_once(c); });
     } else if (!pressed_again) {
-        for_each_new_contact(take, [&](const cluster_contact& c) { return presses(c); });
+        for_each_new_contact(
+            take, [&](const cluster_contact& c) { return presses(c) || met_at_once(c); });
     }
     after_impact_ = false;
     // A blow resolved with others parts its own contact at least as fast as the impact of

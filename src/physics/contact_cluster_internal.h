@@ -92,9 +92,9 @@ class cluster {
     // Whether the event's balls, as the impact of the two alone has left them in their event
     // records, still press on a contact about them: the event's own, when they meet again within
     // the parting time (a ball driven back by its own spin would bounce ever more briefly), or,
-    // after a push, another that closes slowly within the parting time, or, after a blow, the peg
-    // or an upright that it drives a ball of the pair straight into.  Each other contact so
-    // pressed is taken in, to be resolved with the event's own.
+    // after a push, another that closes slowly within the parting time, or the peg or an upright
+    // that a ball of the pair meets at once, as a blow may drive it straight into one.  Each
+    // other contact so pressed is taken in, to be resolved with the event's own.
     bool leaves_a_contact_pressed(bool blow);
 
     // The impulses of the event's contact and of every contact that it presses, found together.
@@ -176,9 +176,10 @@ class cluster {
     // worked out.
     bool presses(const cluster_contact& c);
 
-    // Whether a blow drives a ball of contact c straight into the peg or an upright: so near
-    // that the ball meets it within the time a blow takes.  A ball squeezed into the gap between
-    // another ball and an upright would otherwise bounce from one to the other ever faster.
+    // Whether a ball of contact c goes straight into the peg or an upright: so near that it meets
+    // it within the time a blow takes.  A ball squeezed into the gap between another ball and an
+    // upright would otherwise bounce from one to the other ever faster, and one that a push holds
+    // against a ball pressing on it would meet that ball again and again short of the upright.
     bool met_at_once(const cluster_contact& c) const;
 
     // Each contact not yet resolved of a ball resolved with the event that `meets` takes.

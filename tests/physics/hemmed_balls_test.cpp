@@ -265,5 +265,35 @@ TEST_F(hemmed_ball, spinning_in_the_tightest_jaws_of_the_fastest_lawn_comes_to_r
     }
 }
 
+// A random game's stroke on the slowest lawn, the quarter lawn at x5: Yellow, struck hard, sends
+// Blue off Hoop 1's east upright into Black, and catches it again as Blue comes back beside the
+// upright.  Blue, a hair from the upright and closing on it, was driven by its friction into
+// Yellow sliding past: the push could not part them within their energy and held them, and Blue
+// closed on Yellow again at once, event after event, until its records ran out.
+TEST_F(hemmed_ball, pressed_by_a_passing_ball_towards_an_upright_ends_at_rest) {
+    gs.game_options.lawn_size = quarter_size;
+    gs.game_options.hoop_clearance = 4;
+    auto& display = gs.display_settings;
+    display.magnification_index = 4;
+    display.magnification = display.magnification_factors[4];
+    play_game(wcf_golf_laws, 10);
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[1]);
+    clear_lawn(4);
+    place_ball(1, 2.0469340344378399, 2.0514339910320127);
+    place_ball(2, 1.1476371324444656, 2.4444522371158168);
+    place_ball(3, 1.6465620293356285, 2.3680479353170387);
+    place_ball(4, 2.3148238935756931, 2.4838090265499417);
+    write_resting_records();
+    motion_record r;
+    r.vx = -12.818375633584052;
+    r.vy = -10.755894266432216;
+    r.speed = std::hypot(r.vx, r.vy);
+    start_ball(4, r);
+    start_on_lawn(record(4, 0));
+    fake.messages.clear();
+    simulate_stroke();
+    EXPECT_EQ(stroke_fault(40), "");
+}
+
 }  // namespace
 }  // namespace tavelin
