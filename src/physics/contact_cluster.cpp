@@ -14,16 +14,16 @@ namespace tavelin {
 // again only after the parting time.  A ball squeezed between two others, or between a ball and
 // the peg or an upright, undoes that: the push sends it into its other neighbour, whose push
 // sends it back, at shorter and shorter intervals until its records run out.  So a push that
-// leaves another contact about it to close slowly within the parting time is resolved together
-// with every such contact: the normal impulses that open each of them fast enough to stay open
-// for the parting time against its pressing (a contact a little apart may close by its gap in
-// that time) are found at once.  A ball in the air takes part as one on the lawn does, pressed
-// by its weight; the lawn takes the downward part of any push on a ball that lies on it, and
-// holds still a ball lying at rest that the push would move no further than a touch.  The
-// impulses act along the lines of centres only, so they keep the momentum of the balls (less
-// what the lawn, the peg and the uprights take), and where the parting would leave the balls
-// more energy than they brought and their partings need, their motion relative to one another
-// is slowed until it does not.
+// leaves another contact about it to close slowly within the parting time, or sends a ball into
+// the peg or an upright within it, is resolved together with every such contact: the normal
+// impulses that open each of them fast enough to stay open for the parting time against its
+// pressing (a contact a little apart may close by its gap in that time) are found at once.  A ball
+// in the air takes part as one on the lawn does, pressed by its weight; the lawn takes the downward
+// part of any push on a ball that lies on it, and holds still a ball lying at rest that the push
+// would move no further than a touch.  The impulses act along the lines of centres only, so they
+// keep the momentum of the balls (less what the lawn, the peg and the uprights take), and where the
+// parting would leave the balls more energy than they brought and their partings need, their motion
+// relative to one another is slowed until it does not.
 //
 // A blow is resolved so too when the balls would meet again within the parting time (a ball
 // dropped on another bounces on it ever more briefly, and a striker that its spin drives on
@@ -209,8 +209,17 @@ void cluster::add(const cluster_contact& c) {
 bool cluster::presses(const cluster_contact& c) {
     const double v = separation_speed(c);
     const double most = most_deceleration(c.i) + (c.j > 0 ? most_deceleration(c.j) : 0);
-    return -v < pressing_speed && closing_profile(most).closes(c.gap, v) &&
-           profile(c).closes(c.gap, v);
+    // A ball that the push itself sends into the peg or an upright within the parting time meets
+    // it in the push, however fast: met as a blow of its own, it would be sent back into the body
+    // that pushed it, and from there into the peg again, ever more often.  One that was going into
+    // it before the push meets it on its own.
+    const auto sent_into_a_fixed_body = [&] {
+        if (c.j > 0) return false;
+        const auto& before = *balls_[c.i].state;
+        return before.vx * c.n.x + before.vy * c.n.y < pressing_speed;
+    };
+    const bool taken_in = -v < pressing_speed || sent_into_a_fixed_body();
+    return taken_in && closing_profile(most).closes(c.gap, v) && profile(c).closes(c.gap, v);
 }
 
 bool cluster::met_at_once(const cluster_contact& c) const {

@@ -171,9 +171,9 @@ class cluster {
     // level distances rule them out.
     int near_bodies(int i);
 
-    // Whether contact c closes slowly within the parting time.  Bodies too far apart, or parting
-    // too fast, to close in that time are passed over before the phases that decide it are
-    // worked out.
+    // Whether contact c closes within the parting time: slowly, or, with the peg or an upright
+    // that the push sends its ball into, at any speed.  Bodies too far apart, or parting too fast,
+    // to close in that time are passed over before the phases that decide it are worked out.
     bool presses(const cluster_contact& c);
 
     // Whether a ball of contact c goes straight into the peg or an upright: so near that it meets

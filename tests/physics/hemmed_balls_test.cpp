@@ -129,6 +129,47 @@ class hemmed_ball : public testing::stroke_test {
         const double speed = std::sqrt(testing::stroke_test::g() * d / std::sin(2 * angle));
         start_single_ball(1, speed, bearing(from, g.middle), 25, testing::maximum_jump_angle);
     }
+
+    // A stroke of the probe of hemmed strokes, as set up before it is played: Association laws on a
+    // full lawn with the hoop width and magnification (the menu's index) given, ball 1 in the air
+    // with the state given and ball 2, where given, lying still.
+    struct probe_stroke {
+        const char* name;
+        int lawn;  // in testing::test_lawns
+        int hoop_clearance;
+        int magnification;
+        double x, y, z, vx, vy, vz, wx, wy, wz;
+        double x2 = -1, y2 = -1;
+    };
+
+    static void set_up(const probe_stroke& c) {
+        auto& options = gs.game_options;
+        options.laws = association_laws;
+        options.terminology = hoop_and_peg;
+        options.lawn_size = full_size;
+        options.hoop_clearance = c.hoop_clearance;
+        auto& display = gs.display_settings;
+        display.magnification_index = c.magnification;
+        display.magnification = display.magnification_factors[c.magnification];
+        apply_game_options();
+        gs.lawn_friction = testing::friction_of(testing::test_lawns[c.lawn]);
+        clear_lawn();
+        if (c.x2 >= 0) place_ball(2, c.x2, c.y2);
+        place_ball(1, c.x, c.y);
+        write_resting_records();
+        motion_record r;
+        r.status = airborne;
+        r.az = -testing::stroke_test::g();
+        r.vx = c.vx;
+        r.vy = c.vy;
+        r.vz = c.vz;
+        r.speed = std::hypot(c.vx, c.vy, c.vz);
+        r.wx = c.wx;
+        r.wy = c.wy;
+        r.wz = c.wz;
+        start_ball(1, r);
+        gs.motion_record_store.motion_records[1][0].z = c.z;
+    }
 };
 
 // Rattles that ran a ball's records out: a ball let down, rolled in or jumped in between two
@@ -222,43 +263,15 @@ TEST_F(hemmed_ball, sliding_along_an_upright_with_spin_into_the_jaws_ends_at_res
 // at the least parting speed, which sent it across to the other upright before the pressing could
 // bring it back, and it went from upright to upright until its records ran out.
 TEST_F(hemmed_ball, spinning_in_the_tightest_jaws_of_the_fastest_lawn_comes_to_rest) {
-    const struct {
-        const char* name;
-        int magnification;  // the menu's index: x2, x3
-        double x, y, z, vx, vy, vz, wx, wy, wz;
-    } cases[] = {
-        {"let down in hoop 1", 2, 6.99954726, 7.03028869, 0.0790223766, -0.0712621837, 0, 0,
+    const probe_stroke cases[] = {
+        {"let down in hoop 1", 2, 1, 2, 6.99954726, 7.03028869, 0.0790223766, -0.0712621837, 0, 0,
          17.8775547, -10.7781274, 15.1422229},
-        {"jumped into hoop 5", 3, 14.1662949, 8.68045136, 0, -0.404178125, 3.51068616, 2.56356396,
-         -20.894496, -2.40554063, 0},
+        {"jumped into hoop 5", 2, 1, 3, 14.1662949, 8.68045136, 0, -0.404178125, 3.51068616,
+         2.56356396, -20.894496, -2.40554063, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& options = gs.game_options;
-        options.laws = association_laws;
-        options.terminology = hoop_and_peg;
-        options.lawn_size = full_size;
-        options.hoop_clearance = 1;
-        auto& display = gs.display_settings;
-        display.magnification_index = c.magnification;
-        display.magnification = display.magnification_factors[c.magnification];
-        apply_game_options();
-        gs.lawn_friction = testing::friction_of(testing::test_lawns[2]);
-        clear_lawn();
-        place_ball(1, c.x, c.y);
-        write_resting_records();
-        motion_record r;
-        r.status = airborne;
-        r.az = -testing::stroke_test::g();
-        r.vx = c.vx;
-        r.vy = c.vy;
-        r.vz = c.vz;
-        r.speed = std::hypot(c.vx, c.vy, c.vz);
-        r.wx = c.wx;
-        r.wy = c.wy;
-        r.wz = c.wz;
-        start_ball(1, r);
-        record(1, 0).z = c.z;
+        set_up(c);
         fake.messages.clear();
         simulate_stroke();
         EXPECT_EQ(stroke_fault(40), "");
@@ -293,6 +306,29 @@ TEST_F(hemmed_ball, pressed_by_a_passing_ball_towards_an_upright_ends_at_rest) {
     fake.messages.clear();
     simulate_stroke();
     EXPECT_EQ(stroke_fault(40), "");
+}
+
+// On the slowest lawn a ball jumped on to a ball lying beside the peg falls into the gap between
+// them.  Each push from the ball sent it into the peg faster than a push, so the peg was met as a
+// blow of its own, which sent it back: it went from one to the other, ever more often, until its
+// records ran out in the air.  A push now takes in the peg or an upright that it sends its ball
+// into within the parting time, however fast.
+TEST_F(hemmed_ball, jumped_into_the_gap_between_a_ball_and_the_peg_comes_to_rest) {
+    const probe_stroke cases[] = {
+        {"hoop width 5, x2", 1, 5, 2, 13.8277602, 16.4394671, 0, 0.0518433422, 2.76946328,
+         2.12299691, -25.7626332, 0.482267095, 0, 13.6752561, 17.5484916},
+        {"hoop width 5, x3", 1, 5, 3, 14.374881, 18.7364802, 0, -0.428391735, -2.97248709,
+         2.07075805, 17.0167044, -2.45242967, 0, 14.5021401, 17.4852595},
+        {"hoop width 2, x3", 1, 2, 3, 13.5681395, 18.6025648, 0, 0.553673031, -2.92291956,
+         2.0948063, 17.0061718, 3.22138824, 0, 13.5040786, 17.4735372},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up(c);
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(stroke_fault(60), "");
+    }
 }
 
 }  // namespace
