@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "foundation/ball_parking.h"
+#include "foundation/course_table.h"
 #include "foundation/friction_conversion.h"
 #include "foundation/game_state.h"
 #include "foundation/number_text.h"
 #include "foundation/texts.h"
 #include "main_window/aiming.h"
+#include "main_window/lawn_setup.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/mouse_play.h"
@@ -448,6 +450,36 @@ TEST_F(careless_stroke, a_croquet_stroke_free_only_nearly_square_to_the_line_is_
         for (int tries = 0; tries < 10 && tvln_f1.strokes_played == strokes; ++tries)
             testing::strike_at_random(rng);
         EXPECT_GT(tvln_f1.strokes_played, strokes);
+    }
+}
+
+// A ball for the peg in the four-point game lies a yard from it, where the course table leaves
+// the standard circuit's hoop 2 for that point (as in the games of seeds 7700044 and 7700058 on
+// the slowest lawn at the highest ratio, where every aimed stroke went through hoop 2, which
+// scores nothing, and the balls never came within reach of the peg): the careless player's aimed
+// strokes go to the peg, and within a few turns it pegs the ball out.
+TEST_F(careless_stroke, a_ball_for_the_peg_of_the_four_point_game_is_aimed_at_the_peg) {
+    gs.game_options.game_type = four_point;
+    apply_game_options();
+    gs.display_settings.perfect_shooting = 1;
+    const double peg_x = gs.lawn_geometry.lawn_width / 2;
+    const double peg_y = gs.lawn_geometry.lawn_length / 2;
+    const auto blue_to_play = [&] {
+        testing::clear_lawn(1);
+        gs.ball_state.next_point[1] = gs.game_options.points_per_ball;
+        testing::place_ball(1, peg_x - 0.6, peg_y + 0.8);
+        testing::place_ball(2, 5, 5);
+        tvln_f1.Label7.caption = ball_name(1) + " to play";
+    };
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        blue_to_play();
+        for (int turns = 0; turns < 10 && gs.ball_state.ball_status[1] != pegged_out; ++turns) {
+            blue_to_play();
+            testing::strike_at_random(rng);
+        }
+        EXPECT_EQ(gs.ball_state.ball_status[1], pegged_out);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "computer_player/course_points.h"
 #include "foundation/angles.h"
 #include "foundation/equipment_sizes.h"
 #include "foundation/game_state.h"
@@ -168,18 +169,17 @@ void click(point p, int button = ui::left_button) {
 }
 
 // Where a careful player would aim the striker: the peg, the front of its hoop, or through it.
+// The hoop is the one the computer player reads for the point: the course table leaves the
+// four-point game's peg point the standard circuit's hoop 2.
 std::pair<point, double> aimed_stroke(int s) {
     const point at = ball_at(s);
-    const int next = gs.ball_state.next_point[static_cast<std::size_t>(s)];
-    const auto& course = gs.course;
-    const int hoop =
-        next >= 1 && next <= 20 ? course.point_hoop[static_cast<std::size_t>(next)] : 0;
+    const hoop_ahead next = next_hoop_of(s);
     point target{W() / 2, L() / 2};
     double beyond = 0.3;
-    if (hoop > 0) {
-        const double hx = course.hoop_x[static_cast<std::size_t>(hoop)];
-        const double hy = course.hoop_y[static_cast<std::size_t>(hoop)];
-        const int d = course.point_direction[static_cast<std::size_t>(next)];
+    if (next.hoop > 0) {
+        const double hx = gs.course.hoop_x[static_cast<std::size_t>(next.hoop)];
+        const double hy = gs.course.hoop_y[static_cast<std::size_t>(next.hoop)];
+        const int d = next.direction;
         const double before = (hy - at.y) * d;
         if (std::abs(at.x - hx) < 0.05 && before > 0 && before < 1.5) {
             target = {hx, hy + d * 1.0};
