@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,16 @@ std::vector<kind_of_stroke> kinds() {
             {"corpus", testing::stroke_corpus()}};
 }
 
+// The slowest stroke of the corpus alone, a cannon into a line of three touching balls whose chain
+// of pushes resolves many clusters, timed over many runs: the report's median of a few runs of
+// each stroke is too rough to follow it by.
+std::vector<corpus_stroke> line_of_three_stroke() {
+    for (const auto& stroke : testing::cannon_strokes()) {
+        if (stroke.name == "into a line of three, 25.000000 yd") return {stroke};
+    }
+    throw std::logic_error("The corpus has no cannon into a line of three at 25 yd");
+}
+
 // One stroke's time: the median of several runs, in microseconds.
 double stroke_microseconds(const corpus_stroke& stroke) {
     constexpr int runs = 15;
@@ -216,6 +227,10 @@ int main(int argc, char** argv) {
             time_saved_stroke(state, stroke);
         });
     }
+    static const auto line_of_three = line_of_three_stroke();
+    benchmark::RegisterBenchmark("cannon_into_line_of_three", [](benchmark::State& state) {
+        time_strokes(state, line_of_three, play);
+    });
     static const auto single_ball = testing::single_ball_strokes();
     benchmark::RegisterBenchmark("trial_stroke", [](benchmark::State& state) {
         time_strokes(state, single_ball, play_trial);
