@@ -5,6 +5,7 @@
 #include "computer_player/path_test.h"
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
+#include "laws/deadness.h"
 
 namespace tavelin {
 
@@ -15,7 +16,7 @@ double wicket_shot_strength(int b, spot from, spot target, const hoop_ahead& h,
     const spot u = unit_of_bearing(bearing_angle(from.x, from.y, target.x, target.y));
     const spot end = from + strength * u;
     const int first = first_obstacle_on_path(b, 0, -1, from.x, from.y, end.x, end.y, xs, ys, b);
-    if (first < 1 || first > 4 || gs.ball_state.roqueted_this_turn[first] != 1) return strength;
+    if (first < 1 || first > 4 || !hit_is_fault(b, first)) return strength;
     // Along the run: where the ball's back clears the far side of the uprights, and where it
     // first touches the dead ball.
     const auto& sizes = gs.equipment_dimensions;

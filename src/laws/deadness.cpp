@@ -3,6 +3,7 @@
 #include "foundation/game_state.h"
 #include "foundation/game_view.h"
 #include "foundation/texts.h"
+#include "physics/event_records.h"
 #include "platform/platform.h"
 
 namespace tavelin {
@@ -29,6 +30,12 @@ void clear_deadness(int a) {
     for (int i = 1; i <= 4; ++i) {
         if (balls.next_point[i] > 1) balls.deadness[a][i] = 0;
     }
+}
+
+bool hit_is_fault(int a, int b) {
+    const auto& balls = gs.ball_state;
+    if (balls.deadness[a][b] != 0) return !(balls.next_point[a] == 1 && balls.next_point[b] == 1);
+    return is_rover(a) && balls.last_roqueted[a] == b;
 }
 
 }  // namespace tavelin

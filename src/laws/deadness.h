@@ -15,4 +15,10 @@ void mark_dead_on(int a, int b);
 // has made its first point; the row's markers slide back.
 void clear_deadness(int a);
 
+// Whether ball a, hitting ball b with no roquet made in the stroke, commits a fault under USCA
+// Law 32: a is dead on b (unless neither has scored the first wicket), or a is a rover and b
+// the ball it roqueted last.  A ball that has not scored the first wicket may hit any ball it
+// is not dead on: it roquets none, but that is no fault.
+bool hit_is_fault(int a, int b);
+
 }  // namespace tavelin

@@ -11,6 +11,7 @@
 #include "foundation/angles.h"
 #include "foundation/game_state.h"
 #include "foundation/message_log.h"
+#include "laws/deadness.h"
 #include "laws/turn_start.h"
 #include "main_window/american_deadness.h"
 #include "main_window/ball_placement.h"
@@ -46,16 +47,23 @@ int striker() {
     return gs.turn_state.striker;
 }
 
+// Whether the striker's stroke may meet ball b: it may roquet it, or under the American laws
+// hitting it is no fault (a ball that has not scored the first wicket roquets none, but may hit
+// any it is not dead on).  Called while the American deadness is shown.
+bool may_meet(int b) {
+    if (gs.ball_state.roqueted_this_turn[b] == 0) return true;
+    return gs.game_options.laws == usca_laws && !hit_is_fault(striker(), b);
+}
+
 // Whether the striker's ball can roll straight to the point touching no upright, no peg and no
-// ball but one it may roquet (under the American laws hitting a ball it is dead on is a fault).
+// ball but one it may meet.
 bool open_path(spot to) {
     const american_deadness_shown deadness;
     const int s = striker();
     const auto& balls = gs.ball_state;
     const int first = first_obstacle_on_path(s, 0, -1, balls.ball_x[s], balls.ball_y[s], to.x, to.y,
                                              balls.ball_x, balls.ball_y, s);
-    return first == path_clear ||
-           (first >= 1 && first <= 4 && balls.roqueted_this_turn[first] == 0);
+    return first == path_clear || (first >= 1 && first <= 4 && may_meet(first));
 }
 
 // Whether a ball rolling straight from `from` to `to` crosses the hoop's line between its
@@ -79,7 +87,7 @@ bool dead_ball_beyond(const hoop_ahead& h) {
     const spot to = beyond(h, 1);
     const int first =
         first_obstacle_on_path(s, 0, -1, from.x, from.y, to.x, to.y, balls.ball_x, balls.ball_y, s);
-    return first >= 1 && first <= 4 && balls.roqueted_this_turn[first] == 1;
+    return first >= 1 && first <= 4 && !may_meet(first);
 }
 
 // Beside the point a run-up in front of the hoop, out of the hoop's line by a ball and a half on

@@ -126,6 +126,24 @@ TEST_F(computer_ball_choice, a_ball_blocked_by_a_dead_ball_beyond_its_wicket_sta
     EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
 }
 
+// American laws, x8, on a lawn whose longest stroke is a yard: blue, for its first wicket, lies
+// half a yard in front of it, red and black beside it, and yellow, for the same wicket, just
+// beyond it.  A ball that has not scored the first wicket roquets no ball but may hit any it is
+// not dead on; the computer took yellow for a ball blue may not hit and blue stepped aside and
+// back for thousands of turns.  Blue now runs the wicket.
+TEST_F(computer_ball_choice, a_ball_for_its_first_wicket_runs_it_past_a_ball_it_may_hit) {
+    gs.lawn_friction = testing::friction_of(*testing::lawn_named("slowest-ratio-1.5685"));
+    gs.game_options.lawn_size = three_quarter_size;
+    gs.game_options.hoop_clearance = 6;
+    gs.display_settings.magnification_index = 5;
+    lay_out(usca_laws, 2,
+            {{15.75, 21.5, 1}, {14.5417, 21.5, 1}, {16.9583, 21.5, 1}, {16.1430, 20.2539, 1}},
+            {0, 0, 0}, 1, 29102);
+    ASSERT_TRUE(play_towards_next_hoop(1));
+    EXPECT_EQ(gs.ball_state.next_point[1], 2) << log();
+    EXPECT_FALSE(logged("Fault under USCA Law 32")) << log();
+}
+
 // Saved games of the computer's faults, played on from their last position.
 class computer_saved_game : public testing::saved_game_test {
   protected:
