@@ -345,6 +345,18 @@ motion_record on_the_lawn(vector3 spot, vector3 v, vector3 w, double t) {
     return r;
 }
 
+// The level velocity v of a ball set down on the lawn, slowed as far as it must be to leave the
+// ball no more energy than it had in record r: it keeps its spin, so its motion and its height
+// there pay for the motion it goes on with.  Taking away its approach to a body moving at the
+// spot gives it a share of that body's velocity, which nothing pays for.
+vector3 paid_for(const motion_record& r, vector3 v) {
+    const double motion = dot(v, v) / 2;
+    const double left =
+        (r.vx * r.vx + r.vy * r.vy + r.vz * r.vz) / 2 + gs.physics_constants.gravity * r.z;
+    if (!(motion > left)) return v;
+    return left > 0 ? std::sqrt(left / motion) * v : vector3{};
+}
+
 // The level velocity of a ball set down at spot, less any part of v with which it would close on
 // a body it touches there.
 vector3 clear_velocity(const scene& s, vector3 spot, vector3 v) {
@@ -616,7 +628,8 @@ supported_ball settle_on_supports(int a, int other, double t) {
     settled.kind = supported_ball::outcome::rolls_off;
     std::array<const body*, 6> touching;
     note_supports(settled, touching, touching_at(s, at, touching));
-    settled.state = on_the_lawn(spot, clear_velocity(s, spot, v), {r.wx, r.wy, r.wz}, t);
+    settled.state =
+        on_the_lawn(spot, paid_for(r, clear_velocity(s, spot, v)), {r.wx, r.wy, r.wz}, t);
     settled.goes_off = off_line_beyond(spot.x, spot.y);
     return settled;
 }

@@ -366,6 +366,26 @@ TEST_F(ball_supports, a_ball_set_down_beside_an_upright_lies_clear_of_it) {
     }
 }
 
+// On the slowest lawn of the most sliding friction a ball sent into the air by a roquet comes down
+// against the side of a ball and rolls off it, set down beside a ball still moving: its approach
+// to that ball taken away gave it a share of that ball's velocity, and it came away with a tenth
+// more energy than it brought.
+TEST_F(ball_supports, a_ball_that_rolls_off_a_ball_gains_no_energy) {
+    gs.game_options.lawn_size = half_size;
+    play_game(usca_laws, 1, level_play, 4);
+    gs.lawn_friction = testing::friction_of(testing::test_lawns[5]);
+    clear_lawn(4);
+    place_ball(1, 3.0961218074647889, 3.1171242895908446);
+    place_ball(2, 3.6029732244104622, 3.0605404894576789);
+    place_ball(3, 3.7396076641822908, 2.3715708606636245);
+    place_ball(4, 3.2634625287632324, 2.5933182270435942);
+    write_resting_records();
+    testing::strike_ball(4, 0.387, std::atan2(3.5 - 3.2634625287632324, 2.9 - 2.5933182270435942));
+    fake.messages.clear();
+    simulate_stroke();
+    EXPECT_EQ(stroke_fault(last_record_index / 2), "") << tvln_f1.Text2.text;
+}
+
 // A ball that rolls off a ball lying by the boundary and comes down beyond the line goes off
 // there, under the laws of every code: in golf it was left beyond the boundary in play, a position
 // that the program then refused to read back.
