@@ -234,9 +234,14 @@ double cluster::taken_back_before_they_meet_again(const per_ball<space_vector>& 
     return taken_back_within(time_before_they_meet_again(v), v, v);
 }
 
-double cluster::first_meeting_of(int j) {
+int cluster::bodies_met_within(int i, double closing, double within) {
+    const auto p = current_lawn_physics();
+    const double reach = closing * within + (p.g + p.mu_sliding * p.g) * within * within;
+    return reach > reach_ ? bodies_within(i, reach) : near_bodies(i);
+}
+
+double cluster::first_meeting_of(int j, int near) {
     const auto& ball = balls_[j];
-    const int near = near_bodies(j);
     double first = std::numeric_limits<double>::infinity();
     for (int k = 1; k <= 4; ++k) {
         if ((near & 1 << k) == 0 || balls_[k].joined) continue;
@@ -320,10 +325,18 @@ double cluster::meeting_time(const per_ball<space_vector>& v) {
         until = std::min(until, time_to_close(gap, closing, acceleration));
     };
     const double weight = current_lawn_physics().g;
+    const auto speed = [&v, this](int k) {
+        const auto& u = balls_[k].joined ? v[k] : balls_[k].v;
+        return length_of(u.x, u.y, u.z);
+    };
+    double fastest = 0;
+    for (int k = 1; k <= 4; ++k) {
+        if (balls_[k].in_play) fastest = std::max(fastest, speed(k));
+    }
     for (int i = 1; i <= 4; ++i) {
         if (!balls_[i].joined) continue;
         if (balls_[i].in_air) meets_within(balls_[i].p.z, -v[i].z, weight);
-        const int near = near_bodies(i);
+        const int near = bodies_met_within(i, speed(i) + fastest, until);
         for (int j = 1; j <= 4; ++j) {
             if ((near & 1 << j) == 0 || listed(i, j, 0)) continue;
             const auto c = between_balls(i, j);
@@ -342,7 +355,8 @@ double cluster::meeting_time(const per_ball<space_vector>& v) {
     for (int j = 1; j <= 4; ++j) {
         const auto& ball = balls_[j];
         if (!ball.in_play || ball.joined || !last_record(j).moving()) continue;
-        if ((near_bodies(j) & resolved) != 0) until = std::min(until, first_meeting_of(j));
+        const int near = bodies_met_within(j, speed(j) + fastest, until);
+        if ((near & resolved) != 0) until = std::min(until, first_meeting_of(j, near));
     }
     return until;
 }

@@ -362,5 +362,44 @@ TEST_F(hemmed_ball, let_down_against_a_ball_makes_no_energy) {
     }
 }
 
+// On the fastest lawn a ball sliding fast along an upright with large spin, pressing a little
+// into it, is parted from it at the least parting speed, as far as friction takes that back
+// before the ball meets a body again.  Going fast, it met another upright, or the upright it had
+// left, beyond the reach within which slow contacts are looked for, and was taken to meet nothing
+// before the parting time ended: it kept the floor's energy.
+TEST_F(hemmed_ball, sliding_fast_along_an_upright_with_spin_makes_no_energy) {
+    const probe_stroke cases[] = {
+        {"hoop 3, hoop width 1", 2, 1, 1, 21.0246746, 27.9523122, 0, -1.81072932, 1.32153141, 0,
+         -26.0416868, -25.1540537, -15.8789188},
+        {"hoop 1, hoop width 5", 2, 5, 1, 6.97436153, 6.9528852, 0, 1.42275022, 1.08112919, 0,
+         -13.7777566, 28.2348736, -16.9391794},
+        {"hoop 4, hoop width 4", 2, 4, 1, 20.9737345, 7.0478972, 0, 1.10838746, -0.79856391, 0,
+         8.26603192, 21.5063091, -26.1989731},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up(c);
+        // Touching the upright nearest it, as the probe lays it.
+        int u = 1;
+        for (int k = 2; k <= 12; ++k) {
+            if (std::hypot(c.x - upright(k).x, c.y - upright(k).y) <
+                std::hypot(c.x - upright(u).x, c.y - upright(u).y)) {
+                u = k;
+            }
+        }
+        const double d = std::hypot(c.x - upright(u).x, c.y - upright(u).y);
+        const double touching = R() + gs.equipment_dimensions.upright_radius;
+        const motion_record r = record(1, 0);
+        place_ball(1, upright(u).x + (c.x - upright(u).x) * touching / d,
+                   upright(u).y + (c.y - upright(u).y) * touching / d);
+        write_resting_records();
+        start_ball(1, r);
+        start_on_lawn(record(1, 0));
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(stroke_fault(40), "");
+    }
+}
+
 }  // namespace
 }  // namespace tavelin
