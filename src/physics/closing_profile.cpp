@@ -71,9 +71,12 @@ double closing_profile::highest_closing_rate(double g) const {
 }
 
 // Through each piece the gap is g + v t - D(t), a parabola in t: the contact closes where the gap
-// first comes down to the touching gap, which also finds a gap that only just touches.
+// first comes down to the touching gap, which also finds a gap that only just touches.  A touching
+// contact parted slowly may never open as far as that: it closes where its gap comes back to
+// what it was.
 double closing_profile::first_closing(double g, double v) const {
     if (touching(g) && v <= 0) return 0;
+    const double closed = std::min(g, touching_gap);
     double distance = 0, speed = 0;  // closed by the start of the piece
     for (int k = 0; k < count_; ++k) {
         const double a = acceleration_[k], from = start_[k];
@@ -81,9 +84,9 @@ double closing_profile::first_closing(double g, double v) const {
         const double A = distance - speed * from + a * from * from / 2;
         const double B = speed - a * from;
         const auto gap = [&](double t) { return g + v * t - (A + B * t + a * t * t / 2); };
-        if (k > 0 && gap(from) <= touching_gap) return from;
-        // -(a / 2) t^2 + (v - B) t + (g - A - touching_gap) = 0, where the gap falls.
-        const double qa = -a / 2, qb = v - B, qc = g - A - touching_gap;
+        if (k > 0 && gap(from) <= closed) return from;
+        // -(a / 2) t^2 + (v - B) t + (g - A - closed) = 0, where the gap falls.
+        const double qa = -a / 2, qb = v - B, qc = g - A - closed;
         std::array<double, 2> roots{-1, -1};
         if (qa == 0) {
             if (qb != 0) roots[0] = -qc / qb;

@@ -166,8 +166,6 @@ bool cluster::cut_back_the_partings(impulse_problem& problem, double brought) {
     if (!every_contact_parts()) return false;
     per_ball<space_vector> pressed;
     for (int k = 1; k <= 4; ++k) pressed[k] = balls_[k].v;
-    const double allowed = brought + taken_back_before_they_meet_again(pressed, parted);
-    if (energy_now() > allowed) return false;
     // The energy along the way from the impulses that the pressing asks, s = 0, to those that
     // part every contact at its bound, s = 1: e0 + b s + a s^2.
     double a = 0, b = 0, e0 = 0;
@@ -179,13 +177,43 @@ bool cluster::cut_back_the_partings(impulse_problem& problem, double brought) {
         b += dot(v, excess);
         e0 += dot(v, v) / 2;
     }
-    const double root = std::sqrt(std::max(0.0, b * b - 4 * a * (e0 - allowed)));
-    const double share = a > 0 ? std::clamp((-b + root) / (2 * a), 0.0, 1.0) : 0.0;
-    for (int k = 1; k <= 4; ++k) {
-        const auto& v = pressed[k];
-        balls_[k].v = {v.x + share * (parted[k].x - v.x), v.y + share * (parted[k].y - v.y),
-                       v.z + share * (parted[k].z - v.z)};
+    const auto share_within = [&](double allowed) {
+        const double root = std::sqrt(std::max(0.0, b * b - 4 * a * (e0 - allowed)));
+        return a > 0 ? std::clamp((-b + root) / (2 * a), 0.0, 1.0) : 0.0;
+    };
+    const auto along = [&](double share) {
+        per_ball<space_vector> v = pressed;
+        for (int k = 1; k <= 4; ++k) {
+            v[k] = {v[k].x + share * (parted[k].x - v[k].x),
+                    v[k].y + share * (parted[k].y - v[k].y),
+                    v[k].z + share * (parted[k].z - v[k].z)};
+        }
+        return v;
+    };
+    // Friction takes back what it does until the balls meet again as the share leaves them.  A
+    // smaller share parts them less, and they may meet sooner: the share is found again for that
+    // time, and where the two do not agree within three rounds, the sooner meeting of the two
+    // ends of the way counts.
+    double until = time_before_they_meet_again(parted);
+    double share = -1;
+    for (int pass = 0; pass < 3 && share < 0; ++pass) {
+        const double allowed = brought + taken_back_within(until, pressed, parted);
+        if (e0 > allowed) break;
+        const double tried = share_within(allowed);
+        const double meets = time_before_they_meet_again(along(tried));
+        if (meets >= until) {
+            share = tried;
+        } else {
+            until = meets;
+        }
     }
+    if (share < 0) {
+        const double allowed = brought + taken_back_before_they_meet_again(pressed, parted);
+        if (e0 > allowed) return false;
+        share = share_within(allowed);
+    }
+    const auto chosen = along(share);
+    for (int k = 1; k <= 4; ++k) balls_[k].v = chosen[k];
     for (int c = 0; c < count_; ++c) {
         contacts_[c].impulse += share * (impulses[c] - contacts_[c].impulse);
     }
@@ -206,9 +234,14 @@ double cluster::taken_back_before_they_meet_again(const per_ball<space_vector>& 
     return taken_back_within(time_before_they_meet_again(v), v, v);
 }
 
-double cluster::first_meeting_of(int j) {
+int cluster::bodies_met_within(int i, double closing, double within) {
+    const auto p = current_lawn_physics();
+    const double reach = closing * within + (p.g + p.mu_sliding * p.g) * within * within;
+    return reach > reach_ ? bodies_within(i, reach) : near_bodies(i);
+}
+
+double cluster::first_meeting_of(int j, int near) {
     const auto& ball = balls_[j];
-    const int near = near_bodies(j);
     double first = std::numeric_limits<double>::infinity();
     for (int k = 1; k <= 4; ++k) {
         if ((near & 1 << k) == 0 || balls_[k].joined) continue;
@@ -292,10 +325,18 @@ double cluster::meeting_time(const per_ball<space_vector>& v) {
         until = std::min(until, time_to_close(gap, closing, acceleration));
     };
     const double weight = current_lawn_physics().g;
+    const auto speed = [&v, this](int k) {
+        const auto& u = balls_[k].joined ? v[k] : balls_[k].v;
+        return length_of(u.x, u.y, u.z);
+    };
+    double fastest = 0;
+    for (int k = 1; k <= 4; ++k) {
+        if (balls_[k].in_play) fastest = std::max(fastest, speed(k));
+    }
     for (int i = 1; i <= 4; ++i) {
         if (!balls_[i].joined) continue;
         if (balls_[i].in_air) meets_within(balls_[i].p.z, -v[i].z, weight);
-        const int near = near_bodies(i);
+        const int near = bodies_met_within(i, speed(i) + fastest, until);
         for (int j = 1; j <= 4; ++j) {
             if ((near & 1 << j) == 0 || listed(i, j, 0)) continue;
             const auto c = between_balls(i, j);
@@ -314,7 +355,8 @@ double cluster::meeting_time(const per_ball<space_vector>& v) {
     for (int j = 1; j <= 4; ++j) {
         const auto& ball = balls_[j];
         if (!ball.in_play || ball.joined || !last_record(j).moving()) continue;
-        if ((near_bodies(j) & resolved) != 0) until = std::min(until, first_meeting_of(j));
+        const int near = bodies_met_within(j, speed(j) + fastest, until);
+        if ((near & resolved) != 0) until = std::min(until, first_meeting_of(j, near));
     }
     return until;
 }

@@ -166,10 +166,16 @@ class cluster {
         return false;
     }
 
-    // The bodies near enough to ball i to meet it within the parting time.  Nothing moves
-    // while the contact is resolved, so they are found once; most bodies lie far off, and their
-    // level distances rule them out.
+    // The bodies near enough to ball i to meet it within the parting time, closing on it no
+    // faster than a slow contact.  Nothing moves while the contact is resolved, so they are found
+    // once; most bodies lie far off, and their level distances rule them out.
     int near_bodies(int i);
+    // The bodies whose level distance from ball i, less their touching distance, is under `reach`.
+    int bodies_within(int i, double reach) const;
+    // The bodies that may meet ball i within the time `within`, the two closing no faster than
+    // `closing` at first: a ball that goes fast may meet a body beyond the reach of a slow
+    // contact before they meet again.
+    int bodies_met_within(int i, double closing, double within);
 
     // Whether contact c closes within the parting time: slowly, or, with the peg or an upright
     // that the push sends its ball into, at any speed.  Bodies too far apart, or parting too fast,
@@ -336,8 +342,9 @@ class cluster {
 
     double meeting_time(const per_ball<space_vector>& v);
 
-    // The soonest that ball j, going its own way, may meet a body not resolved with the event.
-    double first_meeting_of(int j);
+    // The soonest that ball j, going its own way, may meet one of the bodies `near` not resolved
+    // with the event.
+    double first_meeting_of(int j, int near);
 
     void fill_openings(impulse_problem& problem) const;
 

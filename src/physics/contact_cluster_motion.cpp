@@ -160,29 +160,34 @@ cluster_contact cluster::with_object(int i, int k) const {
 
 int cluster::near_bodies(int i) {
     auto& ball = balls_[i];
-    if (ball.near >= 0) return ball.near;
+    if (ball.near < 0) ball.near = bodies_within(i, reach_);
+    return ball.near;
+}
+
+int cluster::bodies_within(int i, double reach) const {
+    const auto& ball = balls_[i];
     const double R = gs.equipment_dimensions.ball_radius;
     const auto within = [&](double x, double y, double contact) {
-        const double d = contact + reach_;
+        const double d = contact + reach;
         const double dx = ball.p.x - x;
         if (!(std::fabs(dx) < d)) return false;
         const double dy = ball.p.y - y;
         return std::fabs(dy) < d && dx * dx + dy * dy < d * d;
     };
-    ball.near = 0;
+    int near = 0;
     for (int j = 1; j <= 4; ++j) {
         if (j != i && balls_[j].in_play && within(balls_[j].p.x, balls_[j].p.y, 2 * R)) {
-            ball.near |= 1 << j;
+            near |= 1 << j;
         }
     }
     const auto peg = contact_object(0);
-    if (within(peg.x, peg.y, R + peg.radius)) ball.near |= 1 << first_object_bit;
+    if (within(peg.x, peg.y, R + peg.radius)) near |= 1 << first_object_bit;
     // A hoop's uprights stand on its line, upright_offset either side of its centre: a ball
     // well off the hoop meets neither.
     const auto& sizes = gs.equipment_dimensions;
     const auto& course = gs.course;
     const double upright_contact = R + sizes.upright_radius;
-    const double across = upright_contact + reach_, along = sizes.upright_offset + across;
+    const double across = upright_contact + reach, along = sizes.upright_offset + across;
     for (int h = 1, n = hoops_on_lawn(gs.game_options.game_type); h <= n; ++h) {
         if (!(std::fabs(ball.p.y - course.hoop_y[h]) < across) ||
             !(std::fabs(ball.p.x - course.hoop_x[h]) < along)) {
@@ -190,11 +195,11 @@ int cluster::near_bodies(int i) {
         }
         for (const int u : {2 * h - 1, 2 * h}) {
             if (within(course.upright_x[u], course.upright_y[u], upright_contact)) {
-                ball.near |= 1 << (first_object_bit + u);
+                near |= 1 << (first_object_bit + u);
             }
         }
     }
-    return ball.near;
+    return near;
 }
 
 }  // namespace tavelin::contact_cluster_detail

@@ -132,7 +132,7 @@ class hemmed_ball : public testing::stroke_test {
 
     // A stroke of the probe of hemmed strokes, as set up before it is played: Association laws on a
     // full lawn with the hoop width and magnification (the menu's index) given, ball 1 in the air
-    // with the state given and ball 2, where given, lying still.
+    // with the state given and balls 2 and 3, where given, lying still.
     struct probe_stroke {
         const char* name;
         int lawn;  // in testing::test_lawns
@@ -140,6 +140,7 @@ class hemmed_ball : public testing::stroke_test {
         int magnification;
         double x, y, z, vx, vy, vz, wx, wy, wz;
         double x2 = -1, y2 = -1;
+        double x3 = -1, y3 = -1;
     };
 
     static void set_up(const probe_stroke& c) {
@@ -155,6 +156,7 @@ class hemmed_ball : public testing::stroke_test {
         gs.lawn_friction = testing::friction_of(testing::test_lawns[c.lawn]);
         clear_lawn();
         if (c.x2 >= 0) place_ball(2, c.x2, c.y2);
+        if (c.x3 >= 0) place_ball(3, c.x3, c.y3);
         place_ball(1, c.x, c.y);
         write_resting_records();
         motion_record r;
@@ -328,6 +330,74 @@ TEST_F(hemmed_ball, jumped_into_the_gap_between_a_ball_and_the_peg_comes_to_rest
         fake.messages.clear();
         simulate_stroke();
         EXPECT_EQ(stroke_fault(60), "");
+    }
+}
+
+// A ball let down against a ball lying by an upright, or between two balls, each push cut back
+// to what the energy allows.  Friction on the struck balls was counted until the parting time
+// ended, or until the balls would meet again had the push not been cut back; but the push parted
+// them less, and the falling ball met them again long before, while the balls still had the
+// energy that friction was to take back (on the fastest lawn), or ever sooner, until its records
+// ran out (on the slowest lawn of the highest ratio, where the ball between two balls now takes
+// some sixty records to settle).
+TEST_F(hemmed_ball, let_down_against_a_ball_makes_no_energy) {
+    const probe_stroke cases[] = {
+        {"between two balls, slowest-ratio-100", 3, 4, 1, 5.53195064, 18.7760484, 0.0481801666, 0,
+         0, 0, 0, 0, 0, 5.4272858, 18.7838163, 5.62036246, 18.7745507},
+        {"by an upright, hoop width 3, x1", 2, 3, 1, 7.10964071, 27.9532787, 0.0993690551, 0, 0, 0,
+         0, 0, 0, 7.13989851, 27.9302147},
+        {"by an upright, hoop width 3, x3", 2, 3, 3, 7.15902708, 27.7891861, 0.15089136, 0, 0, 0, 0,
+         0, 0, 7.27206856, 27.5531297},
+        {"by an upright, hoop width 5, x2", 2, 5, 2, 7.25338536, 6.97314087, 0.0962665527, 0, 0, 0,
+         0, 0, 0, 7.43028849, 6.97387502},
+        {"by an upright, hoop width 5, x3", 2, 5, 3, 7.33132202, 28.1538039, 0.138291412, 0, 0, 0,
+         0, 0, 0, 7.59482855, 28.2058033},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up(c);
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(stroke_fault(80), "");
+    }
+}
+
+// On the fastest lawn a ball sliding fast along an upright with large spin, pressing a little
+// into it, is parted from it at the least parting speed, as far as friction takes that back
+// before the ball meets a body again.  Going fast, it met another upright, or the upright it had
+// left, beyond the reach within which slow contacts are looked for, and was taken to meet nothing
+// before the parting time ended: it kept the floor's energy.
+TEST_F(hemmed_ball, sliding_fast_along_an_upright_with_spin_makes_no_energy) {
+    const probe_stroke cases[] = {
+        {"hoop 3, hoop width 1", 2, 1, 1, 21.0246746, 27.9523122, 0, -1.81072932, 1.32153141, 0,
+         -26.0416868, -25.1540537, -15.8789188},
+        {"hoop 1, hoop width 5", 2, 5, 1, 6.97436153, 6.9528852, 0, 1.42275022, 1.08112919, 0,
+         -13.7777566, 28.2348736, -16.9391794},
+        {"hoop 4, hoop width 4", 2, 4, 1, 20.9737345, 7.0478972, 0, 1.10838746, -0.79856391, 0,
+         8.26603192, 21.5063091, -26.1989731},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up(c);
+        // Touching the upright nearest it, as the probe lays it.
+        int u = 1;
+        for (int k = 2; k <= 12; ++k) {
+            if (std::hypot(c.x - upright(k).x, c.y - upright(k).y) <
+                std::hypot(c.x - upright(u).x, c.y - upright(u).y)) {
+                u = k;
+            }
+        }
+        const double d = std::hypot(c.x - upright(u).x, c.y - upright(u).y);
+        const double touching = R() + gs.equipment_dimensions.upright_radius;
+        const motion_record r = record(1, 0);
+        place_ball(1, upright(u).x + (c.x - upright(u).x) * touching / d,
+                   upright(u).y + (c.y - upright(u).y) * touching / d);
+        write_resting_records();
+        start_ball(1, r);
+        start_on_lawn(record(1, 0));
+        fake.messages.clear();
+        simulate_stroke();
+        EXPECT_EQ(stroke_fault(40), "");
     }
 }
 
