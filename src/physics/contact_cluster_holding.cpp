@@ -83,23 +83,28 @@ void cluster::hold_hemmed_balls(impulse_problem& problem) {
                 ? std::min(contact.bound, std::max(closing_bound(contact), least_parting_speed))
                 : closing_bound(contact);
     }
+    part_the_hemmed_balls_within(problem, brought);
+    if (hold_balls_the_lawn_stops_at_once()) {
+        fill_openings(problem);
+        give_least_impulses(problem);
+    }
+    // Balls that the lawn holds still can wedge a ball in the air so tight that only a leap
+    // would stop it closing on them: the lawn then holds none of them.  Parted again, the balls
+    // pay for the partings as before.
+    if (energy_now() > brought && release_held_balls()) {
+        fill_openings(problem);
+        part_the_hemmed_balls_within(problem, brought);
+    }
+    spend_the_spin_that_drives_them_in();
+}
+
+void cluster::part_the_hemmed_balls_within(impulse_problem& problem, double brought) {
     give_least_impulses(problem);
     if (!every_contact_parts() ||
         (energy_now() > brought && !pay_from_the_motion_across_the_normals(brought))) {
         for (int c = 0; c < count_; ++c) contacts_[c].bound = closing_bound(contacts_[c]);
         give_least_impulses(problem);
     }
-    if (hold_balls_the_lawn_stops_at_once()) {
-        fill_openings(problem);
-        give_least_impulses(problem);
-    }
-    // Balls that the lawn holds still can wedge a ball in the air so tight that only a leap
-    // would stop it closing on them: the lawn then holds none of them.
-    if (energy_now() > energy_brought() && release_held_balls()) {
-        fill_openings(problem);
-        give_least_impulses(problem);
-    }
-    spend_the_spin_that_drives_them_in();
 }
 
 bool cluster::hold_balls_the_lawn_stops_at_once() {

@@ -275,6 +275,10 @@ class cluster {
     // roll no longer closes on theirs; the lawn's friction takes the energy.
     void hold_hemmed_balls(impulse_problem& problem);
 
+    // The least impulses for the bounds set, the motion across the normals paying for any energy
+    // they give beyond what the balls brought; where it cannot, no contact closes and none parts.
+    void part_the_hemmed_balls_within(impulse_problem& problem, double brought);
+
     // A ball on the lawn that was all but still (slower than a push and than the lawn stops within
     // the parting time), which a ball going by at more than twice its speed presses on, is
     // stopped again by the lawn at once: held together, the faster ball would catch it again and

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ class hemmed_ball : public testing::stroke_test {
 
     // A stroke of the probe of hemmed strokes, as set up before it is played: Association laws on a
     // full lawn with the hoop width and magnification (the menu's index) given, ball 1 in the air
-    // with the state given and balls 2 and 3, where given, lying still.
+    // with the state given and balls 2 to 4, where given, lying still.
     struct probe_stroke {
         const char* name;
         int lawn;  // in testing::test_lawns
@@ -141,6 +142,7 @@ class hemmed_ball : public testing::stroke_test {
         double x, y, z, vx, vy, vz, wx, wy, wz;
         double x2 = -1, y2 = -1;
         double x3 = -1, y3 = -1;
+        double x4 = -1, y4 = -1;
     };
 
     static void set_up(const probe_stroke& c) {
@@ -157,6 +159,7 @@ class hemmed_ball : public testing::stroke_test {
         clear_lawn();
         if (c.x2 >= 0) place_ball(2, c.x2, c.y2);
         if (c.x3 >= 0) place_ball(3, c.x3, c.y3);
+        if (c.x4 >= 0) place_ball(4, c.x4, c.y4);
         place_ball(1, c.x, c.y);
         write_resting_records();
         motion_record r;
@@ -171,6 +174,17 @@ class hemmed_ball : public testing::stroke_test {
         r.wz = c.wz;
         start_ball(1, r);
         gs.motion_record_store.motion_records[1][0].z = c.z;
+    }
+
+    // Plays each stroke, which must be sound within `records` records of each ball.
+    void play_each(std::span<const probe_stroke> cases, int records) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            set_up(c);
+            fake.messages.clear();
+            simulate_stroke();
+            EXPECT_EQ(stroke_fault(records), "");
+        }
     }
 };
 
@@ -271,13 +285,7 @@ TEST_F(hemmed_ball, spinning_in_the_tightest_jaws_of_the_fastest_lawn_comes_to_r
         {"jumped into hoop 5", 2, 1, 3, 14.1662949, 8.68045136, 0, -0.404178125, 3.51068616,
          2.56356396, -20.894496, -2.40554063, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        set_up(c);
-        fake.messages.clear();
-        simulate_stroke();
-        EXPECT_EQ(stroke_fault(40), "");
-    }
+    play_each(cases, 40);
 }
 
 // A random game's stroke on the slowest lawn, the quarter lawn at x5: Yellow, struck hard, sends
@@ -324,13 +332,7 @@ TEST_F(hemmed_ball, jumped_into_the_gap_between_a_ball_and_the_peg_comes_to_rest
         {"hoop width 2, x3", 1, 2, 3, 13.5681395, 18.6025648, 0, 0.553673031, -2.92291956,
          2.0948063, 17.0061718, 3.22138824, 0, 13.5040786, 17.4735372},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        set_up(c);
-        fake.messages.clear();
-        simulate_stroke();
-        EXPECT_EQ(stroke_fault(60), "");
-    }
+    play_each(cases, 60);
 }
 
 // A ball let down against a ball lying by an upright, or between two balls, each push cut back
@@ -353,13 +355,25 @@ TEST_F(hemmed_ball, let_down_against_a_ball_makes_no_energy) {
         {"by an upright, hoop width 5, x3", 2, 5, 3, 7.33132202, 28.1538039, 0.138291412, 0, 0, 0,
          0, 0, 0, 7.59482855, 28.2058033},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        set_up(c);
-        fake.messages.clear();
-        simulate_stroke();
-        EXPECT_EQ(stroke_fault(80), "");
-    }
+    play_each(cases, 80);
+}
+
+// A ball jumped on to a ball lying against another, on the slowest lawn of the most sliding
+// friction, is held on them at the least parting speed, its motion across the normals paying for
+// it.  The lawn held the balls beneath, and letting them go re-solved the push, by a rounding of
+// the energy, without that payment: the balls came away with more energy than they brought.
+TEST_F(hemmed_ball, jumped_on_to_a_ball_beside_another_makes_no_energy) {
+    const probe_stroke cases[] = {
+        {"hoop width 2, x3", 5, 2, 3, 8.8427094603610836, 19.305982233146796, 0,
+         -1.7683776534758879, 0.84997336846843607, 1.5772078126530553, -5.4578000975504679,
+         -11.355004859784826, 0, 8.1790331657384208, 19.51195057361732, 8.420460642739398,
+         19.330382091697356, 8.4569898221081736, 19.630248660911768},
+        {"hoop width 1, x3", 5, 1, 3, 6.8759982081071955, 12.916455497325497, 0,
+         0.42479636522132674, 1.9026657408773184, 1.5923176450089496, -12.357997741052905,
+         2.7590934177392805, 0, 6.893720703634326, 13.64329204845901, 6.8216152218586252,
+         13.349940485013931, 7.1117178689297962, 13.434171087766599},
+    };
+    play_each(cases, 40);
 }
 
 // On the fastest lawn a ball sliding fast along an upright with large spin, pressing a little
